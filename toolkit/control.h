@@ -1,0 +1,156 @@
+// Controls: the objects a window is made of. Their properties are the truth; a face only shows them.
+//
+// Each control's state is split in two: the properties (reset to their design values at every load of
+// the window) and the control's identity (name, window, design container and event handlers), which
+// lives as long as the window object does.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/types.h"
+
+namespace tk {
+
+class Window;
+class Control;
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    CommandButton,
+    Frame,
+    Image,
+    PictureBox,
+    OptionButton,
+    CheckBox,
+    ComboBox,
+    ListBox,
+};
+
+// Everything a control's load resets. Places are twips relative to the container; sizes in points.
+struct ControlProperties {
+    std::string Caption;  // labels, buttons, frames, option buttons, check boxes
+    std::string Text;     // text boxes, combo and list boxes (the selected item)
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = true;
+    bool Enabled = true;
+    Font font;
+    Colour ForeColor = colours::windowText;
+    Colour BackColor = colours::buttonFace;
+    bool BackStyleOpaque = true;  // false: the label lets the window show through
+    Alignment alignment = Alignment::Left;
+    bool AutoSize = false;
+    bool WordWrap = false;
+    bool BorderVisible = false;  // text boxes and picture boxes have a border when true
+    std::string ToolTipText;
+    std::string Picture;  // a file under assets/, such as "pictures/help.svg"
+    bool Stretch = false;
+    MousePointer mousePointer = MousePointer::Default;
+    bool MultiLine = false;
+    bool Locked = false;  // read-only text box
+    ScrollBars scrollBars = ScrollBars::None;
+    int Value = 0;        // check boxes: 0 or 1; option buttons: -1 or 0
+    int TabIndex = 0;
+    bool TabStop = true;
+    int zOrder = 0;       // larger is in front
+    Control* Container = nullptr;
+    std::vector<std::string> items;  // combo and list boxes
+    int ListIndex = -1;
+};
+
+class Control : public ControlProperties {
+public:
+    Control(Window& window, ControlKind kind, std::string name, Control* container = nullptr);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    Window& window() const { return window_; }
+
+    // Back to the state every load starts from, before the window's design runs.
+    void resetToDesign();
+
+    // Visible and enabled, together with every container it stands in.
+    bool shownOnScreen() const;
+    bool usable() const;
+    bool canTakeFocus() const;
+
+    // Gives the focus to this control; ignored where the control cannot take it (hidden or disabled),
+    // so no handler ever stops on a focus request.
+    void SetFocus();
+    bool hasFocus() const;
+
+    void setFont(const std::string& name, float size, bool bold = false);
+
+    // Event handlers, set once when the window is built.
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void()> onChange;
+    std::function<void()> onGotFocus;
+
+private:
+    Window& window_;
+    ControlKind kind_;
+    std::string name_;
+    Control* designContainer_;
+};
+
+class Label : public Control {
+public:
+    Label(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::Label, std::move(name), container) {}
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Window& w, std::string name, Control* container = nullptr);
+};
+
+class Frame : public Control {
+public:
+    Frame(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::Frame, std::move(name), container) {}
+};
+
+class Image : public Control {
+public:
+    Image(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::Image, std::move(name), container) {}
+};
+
+class PictureBox : public Control {
+public:
+    PictureBox(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::PictureBox, std::move(name), container) {}
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::CommandButton, std::move(name), container) {}
+    // One default and one cancel button per window: setting one clears the others.
+    void setDefault(bool on);
+    void setCancel(bool on);
+    bool isDefault() const;
+    bool isCancel() const;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::CheckBox, std::move(name), container) {}
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::OptionButton, std::move(name), container) {}
+    // Selecting one clears the others of its container.
+    void select();
+};
+
+}  // namespace tk

@@ -1,0 +1,43 @@
+// A face shows the program's windows and brings the user's actions back. The headless face serves
+// the tests; the Qt face serves people. Neither holds any state of the program's own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "toolkit/msgbox.h"
+#include "toolkit/types.h"
+
+namespace tk {
+
+class Window;
+
+class Face {
+public:
+    virtual ~Face() = default;
+
+    // Something the face shows may have changed: shown, hidden, unloaded, moved or any property.
+    virtual void windowChanged(Window& window) = 0;
+    // Paints the window now, before the running handler goes on.
+    virtual void repaint(Window& window) = 0;
+    // Blocks until the window is hidden or unloaded (or the program ends), taking the user's actions.
+    virtual void runModal(Window& window) = 0;
+    virtual MsgAnswer msgBox(const MsgBoxRequest& request) = 0;
+    // One pass of a wait: leaves the processor free for a moment; processes pending events when asked.
+    virtual void idle(bool processEvents) = 0;
+    virtual void doEvents() = 0;
+    virtual void openHelp(const std::filesystem::path& file) = 0;
+    // The program ends: stop taking input and leave every loop.
+    virtual void programEnded() = 0;
+
+    virtual float screenWidthTwips() const = 0;
+    virtual float screenHeightTwips() const = 0;
+    virtual float twipsPerPixel() const = 0;
+    virtual float textWidth(const Font& font, const std::string& text) const = 0;
+    virtual char decimalSeparator() const { return '.'; }
+    virtual std::string shortDatePattern() const { return "dd/MM/yyyy"; }
+    // Where pictures and help pages are found.
+    virtual std::filesystem::path assetsFolder() const = 0;
+};
+
+}  // namespace tk

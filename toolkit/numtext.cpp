@@ -1,0 +1,120 @@
+#include "toolkit/numtext.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace tk {
+
+namespace {
+
+std::string formatDigits(double value, int digits, char decimalSeparator)
+{
+    if (std::isnan(value))
+        return "0";
+    if (std::isinf(value))
+        value = value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+    if (value == 0)
+        return "0";  // also for -0
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
+    std::string text = buffer;
+    // %G writes at least two exponent digits, as wanted ("1.5E-05"); only the separator changes.
+    for (char& c : text)
+        if (c == '.')
+            c = decimalSeparator;
+    return text;
+}
+
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+std::string formatNumber(double value, char decimalSeparator) { return formatDigits(value, 15, decimalSeparator); }
+
+std::string formatSingle(float value, char decimalSeparator) { return formatDigits(double(value), 7, decimalSeparator); }
+
+double roundSignificant(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0)
+        return value;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    return std::strtod(buffer, nullptr);
+}
+
+NumberReading readNumber(std::string_view text, char decimalSeparator)
+{
+    // Gather the characters that belong to the number, dropping the skipped blanks.
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (!isSkipped(c))
+            kept += c;
+
+    std::size_t i = 0;
+    auto at = [&](std::size_t k) { return k < kept.size() ? kept[k] : '\0'; };
+
+    if (at(0) == '&' && (at(1) == 'H' || at(1) == 'h' || at(1) == 'O' || at(1) == 'o')) {
+        const int base = (at(1) == 'H' || at(1) == 'h') ? 16 : 8;
+        double value = 0;
+        for (i = 2; i < kept.size(); ++i) {
+            const char c = kept[i];
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (base == 16 && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (base == 16 && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            if (digit < 0 || digit >= base)
+                break;
+            value = value * base + digit;
+        }
+        if (!std::isfinite(value))
+            return {std::numeric_limits<double>::max(), true};
+        return {value, false};
+    }
+
+    std::string number;
+    if (at(i) == '+' || at(i) == '-')
+        number += kept[i++];
+    bool digits = false;
+    bool point = false;
+    for (; i < kept.size(); ++i) {
+        const char c = kept[i];
+        if (c >= '0' && c <= '9') {
+            number += c;
+            digits = true;
+        } else if (!point && (c == '.' || c == decimalSeparator)) {
+            number += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return {0, false};
+    if (at(i) == 'E' || at(i) == 'e' || at(i) == 'D' || at(i) == 'd') {
+        std::size_t k = i + 1;
+        std::string exponent = "e";
+        if (at(k) == '+' || at(k) == '-')
+            exponent += kept[k++];
+        bool exponentDigits = false;
+        while (at(k) >= '0' && at(k) <= '9') {
+            exponent += kept[k++];
+            exponentDigits = true;
+        }
+        if (exponentDigits)
+            number += exponent;
+    }
+    errno = 0;
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(value))
+        return {value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest(), true};
+    return {value, false};
+}
+
+}  // namespace tk

@@ -1,0 +1,28 @@
+// Numbers as text, for both programs: one formatter and one reader.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+// 15 significant digits (a single: 7), no trailing zeros or decimal point, no thousands separators,
+// a leading minus, exponent form ("1E+15", "1.5E-05") below 1E-4 or from 1E15 on.
+std::string formatNumber(double value, char decimalSeparator = '.');
+std::string formatSingle(float value, char decimalSeparator = '.');
+
+// Rounds to the given number of significant digits (what the formatter shows).
+double roundSignificant(double value, int digits = 15);
+
+struct NumberReading {
+    double value = 0;       // the largest finite value of its sign when the number is out of range
+    bool outOfRange = false;
+};
+
+// Reads a number from the start of a text: blanks, tabs and line feeds are skipped wherever they
+// stand; an optional sign, digits with one decimal point ("." and, where the system uses another
+// character, that one too), an optional exponent (E or D); &H and &O read hexadecimal and octal whole
+// numbers. Reading stops at the first character that cannot continue the number; no number reads as 0.
+NumberReading readNumber(std::string_view text, char decimalSeparator = '.');
+
+}  // namespace tk

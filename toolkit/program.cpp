@@ -1,0 +1,188 @@
+#include "toolkit/program.h"
+
+#include <algorithm>
+
+#include "toolkit/numtext.h"
+
+namespace tk {
+
+Program::Program(std::string productName) : productName_(std::move(productName)) {}
+
+Program::~Program() = default;
+
+void Program::attach(Face& face, std::unique_ptr<Clock> clock, std::unique_ptr<Random> random)
+{
+    face_ = &face;
+    clock_ = std::move(clock);
+    random_ = std::move(random);
+}
+
+Window* Program::findWindow(const std::string& name) const
+{
+    for (Window* w : order_)
+        if (w->name() == name)
+            return w;
+    return nullptr;
+}
+
+MsgAnswer Program::MsgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon, const std::string& title)
+{
+    if (ended_)
+        throw ProgramEnded{};
+    MsgBoxRequest request{prompt, buttons, icon, title.empty() ? productName_ : title};
+    msgBoxLog_.push_back(request);
+    const MsgAnswer answer = face_->msgBox(request);
+    if (ended_)
+        throw ProgramEnded{};
+    return answer;
+}
+
+double Program::draw(double min, double max)
+{
+    Randomize();
+    return drawBetween(min, max, Rnd());
+}
+
+void Program::wait(double seconds, bool processEvents)
+{
+    const double start = clock_->monotonic();
+    while (!ended_ && clock_->monotonic() - start <= seconds)
+        face_->idle(processEvents);
+    if (ended_)
+        throw ProgramEnded{};
+}
+
+void Program::DoEvents()
+{
+    face_->doEvents();
+    if (ended_)
+        throw ProgramEnded{};
+}
+
+void Program::End()
+{
+    ended_ = true;
+    face_->programEnded();
+    throw ProgramEnded{};
+}
+
+void Program::openHelp(const std::string& fileName)
+{
+    // The help pages ship with the program; a missing page is not reported.
+    face_->openHelp(face_->assetsFolder() / "help" / fileName);
+}
+
+std::string Program::num(double value) const { return formatNumber(value, decimalSeparator()); }
+
+void Program::popModal(Window& w)
+{
+    auto it = std::find(modalStack_.begin(), modalStack_.end(), &w);
+    if (it != modalStack_.end())
+        modalStack_.erase(it);
+}
+
+bool Program::takesInput(const Window& window) const
+{
+    if (ended_ || !window.loaded() || !window.Visible() || !window.Enabled())
+        return false;
+    const Window* modal = topModal();
+    return !modal || modal == &window;
+}
+
+bool Program::userClick(Control& control)
+{
+    if (!takesInput(control.window()) || !control.usable())
+        return false;
+    if (control.canTakeFocus())
+        control.window().setFocusTo(&control);
+    if (control.kind() == ControlKind::CheckBox)
+        control.Value = control.Value ? 0 : 1;
+    if (control.kind() == ControlKind::OptionButton)
+        static_cast<OptionButton&>(control).select();
+    control.window().touch();
+    if (control.onClick)
+        run(control.onClick);
+    return true;
+}
+
+bool Program::userDblClick(Control& control)
+{
+    if (!takesInput(control.window()) || !control.usable())
+        return false;
+    if (control.onDblClick)
+        run(control.onDblClick);
+    return true;
+}
+
+bool Program::userType(Control& control, const std::string& text)
+{
+    if (!takesInput(control.window()) || !control.canTakeFocus() || control.Locked)
+        return false;
+    control.window().setFocusTo(&control);
+    control.Text = text;
+    control.window().touch();
+    if (control.onChange)
+        run(control.onChange);
+    return true;
+}
+
+bool Program::userKey(Window& window, Key key)
+{
+    if (!takesInput(window))
+        return false;
+    Control* target = nullptr;
+    if (key == Key::Enter) {
+        Control* focus = window.focused();
+        if (focus && focus->kind() == ControlKind::CommandButton)
+            target = focus;
+        else
+            target = window.defaultButton();
+    } else if (key == Key::Escape) {
+        target = window.cancelButton();
+    } else if (key == Key::Tab) {
+        // The next control in tab order that can take the focus.
+        Control* focus = window.focused();
+        std::vector<Control*> ring;
+        for (Control* c : window.controls())
+            if (c->canTakeFocus() && c->TabStop)
+                ring.push_back(c);
+        std::stable_sort(ring.begin(), ring.end(), [](Control* a, Control* b) { return a->TabIndex < b->TabIndex; });
+        if (ring.empty())
+            return false;
+        auto it = std::find(ring.begin(), ring.end(), focus);
+        window.setFocusTo(it == ring.end() || it + 1 == ring.end() ? ring.front() : *(it + 1));
+        return true;
+    }
+    if (!target || !target->usable())
+        return false;
+    if (target->onClick)
+        run(target->onClick);
+    return true;
+}
+
+bool Program::userClose(Window& window)
+{
+    // A window without a close box, or a disabled one, cannot be closed by the user.
+    if (!takesInput(window) || !window.ControlBox || window.borderStyle == BorderStyle::None)
+        return false;
+    run([&] { window.Unload(); });
+    return true;
+}
+
+bool Program::userResize(Window& window, float scaleWidth, float scaleHeight)
+{
+    if (!window.loaded() || ended_)
+        return false;
+    run([&] { window.setClientSize(scaleWidth, scaleHeight); });
+    return true;
+}
+
+bool Program::userWindowState(Window& window, tk::WindowState state)
+{
+    if (!takesInput(window))
+        return false;
+    run([&] { window.setWindowState(state); });
+    return true;
+}
+
+}  // namespace tk

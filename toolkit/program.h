@@ -1,0 +1,143 @@
+// The program object: one per run. It owns every window instance, the clock, the random source and
+// the face that shows the windows, and it is the one door through which the user's actions come in.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "toolkit/clock.h"
+#include "toolkit/face.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/random.h"
+#include "toolkit/window.h"
+
+namespace tk {
+
+// Thrown to unwind the running handlers when the program ends (Exit answered Yes).
+struct ProgramEnded {};
+
+enum class Key { Enter, Escape, Tab };
+
+class Program {
+public:
+    explicit Program(std::string productName);
+    virtual ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    const std::string& productName() const { return productName_; }
+
+    // --- windows: one instance each, made on first use ---
+    // The window, loaded (hidden) if it was not: touching a window loads it.
+    template <class W>
+    W& win()
+    {
+        W& w = instance<W>();
+        w.ensureLoaded();
+        return w;
+    }
+    // The instance without loading it.
+    template <class W>
+    W& instance()
+    {
+        auto& slot = windows_[std::type_index(typeid(W))];
+        if (!slot) {
+            slot = std::make_unique<W>(*this);
+            order_.push_back(slot.get());
+        }
+        return static_cast<W&>(*slot);
+    }
+    template <class W>
+    bool isLoaded() const
+    {
+        auto it = windows_.find(std::type_index(typeid(W)));
+        return it != windows_.end() && it->second->loaded();
+    }
+    std::vector<Window*> windows() const { return order_; }
+    Window* findWindow(const std::string& name) const;
+
+    // --- services the windows call ---
+    MsgAnswer MsgBox(const std::string& prompt, MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None,
+                     const std::string& title = {});
+    const std::vector<MsgBoxRequest>& msgBoxLog() const { return msgBoxLog_; }
+
+    Clock& clock() { return *clock_; }
+    Random& random() { return *random_; }
+    void Randomize() { random_->randomize(double(clock_->secondsOfDay()) + clock_->monotonic()); }
+    float Rnd() { return random_->next(); }
+    // Reseeds from the clock, then Int((max - min + 1) x r + min).
+    double draw(double min, double max);
+
+    // Waits until more than `seconds` have passed. Pending events are processed during the wait only
+    // when asked; either way the processor is left free.
+    void wait(double seconds, bool processEvents);
+    void DoEvents();
+
+    // Ends the program at once: no other window is asked.
+    [[noreturn]] void End();
+    bool ended() const { return ended_; }
+
+    void openHelp(const std::string& fileName);
+    std::filesystem::path programFolder() const { return programFolder_; }
+    void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
+    char decimalSeparator() const { return face_->decimalSeparator(); }
+    std::string shortDate(const DateTime& when) const { return tk::shortDate(when, face_->shortDatePattern()); }
+    std::string num(double value) const;  // a number as the screen shows it
+
+    // --- screen ---
+    float screenWidth() const { return face_->screenWidthTwips(); }
+    float screenHeight() const { return face_->screenHeightTwips(); }
+    float twipsPerPixel() const { return face_->twipsPerPixel(); }
+    float textWidth(const Font& font, const std::string& text) const { return face_->textWidth(font, text); }
+
+    // --- the user's actions, from a face or a test; each returns whether it was taken ---
+    bool userClick(Control& control);
+    bool userDblClick(Control& control);
+    bool userType(Control& control, const std::string& text);
+    bool userKey(Window& window, Key key);
+    bool userClose(Window& window);
+    bool userResize(Window& window, float scaleWidth, float scaleHeight);
+    bool userWindowState(Window& window, tk::WindowState state);
+    // Whether a window takes the user's input now: loaded, shown, enabled, and not behind a modal one.
+    bool takesInput(const Window& window) const;
+    Window* topModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+
+    // --- faces ---
+    void attach(Face& face, std::unique_ptr<Clock> clock, std::unique_ptr<Random> random);
+    Face& face() const { return *face_; }
+
+    // Runs a handler of the program's code, unwinding it quietly when the program ends inside it.
+    template <class F>
+    void run(F&& handler)
+    {
+        if (ended_)
+            return;
+        try {
+            handler();
+        } catch (const ProgramEnded&) {
+        }
+    }
+
+private:
+    friend class Window;
+    void pushModal(Window& w) { modalStack_.push_back(&w); }
+    void popModal(Window& w);
+
+    std::string productName_;
+    std::unordered_map<std::type_index, std::unique_ptr<Window>> windows_;
+    std::vector<Window*> order_;
+    std::vector<Window*> modalStack_;
+    std::vector<MsgBoxRequest> msgBoxLog_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Random> random_;
+    Face* face_ = nullptr;
+    std::filesystem::path programFolder_;
+    bool ended_ = false;
+};
+
+}  // namespace tk

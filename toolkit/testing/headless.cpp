@@ -1,0 +1,172 @@
+#include "toolkit/testing/headless.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace tk::testing {
+
+DateTime VirtualClock::now()
+{
+    DateTime t = date_;
+    const int s = int(std::floor(secondsOfDay_));
+    t.hour = s / 3600;
+    t.minute = (s / 60) % 60;
+    t.second = s % 60;
+    return t;
+}
+
+void VirtualClock::advance(double seconds)
+{
+    monotonic_ += seconds;
+    secondsOfDay_ += seconds;
+    while (secondsOfDay_ >= 86400.0) {
+        secondsOfDay_ -= 86400.0;
+        ++date_.day;  // good enough for a test clock: months are not rolled
+    }
+}
+
+void ScriptedRandom::randomize(double clockReading)
+{
+    ++reseeds;
+    fallback_.randomize(clockReading);
+}
+
+float ScriptedRandom::next()
+{
+    if (values_.empty())
+        return fallback_.next();
+    const float r = values_.front();
+    values_.pop_front();
+    return r;
+}
+
+Headless::Headless(Program& program) : program_(program)
+{
+    auto clock = std::make_unique<VirtualClock>();
+    auto random = std::make_unique<ScriptedRandom>();
+    clock_ = clock.get();
+    random_ = random.get();
+    program_.attach(*this, std::move(clock), std::move(random));
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "classroom-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()))
+        programFolder_ = pattern;
+    else
+        programFolder_ = std::filesystem::temp_directory_path();
+    program_.setProgramFolder(programFolder_);
+}
+
+Headless::~Headless()
+{
+    std::error_code ignored;
+    if (programFolder_ != std::filesystem::temp_directory_path())
+        std::filesystem::remove_all(programFolder_, ignored);
+}
+
+void Headless::queue(std::string description, std::function<bool()> action, double afterSeconds)
+{
+    actions_.push_back({std::move(description), std::move(action), clock_->monotonic() + afterSeconds});
+}
+
+void Headless::queueClick(Control& control, double afterSeconds)
+{
+    queue("click " + control.window().name() + "." + control.name(), [this, &control] { return click(control); },
+          afterSeconds);
+}
+
+void Headless::queueType(Control& control, std::string text)
+{
+    queue("type into " + control.window().name() + "." + control.name(),
+          [this, &control, text] { return type(control, text); });
+}
+
+void Headless::queueKey(Window& window, Key k)
+{
+    const char* name = k == Key::Enter ? "Enter" : k == Key::Escape ? "Escape" : "Tab";
+    queue(std::string("press ") + name + " on " + window.name(), [this, &window, k] { return key(window, k); });
+}
+
+void Headless::queueClose(Window& window)
+{
+    queue("close " + window.name(), [this, &window] { return close(window); });
+}
+
+void Headless::runAction(Action action)
+{
+    if (!action.run())
+        throw ScriptError("the queued action \"" + action.description + "\" was not taken");
+}
+
+void Headless::runDueActions()
+{
+    while (!actions_.empty() && actions_.front().due <= clock_->monotonic() && !program_.ended()) {
+        Action action = std::move(actions_.front());
+        actions_.pop_front();
+        runAction(std::move(action));
+    }
+}
+
+void Headless::repaint(Window& window)
+{
+    Paint paint{window.name(), {}};
+    for (Control* c : window.controls()) {
+        if (!c->shownOnScreen())
+            continue;
+        paint.shown[c->name()] = c->kind() == ControlKind::TextBox ? c->Text : c->Caption;
+    }
+    paints_.push_back(std::move(paint));
+}
+
+void Headless::runModal(Window& window)
+{
+    while (window.loaded() && window.Visible() && !program_.ended()) {
+        if (actions_.empty())
+            throw ScriptError("the modal window " + window.name() + " is open and no action is queued for it");
+        Action& next = actions_.front();
+        if (next.due > clock_->monotonic())
+            clock_->advance(next.due - clock_->monotonic());
+        Action action = std::move(actions_.front());
+        actions_.pop_front();
+        runAction(std::move(action));
+    }
+}
+
+MsgAnswer Headless::msgBox(const MsgBoxRequest& request)
+{
+    if (answers_.empty())
+        throw ScriptError("no answer is queued for the message box \"" + request.prompt + "\" (title \"" +
+                          request.title + "\")");
+    const MsgAnswer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+void Headless::idle(bool processEvents)
+{
+    clock_->advance(clock_->pollStep);
+    ++clock_->polls;
+    if (processEvents)
+        runDueActions();
+}
+
+void Headless::doEvents() { runDueActions(); }
+
+float Headless::textWidth(const Font& font, const std::string& text) const
+{
+    std::size_t characters = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++characters;
+    return float(characters) * font.size * 10.0f;
+}
+
+std::filesystem::path Headless::assetsFolder() const
+{
+#ifdef CLASSROOM_ASSETS_DIR
+    return CLASSROOM_ASSETS_DIR;
+#else
+    return "assets";
+#endif
+}
+
+}  // namespace tk::testing

@@ -1,0 +1,132 @@
+// The headless face: what the tests drive. User actions and the answers of message boxes are
+// scripted; the clock is virtual and moves only as the program waits on it.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "toolkit/program.h"
+
+namespace tk::testing {
+
+// A clock that stands still until a wait polls it; every poll moves it on by one step.
+class VirtualClock : public Clock {
+public:
+    float secondsOfDay() override { return float(secondsOfDay_); }
+    DateTime now() override;
+    double monotonic() override { return monotonic_; }
+
+    void advance(double seconds);
+    void setSecondsOfDay(double seconds) { secondsOfDay_ = seconds; }
+    void setDate(int year, int month, int day) { date_ = {year, month, day, 0, 0, 0}; }
+    double pollStep = 1.0 / 64;  // a binary fraction, so sums stay exact
+    int polls = 0;
+
+private:
+    double monotonic_ = 1000.0;
+    double secondsOfDay_ = 10 * 3600.0;
+    DateTime date_{2026, 12, 13, 0, 0, 0};
+};
+
+// Gives the queued values of r first, then a fixed pseudo-random sequence; records every reseed.
+class ScriptedRandom : public Random {
+public:
+    void randomize(double clockReading) override;
+    float next() override;
+    void queue(std::initializer_list<float> values) { values_.insert(values_.end(), values); }
+    std::size_t pending() const { return values_.size(); }
+    int reseeds = 0;
+
+private:
+    std::deque<float> values_;
+    MixingRandom fallback_{12345};
+};
+
+struct Paint {
+    std::string window;
+    std::map<std::string, std::string> shown;  // control name -> caption or text, for the visible ones
+};
+
+class Headless : public Face {
+public:
+    explicit Headless(Program& program);
+    ~Headless() override;
+
+    Program& program() { return program_; }
+    VirtualClock& clock() { return *clock_; }
+    ScriptedRandom& random() { return *random_; }
+
+    // --- actions that run now; each says whether the program took it ---
+    bool click(Control& control) { return program_.userClick(control); }
+    bool dblClick(Control& control) { return program_.userDblClick(control); }
+    bool type(Control& control, const std::string& text) { return program_.userType(control, text); }
+    bool key(Window& window, Key key) { return program_.userKey(window, key); }
+    bool close(Window& window) { return program_.userClose(window); }
+    bool resize(Window& window, float scaleWidth, float scaleHeight)
+    {
+        return program_.userResize(window, scaleWidth, scaleHeight);
+    }
+
+    // --- actions queued for later: run by a modal window or a wait that processes events ---
+    // An action queued with a delay is not due until the clock has moved on that far.
+    void queue(std::string description, std::function<bool()> action, double afterSeconds = 0);
+    void queueClick(Control& control, double afterSeconds = 0);
+    void queueType(Control& control, std::string text);
+    void queueKey(Window& window, Key key);
+    void queueClose(Window& window);
+    std::size_t pendingActions() const { return actions_.size(); }
+
+    // --- answers for message boxes, in order; a box with none fails the test ---
+    void answer(MsgAnswer answer) { answers_.push_back(answer); }
+    std::size_t pendingAnswers() const { return answers_.size(); }
+
+    const std::vector<Paint>& paints() const { return paints_; }
+    const std::vector<std::filesystem::path>& helpOpened() const { return helpOpened_; }
+    int programEndedCount() const { return ended_; }
+
+    // --- Face ---
+    void windowChanged(Window&) override {}
+    void repaint(Window& window) override;
+    void runModal(Window& window) override;
+    MsgAnswer msgBox(const MsgBoxRequest& request) override;
+    void idle(bool processEvents) override;
+    void doEvents() override;
+    void openHelp(const std::filesystem::path& file) override { helpOpened_.push_back(file); }
+    void programEnded() override { ++ended_; }
+    float screenWidthTwips() const override { return 1024 * 15.0f; }
+    float screenHeightTwips() const override { return 768 * 15.0f; }
+    float twipsPerPixel() const override { return 15.0f; }
+    // A fixed metric: every character half an em wide.
+    float textWidth(const Font& font, const std::string& text) const override;
+    std::filesystem::path assetsFolder() const override;
+
+private:
+    struct Action {
+        std::string description;
+        std::function<bool()> run;
+        double due;
+    };
+    void runDueActions();
+    void runAction(Action action);
+
+    Program& program_;
+    VirtualClock* clock_;
+    ScriptedRandom* random_;
+    std::deque<Action> actions_;
+    std::deque<MsgAnswer> answers_;
+    std::vector<Paint> paints_;
+    std::vector<std::filesystem::path> helpOpened_;
+    std::filesystem::path programFolder_;
+    int ended_ = 0;
+};
+
+// What a failing script throws: the test fails with this message.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace tk::testing

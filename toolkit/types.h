@@ -1,0 +1,45 @@
+// Basic value types of the toolkit: colours, fonts and the enumerations that windows and controls use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tk {
+
+// A colour as the windows store it: &H00BBGGRR& (red in the lowest byte).
+using Colour = std::uint32_t;
+
+constexpr Colour rgb(int red, int green, int blue)
+{
+    return Colour(red & 0xFF) | (Colour(green & 0xFF) << 8) | (Colour(blue & 0xFF) << 16);
+}
+constexpr int redOf(Colour c) { return int(c & 0xFF); }
+constexpr int greenOf(Colour c) { return int((c >> 8) & 0xFF); }
+constexpr int blueOf(Colour c) { return int((c >> 16) & 0xFF); }
+
+namespace colours {
+// The system colours a window and its controls start with.
+constexpr Colour windowBackground = 0x00FFFFFF;  // text boxes
+constexpr Colour buttonFace = 0x00F0F0F0;        // windows, labels, buttons, frames
+constexpr Colour windowText = 0x00000000;
+}  // namespace colours
+
+struct Font {
+    std::string name = "Arial";
+    float size = 8.25f;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };
+enum class WindowState { Normal, Minimized, Maximized };
+enum class StartUpPosition { Manual, CenterOwner, CenterScreen, WindowsDefault };
+enum class Alignment { Left, Right, Center };
+enum class MousePointer { Default, Arrow, PointingHand, Hourglass, IBeam };
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+// Twips are 1/1440 inch; the screen says how many make a pixel.
+constexpr float twipsPerInch = 1440.0f;
+
+}  // namespace tk

@@ -1,0 +1,265 @@
+#include "toolkit/window.h"
+
+#include <algorithm>
+
+#include "toolkit/program.h"
+
+namespace tk {
+
+namespace {
+// The frame every face reports around a window's inner area, in twips: a usual desktop's sizes, so
+// outer and inner sizes relate as the windows' designs expect.
+constexpr float captionTwips = 390;      // 26 pixels
+constexpr float toolCaptionTwips = 300;  // 20 pixels
+constexpr float fixedBorderTwips = 45;   // 3 pixels
+constexpr float sizableBorderTwips = 60; // 4 pixels
+}  // namespace
+
+Window::Window(Program& program, std::string name) : program_(program), name_(std::move(name)) {}
+
+Control* Window::control(const std::string& controlName) const
+{
+    for (Control* c : controls_)
+        if (c->name() == controlName)
+            return c;
+    return nullptr;
+}
+
+void Window::registerControl(Control* control)
+{
+    control->zOrder = int(controls_.size());
+    controls_.push_back(control);
+}
+
+void Window::resetToDesign()
+{
+    static_cast<WindowProperties&>(*this) = WindowProperties{};
+    focus_ = nullptr;
+    defaultButton_ = nullptr;
+    cancelButton_ = nullptr;
+    enabled_ = true;
+    placed_ = false;
+    everShown_ = false;
+    left_ = 0;
+    top_ = 0;
+    width_ = 4800;
+    height_ = 3600;
+    designWindowState_ = tk::WindowState::Normal;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        controls_[i]->resetToDesign();
+        controls_[i]->zOrder = int(i);
+    }
+    design();
+    windowState_ = designWindowState_;
+}
+
+void Window::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    resetToDesign();
+    touch();
+    Form_Load();
+}
+
+void Window::placeAtStartUp()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    if (startUpPosition == StartUpPosition::CenterScreen || startUpPosition == StartUpPosition::CenterOwner) {
+        left_ = (program_.screenWidth() - width_) / 2;
+        top_ = (program_.screenHeight() - height_) / 2;
+    }
+}
+
+void Window::Show()
+{
+    ensureLoaded();
+    if (visible_ && !modal_)
+        return;
+    placeAtStartUp();
+    const bool firstShow = !everShown_;
+    visible_ = true;
+    everShown_ = true;
+    touch();
+    program_.face().windowChanged(*this);
+    if (firstShow)
+        fireResize();
+}
+
+void Window::ShowModal()
+{
+    Show();
+    if (program_.ended())
+        throw ProgramEnded{};
+    modal_ = true;
+    program_.pushModal(*this);
+    program_.face().runModal(*this);
+    program_.popModal(*this);
+    modal_ = false;
+    if (program_.ended())
+        throw ProgramEnded{};
+}
+
+void Window::Hide()
+{
+    if (!loaded_)
+        ensureLoaded();
+    if (!visible_)
+        return;
+    visible_ = false;
+    touch();
+    program_.face().windowChanged(*this);
+}
+
+bool Window::Unload()
+{
+    if (!loaded_)
+        return true;
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0 || !loaded_)
+        return !loaded_;
+    loaded_ = false;
+    visible_ = false;
+    everShown_ = false;
+    touch();
+    program_.face().windowChanged(*this);
+    return true;
+}
+
+void Window::Refresh()
+{
+    if (visible_)
+        program_.face().repaint(*this);
+}
+
+void Window::setEnabled(bool on)
+{
+    ensureLoaded();
+    enabled_ = on;
+    touch();
+    program_.face().windowChanged(*this);
+}
+
+float Window::frameWidth() const
+{
+    switch (borderStyle) {
+    case BorderStyle::None:
+        return 0;
+    case BorderStyle::Sizable:
+    case BorderStyle::SizableToolWindow:
+        return 2 * sizableBorderTwips;
+    default:
+        return 2 * fixedBorderTwips;
+    }
+}
+
+float Window::frameHeight() const
+{
+    if (borderStyle == BorderStyle::None)
+        return 0;
+    const bool captionBar = ControlBox || !Caption.empty();
+    const bool tool = borderStyle == BorderStyle::FixedToolWindow || borderStyle == BorderStyle::SizableToolWindow;
+    return frameWidth() + (captionBar ? (tool ? toolCaptionTwips : captionTwips) : 0);
+}
+
+float Window::Left() const
+{
+    return windowState_ == tk::WindowState::Maximized ? -frameWidth() / 2 : left_;
+}
+float Window::Top() const
+{
+    return windowState_ == tk::WindowState::Maximized ? -frameWidth() / 2 : top_;
+}
+float Window::Width() const
+{
+    return windowState_ == tk::WindowState::Maximized ? program_.screenWidth() + frameWidth() : width_;
+}
+float Window::Height() const
+{
+    return windowState_ == tk::WindowState::Maximized ? program_.screenHeight() + frameWidth() : height_;
+}
+float Window::ScaleWidth() const
+{
+    if (windowState_ == tk::WindowState::Minimized)
+        return 0;
+    return std::max(0.0f, Width() - frameWidth());
+}
+float Window::ScaleHeight() const
+{
+    if (windowState_ == tk::WindowState::Minimized)
+        return 0;
+    return std::max(0.0f, Height() - frameHeight());
+}
+
+void Window::sizeChanged(float oldWidth, float oldHeight)
+{
+    touch();
+    if (!loaded_)
+        return;
+    program_.face().windowChanged(*this);
+    if (ScaleWidth() != oldWidth || ScaleHeight() != oldHeight)
+        fireResize();
+}
+
+void Window::setLeft(float v) { Move(v, top_, width_, height_); }
+void Window::setTop(float v) { Move(left_, v, width_, height_); }
+void Window::setWidth(float v) { Move(left_, top_, v, height_); }
+void Window::setHeight(float v) { Move(left_, top_, width_, v); }
+
+void Window::Move(float left, float top, float width, float height)
+{
+    const float oldW = ScaleWidth(), oldH = ScaleHeight();
+    // Sizes set while the window is maximised are its restored size, as on the usual desktops.
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0.0f, width);
+    height_ = std::max(0.0f, height);
+    placed_ = true;
+    sizeChanged(oldW, oldH);
+}
+
+void Window::setClientSize(float scaleWidth, float scaleHeight)
+{
+    Move(left_, top_, scaleWidth + frameWidth(), scaleHeight + frameHeight());
+}
+
+void Window::setWindowState(tk::WindowState state)
+{
+    if (state == windowState_)
+        return;
+    const float oldW = ScaleWidth(), oldH = ScaleHeight();
+    windowState_ = state;
+    sizeChanged(oldW, oldH);
+}
+
+void Window::fireResize()
+{
+    if (visible_ && loaded_)
+        Form_Resize();
+}
+
+Control* Window::focused() const
+{
+    if (focus_ && focus_->canTakeFocus())
+        return focus_;
+    // The focus passes on to the first control, in tab order, that can take it.
+    Control* best = nullptr;
+    for (Control* c : controls_)
+        if (c->canTakeFocus() && c->TabStop && (!best || c->TabIndex < best->TabIndex))
+            best = c;
+    return best;
+}
+
+void Window::setFocusTo(Control* control)
+{
+    focus_ = control;
+    touch();
+    if (control && control->onGotFocus)
+        control->onGotFocus();
+}
+
+}  // namespace tk

@@ -1,0 +1,130 @@
+// Windows: one instance per program run. Loading builds the controls in their design state and runs
+// Form_Load; unloading returns them to that state, while the window's own member variables live on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+#include "toolkit/types.h"
+
+namespace tk {
+
+class Program;
+
+// Everything a window's load resets, apart from its controls.
+struct WindowProperties {
+    std::string Caption;
+    BorderStyle borderStyle = BorderStyle::Sizable;
+    bool ControlBox = true;
+    bool MinButton = true;
+    bool MaxButton = true;
+    bool ShowInTaskbar = true;
+    StartUpPosition startUpPosition = StartUpPosition::WindowsDefault;
+    Colour BackColor = colours::buttonFace;
+    std::string Icon;  // a picture under assets/
+    MousePointer mousePointer = MousePointer::Default;
+};
+
+class Window : public WindowProperties {
+public:
+    Window(Program& program, std::string name);
+    virtual ~Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const std::string& name() const { return name_; }
+    Program& program() const { return program_; }
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* control(const std::string& name) const;
+
+    // --- lifecycle ---
+    bool loaded() const { return loaded_; }
+    // Loads the window hidden when it is not loaded: the design is applied and Form_Load runs.
+    void ensureLoaded();
+    void Show();       // modeless: returns at once
+    void ShowModal();  // returns when the window is hidden or unloaded
+    void Hide();
+    // Runs Form_Unload; unless it cancels, the window is hidden and its controls go back to design.
+    // Unloading a window that is not loaded does nothing. Returns true when the window was unloaded.
+    bool Unload();
+    void Refresh();  // paints the window at once, inside the running handler
+
+    bool Visible() const { return visible_; }
+    bool isModal() const { return modal_; }
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on);
+
+    // --- geometry, in twips: outer Left/Top/Width/Height, inner ScaleWidth/ScaleHeight ---
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+    void setLeft(float v);
+    void setTop(float v);
+    void setWidth(float v);
+    void setHeight(float v);
+    void Move(float left, float top, float width, float height);
+    void setClientSize(float scaleWidth, float scaleHeight);
+    tk::WindowState windowState() const { return windowState_; }
+    void setWindowState(tk::WindowState state);
+    // The frame around the inner area, in twips, for this window's border and caption.
+    float frameWidth() const;
+    float frameHeight() const;
+
+    // --- focus and keys ---
+    Control* focused() const;  // the control with the focus, passed on if it became unusable
+    void setFocusTo(Control* control);
+    CommandButton* defaultButton() const { return defaultButton_; }
+    CommandButton* cancelButton() const { return cancelButton_; }
+
+    // --- events: the window's own handlers ---
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+    virtual void Form_Resize() {}
+
+    // A counter that changes whenever something a face shows may have changed.
+    unsigned revision() const { return revision_; }
+    void touch() { ++revision_; }
+
+protected:
+    // Sets the window's and the controls' design values; runs at every load, before Form_Load.
+    virtual void design() {}
+    // Fired by the toolkit when the inner size changes while the window is shown.
+    void fireResize();
+
+private:
+    friend class Control;
+    friend class CommandButton;
+    friend class Program;
+
+    void registerControl(Control* control);
+    void resetToDesign();
+    void placeAtStartUp();
+    void sizeChanged(float oldWidth, float oldHeight);
+
+    Program& program_;
+    std::string name_;
+    std::vector<Control*> controls_;
+    bool loaded_ = false;
+    bool visible_ = false;
+    bool enabled_ = true;
+    bool modal_ = false;
+    bool everShown_ = false;
+    bool placed_ = false;
+    tk::WindowState windowState_ = tk::WindowState::Normal;
+    tk::WindowState designWindowState_ = tk::WindowState::Normal;
+    float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;  // the normal (restored) place
+    Control* focus_ = nullptr;
+    CommandButton* defaultButton_ = nullptr;
+    CommandButton* cancelButton_ = nullptr;
+    unsigned revision_ = 0;
+
+protected:
+    // For design(): the window state the window starts in at every load.
+    void setDesignWindowState(tk::WindowState state) { designWindowState_ = state; }
+};
+
+}  // namespace tk
