@@ -99,4 +99,15 @@ protected:
     Pelorin& p;
 };
 
+// Provided by the menus: the year-menu pages that the practice windows and results sheets enable
+// and disable.
+// Enables the page named by menu.menuYear and menu.menuPage; any other pair enables nothing.
+void enablemenupage(Pelorin& p);
+// Disables page 1 of the year in menu.menuYear, whatever the page (a practice window's load does this).
+void disablefirstmenupage(Pelorin& p);
+
+// Provided by the practice windows: lays out all three practice windows for the objective in
+// settings.objectiveNumber and shows its worked example; the last step of every launch.
+void setupobjective(Pelorin& p);
+
 }  // namespace pelorin
