@@ -103,6 +103,8 @@ protected:
 // and disable.
 // Enables the page named by menu.menuYear and menu.menuPage; any other pair enables nothing.
 void enablemenupage(Pelorin& p);
+// Loads and shows (modeless) the first page of a year, 1 to 6.
+void openfirstpage(Pelorin& p, int year);
 // Disables page 1 of the year in menu.menuYear, whatever the page (a practice window's load does this).
 void disablefirstmenupage(Pelorin& p);
 

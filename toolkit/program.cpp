@@ -6,7 +6,12 @@
 
 namespace tk {
 
-Program::Program(std::string productName) : productName_(std::move(productName)) {}
+Program::Program(std::string productName)
+    : productName_(std::move(productName)),
+      printer_(std::make_unique<NoPrinter>()),
+      fileDialog_(std::make_unique<NoFileDialog>())
+{
+}
 
 Program::~Program() = default;
 
@@ -15,6 +20,16 @@ void Program::attach(Face& face, std::unique_ptr<Clock> clock, std::unique_ptr<R
     face_ = &face;
     clock_ = std::move(clock);
     random_ = std::move(random);
+}
+
+void Program::setPrinter(std::unique_ptr<Printer> printer)
+{
+    printer_ = printer ? std::move(printer) : std::make_unique<NoPrinter>();
+}
+
+void Program::setFileDialog(std::unique_ptr<FileDialog> dialog)
+{
+    fileDialog_ = dialog ? std::move(dialog) : std::make_unique<NoFileDialog>();
 }
 
 Window* Program::findWindow(const std::string& name) const
@@ -183,6 +198,15 @@ bool Program::userWindowState(Window& window, tk::WindowState state)
         return false;
     run([&] { window.setWindowState(state); });
     return true;
+}
+
+bool Program::userScroll(Window& window, ScrollBar bar, int requestCode, int trackPos)
+{
+    if (!takesInput(window) || !window.scrollBars().shown(bar))
+        return false;
+    bool taken = false;
+    run([&] { taken = window.scrollBars().request(bar, requestCode, trackPos); });
+    return taken;
 }
 
 }  // namespace tk

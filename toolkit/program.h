@@ -12,7 +12,9 @@
 
 #include "toolkit/clock.h"
 #include "toolkit/face.h"
+#include "toolkit/filedialog.h"
 #include "toolkit/msgbox.h"
+#include "toolkit/printer.h"
 #include "toolkit/random.h"
 #include "toolkit/window.h"
 
@@ -103,9 +105,18 @@ public:
     bool userClose(Window& window);
     bool userResize(Window& window, float scaleWidth, float scaleHeight);
     bool userWindowState(Window& window, tk::WindowState state);
+    // A request on one of the window's own scroll bars (ScrollRequest codes); trackPos is where a
+    // dragged thumb stands.
+    bool userScroll(Window& window, ScrollBar bar, int requestCode, int trackPos = 0);
     // Whether a window takes the user's input now: loaded, shown, enabled, and not behind a modal one.
     bool takesInput(const Window& window) const;
     Window* topModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+
+    // --- services beside the face: until one is installed, each of them fails at every call ---
+    Printer& printer() { return *printer_; }
+    FileDialog& fileDialog() { return *fileDialog_; }
+    void setPrinter(std::unique_ptr<Printer> printer);
+    void setFileDialog(std::unique_ptr<FileDialog> dialog);
 
     // --- faces ---
     void attach(Face& face, std::unique_ptr<Clock> clock, std::unique_ptr<Random> random);
@@ -136,6 +147,8 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     Face* face_ = nullptr;
+    std::unique_ptr<Printer> printer_;
+    std::unique_ptr<FileDialog> fileDialog_;
     std::filesystem::path programFolder_;
     bool ended_ = false;
 };

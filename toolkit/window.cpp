@@ -28,6 +28,7 @@ Control* Window::control(const std::string& controlName) const
 void Window::registerControl(Control* control)
 {
     control->zOrder = int(controls_.size());
+    control->TabIndex = int(controls_.size());
     controls_.push_back(control);
 }
 
@@ -45,11 +46,16 @@ void Window::resetToDesign()
     width_ = 4800;
     height_ = 3600;
     designWindowState_ = tk::WindowState::Normal;
+    scrollBars_.reset();
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         controls_[i]->resetToDesign();
+        // Tab order and stacking follow the order the controls were made in, until the design says otherwise.
         controls_[i]->zOrder = int(i);
+        controls_[i]->TabIndex = int(i);
     }
     design();
+    // Design sizes are not a placement: a window centred at start-up is still centred when shown.
+    placed_ = false;
     windowState_ = designWindowState_;
 }
 
@@ -125,6 +131,7 @@ bool Window::Unload()
     loaded_ = false;
     visible_ = false;
     everShown_ = false;
+    scrollBars_.reset();
     touch();
     program_.face().windowChanged(*this);
     return true;
@@ -186,13 +193,13 @@ float Window::ScaleWidth() const
 {
     if (windowState_ == tk::WindowState::Minimized)
         return 0;
-    return std::max(0.0f, Width() - frameWidth());
+    return std::max(0.0f, Width() - frameWidth() - (scrollBars_.shown(ScrollBar::Vertical) ? scrollBars_.thickness() : 0));
 }
 float Window::ScaleHeight() const
 {
     if (windowState_ == tk::WindowState::Minimized)
         return 0;
-    return std::max(0.0f, Height() - frameHeight());
+    return std::max(0.0f, Height() - frameHeight() - (scrollBars_.shown(ScrollBar::Horizontal) ? scrollBars_.thickness() : 0));
 }
 
 void Window::sizeChanged(float oldWidth, float oldHeight)

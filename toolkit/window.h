@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/scrollbars.h"
 #include "toolkit/types.h"
 
 namespace tk {
@@ -73,6 +74,9 @@ public:
     // The frame around the inner area, in twips, for this window's border and caption.
     float frameWidth() const;
     float frameHeight() const;
+    // The window's own frame scroll bars; a shown bar takes room from the inner size.
+    WindowScrollBars& scrollBars() { return scrollBars_; }
+    const WindowScrollBars& scrollBars() const { return scrollBars_; }
 
     // --- focus and keys ---
     Control* focused() const;  // the control with the focus, passed on if it became unusable
@@ -99,6 +103,7 @@ private:
     friend class Control;
     friend class CommandButton;
     friend class Program;
+    friend class WindowScrollBars;
 
     void registerControl(Control* control);
     void resetToDesign();
@@ -121,6 +126,7 @@ private:
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
     unsigned revision_ = 0;
+    WindowScrollBars scrollBars_{*this};
 
 protected:
     // For design(): the window state the window starts in at every load.

@@ -47,6 +47,12 @@ Headless::Headless(Program& program) : program_(program)
     clock_ = clock.get();
     random_ = random.get();
     program_.attach(*this, std::move(clock), std::move(random));
+    auto printer = std::make_unique<RecordingPrinter>();
+    auto fileDialog = std::make_unique<ScriptedFileDialog>();
+    printer_ = printer.get();
+    fileDialog_ = fileDialog.get();
+    program_.setPrinter(std::move(printer));
+    program_.setFileDialog(std::move(fileDialog));
 
     std::string pattern = (std::filesystem::temp_directory_path() / "classroom-test-XXXXXX").string();
     if (mkdtemp(pattern.data()))

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "toolkit/program.h"
+#include "toolkit/testing/recording_printer.h"
+#include "toolkit/testing/scripted_dialogs.h"
 
 namespace tk::testing {
 
@@ -59,6 +61,8 @@ public:
     Program& program() { return program_; }
     VirtualClock& clock() { return *clock_; }
     ScriptedRandom& random() { return *random_; }
+    RecordingPrinter& printer() { return *printer_; }
+    ScriptedFileDialog& fileDialog() { return *fileDialog_; }
 
     // --- actions that run now; each says whether the program took it ---
     bool click(Control& control) { return program_.userClick(control); }
@@ -66,6 +70,10 @@ public:
     bool type(Control& control, const std::string& text) { return program_.userType(control, text); }
     bool key(Window& window, Key key) { return program_.userKey(window, key); }
     bool close(Window& window) { return program_.userClose(window); }
+    bool userScroll(Window& window, ScrollBar bar, int requestCode, int trackPos = 0)
+    {
+        return program_.userScroll(window, bar, requestCode, trackPos);
+    }
     bool resize(Window& window, float scaleWidth, float scaleHeight)
     {
         return program_.userResize(window, scaleWidth, scaleHeight);
@@ -116,6 +124,8 @@ private:
     Program& program_;
     VirtualClock* clock_;
     ScriptedRandom* random_;
+    RecordingPrinter* printer_;
+    ScriptedFileDialog* fileDialog_;
     std::deque<Action> actions_;
     std::deque<MsgAnswer> answers_;
     std::vector<Paint> paints_;

@@ -1,0 +1,100 @@
+// Drawing the numbers of the next question. Each generator is a pure draw loop: given the practice
+// settings, the previous question and a random source, it gives the numbers of the next question.
+// Counting, the countdown, showing and timing the question belong to the window that runs it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "practice/catalogue.h"
+#include "practice/pelorin.h"
+
+namespace tk {
+class Program;
+}
+
+namespace pelorin {
+
+// The random values the draws take: r is a single in [0, 1).
+class DrawSource {
+public:
+    virtual ~DrawSource() = default;
+    // Reseeds the random source from the clock, then takes the next r (what nearly every draw does).
+    virtual float reseededR() = 0;
+    // The next r with no reseed before it (the few draws that take one).
+    virtual float nextR() = 0;
+};
+
+// The program's own random source and clock.
+class ProgramDraws : public DrawSource {
+public:
+    explicit ProgramDraws(tk::Program& program) : program_(program) {}
+    float reseededR() override;
+    float nextR() override;
+
+private:
+    tk::Program& program_;
+};
+
+// --- the common random operations ---
+// R(min, max): Int((max - min + 1) x r + min) in double arithmetic, after a reseed.
+double drawR(DrawSource& draws, std::int16_t min, std::int16_t max);
+// The same with no reseed before it.
+double drawRWithoutReseed(DrawSource& draws, std::int16_t min, std::int16_t max);
+// The k-way choice: Int(r x k + 1), one of 1 to k, after a reseed (or without, for the few that say so).
+int chooseOneOf(DrawSource& draws, int k);
+int chooseOneOfWithoutReseed(DrawSource& draws, int k);
+// The coin: Int((r + r) + 1), 1 or 2, after a reseed.
+int tossCoin(DrawSource& draws);
+// The swap: on a coin of 1 the first and second numbers change places.
+void swapOnCoin(DrawSource& draws, QuestionNumbers& q);
+// Largest first: the second number moves to the front when it is the greater.
+void largestFirst(QuestionNumbers& q);
+
+// What a generator gives. `fresh` is true when the numbers meet every rule of the generator and are
+// not the previous question again. The draw loop gives up after `maxDrawPasses` passes, so settings
+// that admit no new question cannot hang the window; it then gives the last drawn question that met
+// every rule (the previous question again), or failing that the last question drawn, with `fresh`
+// false. The window shows `numbers` either way.
+struct DrawOutcome {
+    QuestionNumbers numbers;
+    bool fresh = true;
+};
+// Settings the launchers write admit a new question within a few dozen passes; this many passes
+// without one means the settings admit none.
+constexpr long maxDrawPasses = 100000;
+
+// Which numbers the no-repeat test compares with the previous question.
+enum class RepeatTest {
+    firstAndSecond,  // the usual test: both numbers equal means a repeat
+    firstOnly,       // doubles: the first number alone
+    neighbourPairs,  // three or four numbers: any neighbouring pair equal to the previous one's
+};
+
+// One pass of a draw loop: draws into `q` and returns false when one of its rejections holds.
+using DrawPass = std::function<bool(QuestionNumbers& q)>;
+// The draw loop: passes until one passes every rejection and the no-repeat test (or the pass limit).
+DrawOutcome runDrawLoop(const QuestionNumbers& previous, RepeatTest test, int numberCount, const DrawPass& pass);
+
+// A generator. Takes the settings by reference because a few decimal generators write `scaleFactor`.
+using GeneratorFn = DrawOutcome (*)(PracticeSettings& settings, const QuestionNumbers& previous, DrawSource& draws);
+
+// The generator function of an id; nullptr for one not built yet (the window then draws nothing).
+GeneratorFn generatorFor(GeneratorId id);
+
+// --- plain and scaled addition and subtraction ---
+DrawOutcome addition(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome subtraction(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome addmultsof10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome submultsof10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome addtomultof100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome subsinglefrom10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome submultsof10from2digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome submult100from3or4digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome additionmult100to3or4digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome add10or100or1000to2or3digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome addsingleto10or100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome subsinglefrommult100or1000(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+DrawOutcome add2digit_to10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+
+}  // namespace pelorin

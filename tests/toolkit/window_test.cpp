@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/testing/headless.h"
+
+namespace {
+
+// A small window with what the lifecycle tests need: a design, a load counter that is a window
+// variable, a default and a cancel button.
+class Dialog : public tk::Window {
+public:
+    explicit Dialog(tk::Program& program) : tk::Window(program, "Dialog")
+    {
+        cmdOK.onClick = [this] { ++okClicks; Hide(); };
+        cmdCancel.onClick = [this] { ++cancelClicks; Hide(); };
+        cmdOther.onClick = [this] { ++otherClicks; };
+    }
+    tk::Frame Frame1{*this, "Frame1"};
+    tk::Label lblText{*this, "lblText"};
+    tk::TextBox txtEntry{*this, "txtEntry"};
+    tk::CommandButton cmdOther{*this, "cmdOther", &Frame1};
+    tk::CommandButton cmdOK{*this, "cmdOK"};
+    tk::CommandButton cmdCancel{*this, "cmdCancel"};
+
+    int loads = 0, unloads = 0, resizes = 0;
+    int okClicks = 0, cancelClicks = 0, otherClicks = 0;
+    bool cancelUnload = false;
+
+    void Form_Load() override { ++loads; }
+    void Form_Unload(int& cancel) override
+    {
+        ++unloads;
+        if (cancelUnload)
+            cancel = 1;
+    }
+    void Form_Resize() override { ++resizes; }
+
+protected:
+    void design() override
+    {
+        Caption = "Dialog";
+        setWidth(6000);
+        setHeight(4000);
+        startUpPosition = tk::StartUpPosition::CenterScreen;
+        lblText.Caption = "design caption";
+        txtEntry.TabIndex = 1;
+        cmdOther.TabIndex = 2;
+        cmdOK.TabIndex = 3;
+        cmdOK.setDefault(true);
+        cmdCancel.setCancel(true);
+    }
+};
+
+class Toolkit : public ::testing::Test {
+protected:
+    tk::Program program{"Test"};
+    tk::testing::Headless h{program};
+};
+
+TEST_F(Toolkit, TouchingAWindowLoadsItHiddenAndUnloadRestoresTheDesign)
+{
+    Dialog& d = program.win<Dialog>();
+    EXPECT_TRUE(d.loaded());
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(d.loads, 1);
+    EXPECT_EQ(&program.win<Dialog>(), &d);
+    EXPECT_EQ(d.loads, 1);
+
+    d.lblText.Caption = "changed";
+    d.setEnabled(false);
+    EXPECT_TRUE(d.Unload());
+    EXPECT_FALSE(d.loaded());
+    EXPECT_EQ(d.unloads, 1);
+
+    program.win<Dialog>();
+    EXPECT_EQ(d.loads, 2);  // the window's own variables live on
+    EXPECT_EQ(d.lblText.Caption, "design caption");
+    EXPECT_TRUE(d.Enabled());
+    EXPECT_TRUE(d.cmdOK.isDefault());
+}
+
+TEST_F(Toolkit, UnloadCanBeCancelledAndUnloadingAnUnloadedWindowDoesNothing)
+{
+    Dialog& d = program.instance<Dialog>();
+    EXPECT_TRUE(d.Unload());
+    EXPECT_EQ(d.unloads, 0);
+    d.Show();
+    d.cancelUnload = true;
+    EXPECT_TRUE(h.close(d));
+    EXPECT_TRUE(d.loaded());
+    EXPECT_TRUE(d.Visible());
+}
+
+TEST_F(Toolkit, ShowCentresAndFiresResizeOnFirstShowAndOnSizeChanges)
+{
+    Dialog& d = program.win<Dialog>();
+    d.Show();
+    EXPECT_EQ(d.resizes, 1);
+    EXPECT_EQ(d.Left(), (program.screenWidth() - 6000) / 2);
+    EXPECT_EQ(d.ScaleWidth(), 6000 - d.frameWidth());
+    EXPECT_EQ(d.ScaleHeight(), 4000 - d.frameHeight());
+    EXPECT_TRUE(h.resize(d, 9000, 5000));
+    EXPECT_EQ(d.resizes, 2);
+    EXPECT_EQ(d.ScaleWidth(), 9000);
+    d.setWindowState(tk::WindowState::Maximized);
+    EXPECT_EQ(d.resizes, 3);
+    EXPECT_EQ(d.ScaleWidth(), program.screenWidth());
+    d.setWindowState(tk::WindowState::Normal);
+    EXPECT_EQ(d.ScaleWidth(), 9000);
+}
+
+TEST_F(Toolkit, EnterPressesTheFocusedButtonOrElseTheDefaultAndEscapeTheCancel)
+{
+    Dialog& d = program.win<Dialog>();
+    d.Show();
+    d.txtEntry.SetFocus();
+    EXPECT_TRUE(h.key(d, tk::Key::Enter));
+    EXPECT_EQ(d.okClicks, 1);
+
+    d.Show();
+    d.cmdOther.SetFocus();
+    EXPECT_TRUE(h.key(d, tk::Key::Enter));
+    EXPECT_EQ(d.otherClicks, 1);
+    EXPECT_EQ(d.okClicks, 1);
+
+    EXPECT_TRUE(h.key(d, tk::Key::Escape));
+    EXPECT_EQ(d.cancelClicks, 1);
+
+    // A hidden or disabled default button is not pressed.
+    d.Show();
+    d.txtEntry.SetFocus();
+    d.cmdOK.Enabled = false;
+    EXPECT_FALSE(h.key(d, tk::Key::Enter));
+    EXPECT_EQ(d.okClicks, 1);
+}
+
+TEST_F(Toolkit, DisabledOrHiddenControlsAndWindowsTakeNoInput)
+{
+    Dialog& d = program.win<Dialog>();
+    EXPECT_FALSE(h.click(d.cmdOther));  // not shown yet
+    d.Show();
+    EXPECT_TRUE(h.click(d.cmdOther));
+    d.cmdOther.Enabled = false;
+    EXPECT_FALSE(h.click(d.cmdOther));
+    d.cmdOther.Enabled = true;
+    d.Frame1.Enabled = false;  // a disabled container disables what it holds
+    EXPECT_FALSE(h.click(d.cmdOther));
+    d.Frame1.Enabled = true;
+    d.setEnabled(false);
+    EXPECT_FALSE(h.click(d.cmdOther));
+    EXPECT_FALSE(h.close(d));
+    EXPECT_FALSE(h.type(d.txtEntry, "x"));
+    EXPECT_EQ(d.otherClicks, 1);
+    EXPECT_EQ(d.unloads, 0);
+}
+
+TEST_F(Toolkit, TheFocusPassesOnWhenTheFocusedControlBecomesUnusable)
+{
+    Dialog& d = program.win<Dialog>();
+    d.Show();
+    d.cmdOther.SetFocus();
+    EXPECT_EQ(d.focused(), &d.cmdOther);
+    d.cmdOther.Visible = false;
+    EXPECT_EQ(d.focused(), &d.txtEntry);
+    d.lblText.SetFocus();  // a label never takes the focus
+    EXPECT_EQ(d.focused(), &d.txtEntry);
+}
+
+TEST_F(Toolkit, AModalWindowRunsTheQueuedActionsUntilItCloses)
+{
+    Dialog& d = program.win<Dialog>();
+    h.queueType(d.txtEntry, "Ann");
+    h.queueKey(d, tk::Key::Enter);
+    d.ShowModal();
+    EXPECT_EQ(d.txtEntry.Text, "Ann");
+    EXPECT_EQ(d.okClicks, 1);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(h.pendingActions(), 0u);
+}
+
+TEST_F(Toolkit, AModalWindowBlocksTheOthers)
+{
+    class Other : public tk::Window {
+    public:
+        explicit Other(tk::Program& p) : tk::Window(p, "Other") { cmd.onClick = [this] { ++clicks; }; }
+        tk::CommandButton cmd{*this, "cmd"};
+        int clicks = 0;
+    };
+    Other& other = program.win<Other>();
+    other.Show();
+    Dialog& d = program.win<Dialog>();
+    bool refused = false;
+    h.queue("click behind the modal window", [&] {
+        refused = !h.click(other.cmd);
+        return true;
+    });
+    h.queueClick(d.cmdCancel);
+    d.ShowModal();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(other.clicks, 0);
+    EXPECT_TRUE(h.click(other.cmd));
+}
+
+TEST_F(Toolkit, AModalWindowOrBoxWithNothingQueuedFailsWithItsName)
+{
+    Dialog& d = program.win<Dialog>();
+    try {
+        d.ShowModal();
+        FAIL() << "the modal window returned with nothing queued";
+    } catch (const tk::testing::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("Dialog"), std::string::npos);
+    }
+    try {
+        program.MsgBox("Is it raining?", tk::MsgButtons::YesNo, tk::MsgIcon::Question, "Weather");
+        FAIL() << "the message box returned with nothing queued";
+    } catch (const tk::testing::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("Is it raining?"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Weather"), std::string::npos);
+    }
+}
+
+TEST_F(Toolkit, MessageBoxesReturnTheQueuedAnswersAndAreLogged)
+{
+    h.answer(tk::MsgAnswer::No);
+    h.answer(tk::MsgAnswer::Ok);
+    EXPECT_EQ(program.MsgBox("Quit?", tk::MsgButtons::YesNo, tk::MsgIcon::Question, "T"), tk::MsgAnswer::No);
+    EXPECT_EQ(program.MsgBox("Done"), tk::MsgAnswer::Ok);
+    ASSERT_EQ(program.msgBoxLog().size(), 2u);
+    EXPECT_EQ(program.msgBoxLog()[1].title, "Test");  // no title: the product name
+}
+
+TEST_F(Toolkit, WaitsEndJustAfterTheirTimeAndProcessEventsOnlyWhenAsked)
+{
+    Dialog& d = program.win<Dialog>();
+    d.Show();
+    h.queueClick(d.cmdOther, 0.5);
+
+    double start = h.clock().monotonic();
+    program.wait(1.0, false);
+    EXPECT_GT(h.clock().monotonic() - start, 1.0);
+    EXPECT_LE(h.clock().monotonic() - start, 1.0 + h.clock().pollStep);
+    EXPECT_EQ(d.otherClicks, 0);
+    EXPECT_EQ(h.pendingActions(), 1u);
+
+    program.wait(1.0, true);
+    EXPECT_EQ(d.otherClicks, 1);
+    EXPECT_EQ(h.pendingActions(), 0u);
+}
+
+TEST_F(Toolkit, EndingTheProgramUnwindsTheHandlerAndStopsInput)
+{
+    class Quitter : public tk::Window {
+    public:
+        explicit Quitter(tk::Program& p) : tk::Window(p, "Quitter")
+        {
+            cmd.onClick = [this] {
+                program().End();
+                afterEnd = true;
+            };
+        }
+        tk::CommandButton cmd{*this, "cmd"};
+        bool afterEnd = false;
+    };
+    Quitter& q = program.win<Quitter>();
+    q.Show();
+    EXPECT_TRUE(h.click(q.cmd));
+    EXPECT_FALSE(q.afterEnd);
+    EXPECT_TRUE(program.ended());
+    EXPECT_EQ(h.programEndedCount(), 1);
+    EXPECT_FALSE(h.click(q.cmd));
+}
+
+TEST_F(Toolkit, RepaintsRecordWhatTheWindowShowed)
+{
+    Dialog& d = program.win<Dialog>();
+    d.Refresh();  // a hidden window paints nothing
+    EXPECT_TRUE(h.paints().empty());
+    d.Show();
+    d.lblText.Caption = "Ready";
+    d.Refresh();
+    d.lblText.Caption = "Go!";
+    d.lblText.Visible = false;
+    d.Refresh();
+    ASSERT_EQ(h.paints().size(), 2u);
+    EXPECT_EQ(h.paints()[0].shown.at("lblText"), "Ready");
+    EXPECT_EQ(h.paints()[1].shown.count("lblText"), 0u);
+}
+
+}  // namespace

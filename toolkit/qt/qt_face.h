@@ -1,0 +1,122 @@
+// The Qt face: every shown window of the program as a real top-level widget, its controls as child
+// widgets, and the user's actions passed back through the program's user* calls. The toolkit objects
+// hold the truth; the face brings the widgets up to date from them after everything that may have
+// changed them (a user action, a wait, DoEvents, a repaint, a window shown or hidden).
+//
+// Other services (printer, Save As dialog, scroll bars) live in their own files and use the face
+// through widgetFor(); see qt_window.h for where a window's scroll bars go.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPointer>
+
+#include "toolkit/program.h"
+
+class QEventLoop;
+class QFont;
+class QMessageBox;
+class QSvgRenderer;
+class QTextBrowser;
+class QWidget;
+
+namespace tk::qt {
+
+class WindowWidget;
+
+// Before the QApplication exists: asks for X11 where a display is set and no platform was chosen,
+// since the windows' places are part of their design; elsewhere Qt's own choice stands.
+void preparePlatform();
+// After the QApplication exists: the fonts the windows ask for by name map to installed look-alikes.
+// The face's constructor calls it too; calling it twice does no harm.
+void setupFonts();
+
+class QtFace : public tk::Face {
+public:
+    // The QApplication must exist. Attaches itself to the program with the system clock and a random
+    // source seeded from the time, and makes the executable's folder the program folder.
+    QtFace(tk::Program& program, std::filesystem::path assetsFolder);
+    ~QtFace() override;
+    QtFace(const QtFace&) = delete;
+    QtFace& operator=(const QtFace&) = delete;
+
+    // Runs the main event loop until the program ends or no window is shown.
+    int exec();
+
+    tk::Program& program() const { return program_; }
+
+    // --- for tests and the other Qt services ---
+    QWidget* widgetFor(const tk::Window& window) const;
+    QWidget* widgetFor(const tk::Control& control) const;
+    QImage grab(const tk::Window& window);
+
+    // --- Face ---
+    void windowChanged(tk::Window& window) override;
+    void repaint(tk::Window& window) override;
+    void runModal(tk::Window& window) override;
+    tk::MsgAnswer msgBox(const tk::MsgBoxRequest& request) override;
+    void idle(bool processEvents) override;
+    void doEvents() override;
+    void openHelp(const std::filesystem::path& file) override;
+    void programEnded() override;
+    float screenWidthTwips() const override;
+    float screenHeightTwips() const override;
+    float twipsPerPixel() const override;
+    float textWidth(const tk::Font& font, const std::string& text) const override;
+    char decimalSeparator() const override;
+    std::string shortDatePattern() const override;
+    std::filesystem::path assetsFolder() const override { return assetsFolder_; }
+
+    // --- for the window and control widgets ---
+    int px(float twips) const;
+    // Runs a user action (one of Program's user* calls) unless input is blocked, then brings every
+    // window up to date. Returns whether the program took the action.
+    template <class F>
+    bool act(F&& action)
+    {
+        if (inputBlocked() || program_.ended())
+            return false;
+        ++busy_;
+        const bool taken = action();
+        --busy_;
+        syncAll();
+        checkAnyShown();
+        return taken;
+    }
+    // True while a wait that must not run handlers is in progress, and after the program ended.
+    bool inputBlocked() const { return blocked_ > 0 || program_.ended(); }
+    // True while the face itself is changing widgets: their signals are not the user's.
+    bool syncing() const { return syncing_ > 0; }
+    void syncAll();
+    // The picture of an SVG file under the assets folder, or nullptr when it cannot be read.
+    QSvgRenderer* picture(const std::string& file);
+
+private:
+    void syncWindow(tk::Window& window);
+    WindowWidget* ensureWidget(tk::Window& window);
+    bool anyShown() const;
+    void checkAnyShown();
+    void quitEndedModalLoops();
+    // Lets the window system paint what was shown, without running any of the program's handlers.
+    void processPaintOnly();
+
+    tk::Program& program_;
+    std::filesystem::path assetsFolder_;
+    std::map<const tk::Window*, std::unique_ptr<WindowWidget>> widgets_;
+    std::map<std::string, std::unique_ptr<QSvgRenderer>> pictures_;
+    std::vector<QEventLoop*> loops_;  // every running loop of ours, innermost last
+    std::vector<std::pair<const tk::Window*, QEventLoop*>> modalLoops_;
+    QEventLoop* mainLoop_ = nullptr;
+    QPointer<QMessageBox> openBox_;
+    std::unique_ptr<QTextBrowser> help_;
+    int blocked_ = 0;
+    int syncing_ = 0;
+    int busy_ = 0;
+};
+
+}  // namespace tk::qt
