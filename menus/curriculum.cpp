@@ -5,9 +5,9 @@
 namespace pelorin {
 
 namespace {
-constexpr auto Form1 = PracticeWindow::Form1;
-constexpr auto Form2 = PracticeWindow::Form2;
-constexpr auto Form3 = PracticeWindow::Form3;
+constexpr auto Form1 = PracticeWindowId::Form1;
+constexpr auto Form2 = PracticeWindowId::Form2;
+constexpr auto Form3 = PracticeWindowId::Form3;
 constexpr auto normal = Layout::normal;
 constexpr auto missing = Layout::missing;
 constexpr bool chosenHere = true;

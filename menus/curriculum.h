@@ -8,12 +8,12 @@
 #include <span>
 #include <string_view>
 
+#include "practice/catalogue.h"
 #include "practice/pelorin.h"
 #include "toolkit/control.h"
 
 namespace pelorin {
 
-enum class PracticeWindow : std::uint8_t { Form1, Form2, Form3 };
 enum class Layout : std::uint8_t { normal, missing };
 
 // A member a row may leave unwritten: then it keeps what an earlier launch left in it.
@@ -35,7 +35,7 @@ struct CurriculumEntry {
     std::string_view label;
     std::string_view caption;
     ObjectiveKind kind;
-    PracticeWindow window;
+    PracticeWindowId window;
     Layout layout;
     Range first, second, third, fourth;
     Cell maxAnswer, answerBound;

@@ -103,11 +103,21 @@ void printcertificate(Pelorin& p)
         return;
     }
     const std::string message = "Your certificate has not been printed.";
-    tk::Window& page = p.options.blackAndWhiteCertificate == True ? static_cast<tk::Window&>(p.instance<frmCert>())
-                                                                  : static_cast<tk::Window&>(p.instance<frmCertCol>());
-    trapped(p, message, [&] { page.ensureLoaded(); });
-    trapped(p, message, [&] { p.printer().printForm(page); });
-    trapped(p, message, [&] { page.Unload(); });
+    const bool blackAndWhite = p.options.blackAndWhiteCertificate == True;
+    // Touching the page loads it, so printing after a failed load still tries a fresh load.
+    auto page = [&]() -> tk::Window& {
+        if (blackAndWhite)
+            return p.win<frmCert>();
+        return p.win<frmCertCol>();
+    };
+    trapped(p, message, [&] { page(); });
+    trapped(p, message, [&] { p.printer().printForm(page()); });
+    trapped(p, message, [&] {
+        if (blackAndWhite)
+            p.instance<frmCert>().Unload();
+        else
+            p.instance<frmCertCol>().Unload();
+    });
 }
 
 }  // namespace pelorin

@@ -153,4 +153,12 @@ public:
     void select();
 };
 
+class ListBox : public Control {
+public:
+    ListBox(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::ListBox, std::move(name), container) {}
+    // Selects the item at the index (-1: none); Text follows the selection ("" for none).
+    void select(int index);
+};
+
 }  // namespace tk

@@ -200,6 +200,17 @@ bool Program::userWindowState(Window& window, tk::WindowState state)
     return true;
 }
 
+bool Program::userSelect(ListBox& list, int index)
+{
+    if (!takesInput(list.window()) || !list.usable() || index < 0 || index >= int(list.items.size()))
+        return false;
+    list.window().setFocusTo(&list);
+    list.select(index);
+    if (list.onClick)
+        run(list.onClick);
+    return true;
+}
+
 bool Program::userScroll(Window& window, ScrollBar bar, int requestCode, int trackPos)
 {
     if (!takesInput(window) || !window.scrollBars().shown(bar))

@@ -102,6 +102,8 @@ public:
     bool userDblClick(Control& control);
     bool userType(Control& control, const std::string& text);
     bool userKey(Window& window, Key key);
+    // Picks an item of a list box: the selection moves, the list takes the focus, then its Click runs.
+    bool userSelect(ListBox& list, int index);
     bool userClose(Window& window);
     bool userResize(Window& window, float scaleWidth, float scaleHeight);
     bool userWindowState(Window& window, tk::WindowState state);

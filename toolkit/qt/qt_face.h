@@ -107,6 +107,7 @@ private:
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;
+    std::unique_ptr<QObject> context_;  // owns the face's timers, so none outlives the face
     std::map<const tk::Window*, std::unique_ptr<WindowWidget>> widgets_;
     std::map<std::string, std::unique_ptr<QSvgRenderer>> pictures_;
     std::vector<QEventLoop*> loops_;  // every running loop of ours, innermost last

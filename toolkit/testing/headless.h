@@ -70,6 +70,17 @@ public:
     bool type(Control& control, const std::string& text) { return program_.userType(control, text); }
     bool key(Window& window, Key key) { return program_.userKey(window, key); }
     bool close(Window& window) { return program_.userClose(window); }
+    bool select(ListBox& list, int index) { return program_.userSelect(list, index); }
+    void queueSelect(ListBox& list, int index)
+    {
+        queue("select item " + std::to_string(index) + " of " + list.window().name() + "." + list.name(),
+              [this, &list, index] { return select(list, index); });
+    }
+    void queueDblClick(Control& control)
+    {
+        queue("double-click " + control.window().name() + "." + control.name(),
+              [this, &control] { return dblClick(control); });
+    }
     bool userScroll(Window& window, ScrollBar bar, int requestCode, int trackPos = 0)
     {
         return program_.userScroll(window, bar, requestCode, trackPos);

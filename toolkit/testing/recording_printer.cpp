@@ -4,6 +4,18 @@
 
 namespace tk::testing {
 
+namespace {
+// Part of the window's image: visible itself and in every container, whether or not the window is
+// on screen (a page is printed without ever being shown).
+bool inImage(const Control& control)
+{
+    for (const Control* c = &control; c; c = c->Container)
+        if (!c->Visible)
+            return false;
+    return true;
+}
+}  // namespace
+
 const PrintedLabel* PrintedWindow::label(const std::string& name) const
 {
     for (const PrintedLabel& l : labels)
@@ -56,7 +68,7 @@ void RecordingPrinter::printForm(const Window& window)
     call();
     PrintedWindow image{window.name(), window.ScaleWidth(), window.ScaleHeight(), window.BackColor, {}, {}};
     for (const Control* c : window.controls()) {
-        if (!c->shownOnScreen())
+        if (!inImage(*c))
             continue;
         if (c->kind() == ControlKind::Label)
             image.labels.push_back({c->name(), c->Caption, c->font, c->ForeColor, c->Left, c->Top, c->Width, c->Height});

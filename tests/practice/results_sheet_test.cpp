@@ -1,0 +1,126 @@
+// The results sheet: its place, its text, its text size buttons, its resize and its close box.
+#include <gtest/gtest.h>
+
+#include "menus/yearmenu.h"
+#include "practice/practicewindow.h"
+#include "practice/resultssheet.h"
+#include "tests/practice/practice_launch.h"
+#include "toolkit/testing/headless.h"
+
+namespace pelorin {
+namespace {
+
+class ResultsSheetTest : public ::testing::Test {
+protected:
+    ResultsSheetTest() : h(p) { testing::startUp(p); }
+
+    // A set of five right first time, ended on Form1.
+    frmList& finishSet()
+    {
+        PracticeWindow& w = testing::launch(p, 2, [](PracticeSettings& s) { testing::limits(s, 0, 9, 0, 9); },
+                                            "Subtract");
+        w.lblOpp.Caption = "-";
+        for (int q = 1; q <= 5; ++q) {
+            p.set.firstNumber[q] = 10 + q;
+            p.set.secondNumber[q] = q;
+            p.set.correctAnswer[q] = 10;
+            p.set.tries[q] = 1;
+        }
+        p.set.questionNumber = 5;
+        p.set.setSeconds = 12.3;
+        w.showsummary();
+        return p.instance<frmList>();
+    }
+
+    Pelorin p;
+    tk::testing::Headless h;
+};
+
+TEST_F(ResultsSheetTest, FirstSheetTakesItsPlaceFromThePracticeWindow)
+{
+    Form1& w = p.win<Form1>();
+    frmList& sheet = finishSet();
+    EXPECT_FALSE(w.Visible());
+    EXPECT_FALSE(w.Enabled());
+    ASSERT_TRUE(sheet.Visible());
+    EXPECT_EQ(sheet.Width(), w.Width() - 800);
+    EXPECT_EQ(sheet.Height(), w.Height() - 400);
+    EXPECT_EQ(sheet.Top(), w.Top() + 200);
+    EXPECT_EQ(sheet.Left(), w.Left() + 400);
+    EXPECT_EQ(sheet.Text1.font.size, 16);
+    EXPECT_EQ(p.placement.resultsPlacementSet, True);
+    EXPECT_EQ(sheet.Caption, "Results");
+    EXPECT_TRUE(sheet.Text1.Locked && sheet.Text1.MultiLine);
+    EXPECT_TRUE(sheet.cmdPrintResults.Enabled && sheet.cmdCertificate.Enabled && sheet.cmdSaveResults.Enabled);
+    EXPECT_EQ(sheet.Text1.Text.substr(0, 37), "     Anna Smith\r\n\r\n     Subtract.\r\n\r\n");
+    EXPECT_NE(sheet.Text1.Text.find("        11 - 1 = 10\r\n"), std::string::npos);
+    EXPECT_EQ(sheet.finishMinuteText, "00");  // the virtual clock stands at 10:00
+    // The text box follows the window from the first show.
+    EXPECT_EQ(sheet.Text1.Width, sheet.ScaleWidth());
+    EXPECT_EQ(sheet.Text1.Height, sheet.ScaleHeight() - 650);
+    EXPECT_EQ(sheet.Picture1.Width, sheet.ScaleWidth());
+}
+
+TEST_F(ResultsSheetTest, ClosingStoresThePlaceForTheNextSheet)
+{
+    frmList& sheet = finishSet();
+    sheet.Move(1000, 500, 700, 900);
+    sheet.Text1.font.size = 20.25f;
+    EXPECT_FALSE(p.instance<frmY2menu>().Enabled());
+    ASSERT_TRUE(h.close(sheet));
+    EXPECT_TRUE(p.instance<frmY2menu>().Enabled());
+    EXPECT_EQ(p.placement.resultsWidth, 700);
+    EXPECT_EQ(p.placement.resultsFontSize, 20);
+
+    frmList& next = finishSet();
+    EXPECT_EQ(next.Left(), 1000);
+    EXPECT_EQ(next.Top(), 500);
+    EXPECT_EQ(next.Width(), 700);
+    EXPECT_EQ(next.Height(), 900);
+    EXPECT_EQ(next.Text1.font.size, 20);
+}
+
+TEST_F(ResultsSheetTest, APlaceFromALargerScreenIsKeptOnThisOne)
+{
+    p.placement.resultsPlacementSet = True;
+    p.placement.resultsLeft = 40000;
+    p.placement.resultsTop = -300;
+    p.placement.resultsWidth = 50000;
+    p.placement.resultsHeight = 6000;
+    p.placement.resultsFontSize = 16;
+    frmList& sheet = finishSet();
+    EXPECT_EQ(sheet.Width(), p.screenWidth());
+    EXPECT_EQ(sheet.Left(), 0);
+    EXPECT_EQ(sheet.Top(), 0);
+    EXPECT_EQ(sheet.Height(), 6000);
+}
+
+TEST_F(ResultsSheetTest, TextSizeButtons)
+{
+    frmList& sheet = finishSet();
+    for (float expected : {12.0f, 8.0f, 8.0f}) {
+        ASSERT_TRUE(h.click(sheet.cmdList1FontDec));
+        EXPECT_EQ(sheet.Text1.font.size, expected);
+    }
+    sheet.Text1.font.size = 80;
+    for (float expected : {84.0f, 84.0f}) {
+        ASSERT_TRUE(h.click(sheet.cmdList1FontInc));
+        EXPECT_EQ(sheet.Text1.font.size, expected);
+    }
+}
+
+TEST_F(ResultsSheetTest, ResizeFitsTheTextBoxAndAWindowTooLowChangesNothing)
+{
+    frmList& sheet = finishSet();
+    ASSERT_TRUE(h.resize(sheet, 6000, 4000));
+    EXPECT_EQ(sheet.Text1.Width, 6000);
+    EXPECT_EQ(sheet.Text1.Height, 3350);
+    EXPECT_EQ(sheet.Picture1.Width, 6000);
+    EXPECT_EQ(sheet.Text1.Top, 720);
+    ASSERT_TRUE(h.resize(sheet, 5000, 600));
+    EXPECT_EQ(sheet.Text1.Width, 6000);
+    EXPECT_EQ(sheet.Text1.Height, 3350);
+}
+
+}  // namespace
+}  // namespace pelorin

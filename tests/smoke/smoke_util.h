@@ -1,0 +1,89 @@
+// Helpers for smoke tests of the Qt face: one QApplication for the whole test program (offscreen
+// unless the environment says otherwise), event pumping, and pictures of windows saved as PNG.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "toolkit/qt/qt_convert.h"
+#include "toolkit/qt/qt_face.h"
+
+namespace smoke {
+
+// The test program's application, made on first use so that listing the tests needs no platform.
+inline QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "smoke";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        tk::qt::preparePlatform();
+        auto* a = new QApplication(argc, argv);
+        tk::qt::setupFonts();
+        return a;
+    }();
+    return *application;
+}
+
+// Handles the events that are pending now (posted events, expose, paint).
+inline void pump()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Runs `step` from the event loop as soon as the loop that the test starts next takes events: for
+// acting inside a modal window or message box while the test's call blocks.
+inline void soon(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
+
+// A fail-safe for a blocking call: runs `rescue` if the call has not returned after `ms`.
+// Returns the timer, to be stopped once the call returned.
+inline QTimer* guard(int ms, std::function<void()> rescue)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, qApp, std::move(rescue));
+    timer->start(ms);
+    return timer;
+}
+
+// The pixel place of a twips figure on the face's screen.
+inline int px(const tk::qt::QtFace& face, float twips) { return tk::qt::twipsToPixels(twips, face.twipsPerPixel()); }
+
+// Saves a picture under the test's build folder and gives its path.
+inline std::filesystem::path savePng(const QImage& image, const std::string& name)
+{
+#ifdef SMOKE_OUTPUT_DIR
+    const std::filesystem::path folder = SMOKE_OUTPUT_DIR;
+#else
+    const std::filesystem::path folder = std::filesystem::current_path();
+#endif
+    const std::filesystem::path file = folder / (name + ".png");
+    image.save(QString::fromStdString(file.string()), "PNG");
+    return file;
+}
+
+// Whether the image holds more than one colour: something was drawn on it.
+inline bool hasDrawing(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+}  // namespace smoke

@@ -1,0 +1,393 @@
+// The Qt face on Qt's offscreen platform: a small window of our own, shown as real widgets and driven
+// with synthetic mouse and key events.
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "smoke_util.h"
+#include "toolkit/program.h"
+
+namespace {
+
+class frmSmoke : public tk::Window {
+public:
+    explicit frmSmoke(tk::Program& p) : tk::Window(p, "frmSmoke")
+    {
+        lblQuestion.onClick = [this] { ++labelClicks; };
+        cmdHelp.onClick = [this] { ++helpClicks; };
+        txtAnswer.onChange = [this] { ++changes; };
+        cmdOK.onClick = [this] {
+            ++okClicks;
+            txtAnswer.Text.clear();
+            lblQuestion.Caption = "Well done";
+        };
+    }
+    tk::Label lblQuestion{*this, "lblQuestion"};
+    tk::CommandButton cmdHelp{*this, "cmdHelp"};
+    tk::TextBox txtAnswer{*this, "txtAnswer"};
+    tk::CommandButton cmdOK{*this, "cmdOK"};
+    tk::OptionButton optEasy{*this, "optEasy"};
+    tk::OptionButton optHard{*this, "optHard"};
+    tk::CheckBox chkSound{*this, "chkSound"};
+    int labelClicks = 0, helpClicks = 0, changes = 0, okClicks = 0;
+
+protected:
+    void design() override
+    {
+        Caption = "Smoke";
+        Icon = "pictures/program-icon.svg";
+        borderStyle = tk::BorderStyle::FixedSingle;
+        setClientSize(6600, 3600);
+        setLeft(300);
+        setTop(450);
+        lblQuestion.Caption = "What is 6 x 7?";
+        lblQuestion.setFont("Comic Sans MS", 14, true);
+        place(lblQuestion, 1500, 450, 3000, 375);
+        cmdHelp.Picture = "pictures/help.svg";
+        cmdHelp.ToolTipText = "Help";
+        place(cmdHelp, 4800, 150, 1095, 615);
+        txtAnswer.alignment = tk::Alignment::Center;
+        place(txtAnswer, 1500, 1200, 1500, 495);
+        txtAnswer.TabIndex = 0;
+        cmdOK.Caption = "OK";
+        place(cmdOK, 3300, 1200, 1200, 495);
+        cmdOK.setDefault(true);
+        cmdOK.TabIndex = 1;
+        optEasy.Caption = "Easy";
+        place(optEasy, 1500, 2100, 1500, 300);
+        optEasy.Value = -1;
+        optHard.Caption = "Hard";
+        place(optHard, 1500, 2500, 1500, 300);
+        chkSound.Caption = "Sound";
+        place(chkSound, 3300, 2100, 1500, 300);
+    }
+
+private:
+    static void place(tk::Control& c, float left, float top, float width, float height)
+    {
+        c.Left = left;
+        c.Top = top;
+        c.Width = width;
+        c.Height = height;
+    }
+};
+
+class frmModal : public tk::Window {
+public:
+    explicit frmModal(tk::Program& p) : tk::Window(p, "frmModal")
+    {
+        cmdClose.onClick = [this] { Hide(); };
+        cmdEnd.onClick = [this] { program().End(); };
+    }
+    tk::CommandButton cmdClose{*this, "cmdClose"};
+    tk::CommandButton cmdEnd{*this, "cmdEnd"};
+
+protected:
+    void design() override
+    {
+        Caption = "Modal";
+        borderStyle = tk::BorderStyle::FixedDialog;
+        setClientSize(3000, 1500);
+        cmdClose.Caption = "Close";
+        cmdClose.Left = 150, cmdClose.Top = 150, cmdClose.Width = 1200, cmdClose.Height = 495;
+        cmdEnd.Caption = "End";
+        cmdEnd.Left = 1500, cmdEnd.Top = 150, cmdEnd.Width = 1200, cmdEnd.Height = 495;
+    }
+};
+
+class QtFaceSmoke : public ::testing::Test {
+protected:
+    QApplication& app = smoke::app();
+    tk::Program program{"Smoke"};
+    tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+
+    frmSmoke& shown()
+    {
+        frmSmoke& w = program.win<frmSmoke>();
+        w.Show();
+        smoke::pump();
+        return w;
+    }
+    template <class W = QWidget>
+    W* widget(const tk::Control& c)
+    {
+        return qobject_cast<W*>(face.widgetFor(c));
+    }
+};
+
+TEST(TwipsToPixels, EachFigureRoundsHalvesToEven)
+{
+    struct Case {
+        float twips, perPixel;
+        int pixels;
+    } cases[] = {
+        {1500, 15, 100}, {337.5f, 15, 22}, {352.5f, 15, 24}, {7.5f, 15, 0}, {22.5f, 15, 2}, {1440, 12, 120}, {-22.5f, 15, -2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tk::qt::twipsToPixels(c.twips, c.perPixel), c.pixels) << c.twips << " twips at " << c.perPixel;
+}
+
+TEST_F(QtFaceSmoke, WindowAndControlsStandAtTheirPixelPlaces)
+{
+    frmSmoke& w = shown();
+    QWidget* window = face.widgetFor(w);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Smoke");
+    EXPECT_EQ(window->size(), QSize(smoke::px(face, w.ScaleWidth()), smoke::px(face, w.ScaleHeight())));
+    EXPECT_EQ(window->pos(), QPoint(smoke::px(face, 300), smoke::px(face, 450)));
+
+    auto* label = widget<QLabel>(w.lblQuestion);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->geometry(), QRect(smoke::px(face, 1500), smoke::px(face, 450), smoke::px(face, 3000),
+                                       smoke::px(face, 375)));
+    if (face.twipsPerPixel() == 15.0f) {
+        EXPECT_EQ(label->x(), 100);
+    }
+    EXPECT_EQ(label->text(), "What is 6 x 7?");
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->font().pointSizeF(), 14.0);
+
+    auto* help = widget<QPushButton>(w.cmdHelp);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->geometry().topLeft(), QPoint(smoke::px(face, 4800), smoke::px(face, 150)));
+    EXPECT_EQ(help->toolTip(), "Help");
+    auto* answer = widget<QLineEdit>(w.txtAnswer);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(answer->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(widget<QPushButton>(w.cmdOK)->isDefault());
+
+    // A control the program moves and hides follows at the next sync.
+    w.lblQuestion.Left = 750;
+    w.cmdHelp.Visible = false;
+    face.doEvents();
+    EXPECT_EQ(label->x(), smoke::px(face, 750));
+    EXPECT_TRUE(help->isHidden());
+}
+
+TEST_F(QtFaceSmoke, ClicksReachTheHandlersOfUsableControlsOnly)
+{
+    frmSmoke& w = shown();
+    QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    EXPECT_EQ(w.helpClicks, 1);
+    EXPECT_EQ(w.labelClicks, 1);
+
+    w.cmdHelp.Enabled = false;
+    face.doEvents();
+    EXPECT_FALSE(face.widgetFor(w.cmdHelp)->isEnabled());
+    QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+    EXPECT_EQ(w.helpClicks, 1);
+}
+
+TEST_F(QtFaceSmoke, TypingReachesTheTextBoxAndEnterPressesTheDefaultButton)
+{
+    frmSmoke& w = shown();
+    auto* answer = widget<QLineEdit>(w.txtAnswer);
+    QTest::keyClicks(answer, "42");
+    EXPECT_EQ(w.txtAnswer.Text, "42");
+    EXPECT_EQ(w.changes, 2);
+    EXPECT_TRUE(w.txtAnswer.hasFocus());
+
+    QTest::keyClick(answer, Qt::Key_Return);
+    EXPECT_EQ(w.okClicks, 1);
+    // What the handler changed is on screen when it returns.
+    EXPECT_EQ(answer->text(), "");
+    EXPECT_EQ(widget<QLabel>(w.lblQuestion)->text(), "Well done");
+}
+
+TEST_F(QtFaceSmoke, OptionButtonsAndCheckBoxesShowTheToolkitsValues)
+{
+    frmSmoke& w = shown();
+    auto* easy = widget<QRadioButton>(w.optEasy);
+    auto* hard = widget<QRadioButton>(w.optHard);
+    EXPECT_TRUE(easy->isChecked());
+    // Qt takes a click on the indicator or the caption, not on the empty rest of the control.
+    QTest::mouseClick(hard, Qt::LeftButton, {}, QPoint(6, hard->height() / 2));
+    EXPECT_EQ(w.optHard.Value, -1);
+    EXPECT_EQ(w.optEasy.Value, 0);
+    EXPECT_TRUE(hard->isChecked());
+    EXPECT_FALSE(easy->isChecked());
+
+    w.optEasy.select();
+    face.doEvents();
+    EXPECT_TRUE(easy->isChecked());
+    EXPECT_FALSE(hard->isChecked());
+
+    QTest::mouseClick(widget<QCheckBox>(w.chkSound), Qt::LeftButton, {}, QPoint(6, hard->height() / 2));
+    EXPECT_EQ(w.chkSound.Value, 1);
+    EXPECT_TRUE(widget<QCheckBox>(w.chkSound)->isChecked());
+}
+
+TEST_F(QtFaceSmoke, TheCloseBoxOnlyAsksTheProgram)
+{
+    struct Case {
+        const char* name;
+        bool enabled, controlBox, closes;
+    } cases[] = {
+        {"enabled, with close box", true, true, true},
+        {"disabled", false, true, false},
+        {"without close box", true, false, false},
+    };
+    for (const Case& c : cases) {
+        frmSmoke& w = shown();
+        w.ControlBox = c.controlBox;
+        w.setEnabled(c.enabled);
+        QWidget* window = face.widgetFor(w);
+        window->close();
+        smoke::pump();
+        EXPECT_EQ(!w.loaded(), c.closes) << c.name;
+        EXPECT_EQ(window->isHidden(), c.closes) << c.name;
+        w.setEnabled(true);
+    }
+}
+
+TEST_F(QtFaceSmoke, AModalWindowsLoopEndsWhenAHandlerHidesIt)
+{
+    shown();
+    frmModal& m = program.win<frmModal>();
+    Qt::WindowModality modality = Qt::NonModal;
+    bool rescued = false;
+    smoke::soon([&] {
+        modality = face.widgetFor(m)->windowModality();
+        QTest::mouseClick(face.widgetFor(m.cmdClose), Qt::LeftButton);
+    });
+    QTimer* rescue = smoke::guard(5000, [&] {
+        rescued = true;
+        m.Hide();
+    });
+    m.ShowModal();
+    delete rescue;
+    EXPECT_FALSE(rescued);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_FALSE(m.Visible());
+    EXPECT_TRUE(face.widgetFor(m)->isHidden());
+}
+
+TEST_F(QtFaceSmoke, EndingTheProgramLeavesEveryLoop)
+{
+    frmSmoke& w = shown();
+    frmModal& m = program.win<frmModal>();
+    bool rescued = false;
+    smoke::soon([&] {
+        smoke::soon([&] { QTest::mouseClick(face.widgetFor(m.cmdEnd), Qt::LeftButton); });
+        program.run([&] { m.ShowModal(); });
+    });
+    QTimer* rescue = smoke::guard(5000, [&] {
+        rescued = true;
+        QCoreApplication::exit(1);
+    });
+    face.exec();
+    delete rescue;
+    EXPECT_FALSE(rescued);
+    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(face.widgetFor(w)->isHidden());
+    EXPECT_TRUE(face.widgetFor(m)->isHidden());
+}
+
+TEST_F(QtFaceSmoke, TheUsersResizeAndMaximiseReachTheWindow)
+{
+    frmSmoke& w = shown();
+    w.borderStyle = tk::BorderStyle::Sizable;
+    face.doEvents();
+    QWidget* window = face.widgetFor(w);
+    window->resize(window->width() + 40, window->height() + 20);
+    smoke::pump();
+    EXPECT_EQ(smoke::px(face, w.ScaleWidth()), window->width());
+    EXPECT_EQ(smoke::px(face, w.ScaleHeight()), window->height());
+
+    window->setWindowState(Qt::WindowMaximized);
+    smoke::pump();
+    EXPECT_EQ(w.windowState(), tk::WindowState::Maximized);
+    // And back from the program's side.
+    w.setWindowState(tk::WindowState::Normal);
+    face.doEvents();
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(QtFaceSmoke, AWaitWithoutEventsRunsNoHandler)
+{
+    frmSmoke& w = shown();
+    QWidget* answer = face.widgetFor(w.txtAnswer);
+    auto pressEnter = [&] {
+        QCoreApplication::postEvent(answer, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    };
+    pressEnter();
+    QCoreApplication::postEvent(face.widgetFor(w), new QCloseEvent);
+    face.idle(false);
+    EXPECT_EQ(w.okClicks, 0);
+    EXPECT_TRUE(w.loaded());
+
+    // The same key outside such a wait is taken.
+    pressEnter();
+    face.doEvents();
+    EXPECT_EQ(w.okClicks, 1);
+}
+
+TEST_F(QtFaceSmoke, AWaitLeavesTheProcessorFree)
+{
+    shown();
+    for (bool processEvents : {false, true}) {
+        const std::clock_t start = std::clock();
+        program.wait(0.4, processEvents);
+        const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_LT(cpuSeconds, 0.04) << (processEvents ? "with events" : "without events");
+    }
+}
+
+TEST_F(QtFaceSmoke, AMessageBoxShowsTheRequestAndGivesTheChosenAnswer)
+{
+    shown();
+    QString title, text;
+    smoke::soon([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    const tk::MsgAnswer answer =
+        program.MsgBox("Line one\r\nLine two", tk::MsgButtons::YesNo, tk::MsgIcon::Question, "Pelorin");
+    EXPECT_EQ(answer, tk::MsgAnswer::No);
+    EXPECT_EQ(title, "Pelorin");
+    EXPECT_EQ(text, "Line one\nLine two");
+}
+
+TEST_F(QtFaceSmoke, HelpOpensAnExistingPageOnly)
+{
+    auto helpWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QTextBrowser*>(w) && w->isVisible())
+                ++n;
+        return n;
+    };
+    program.openHelp("No Such Page.html");
+    EXPECT_EQ(helpWindows(), 0);
+    program.openHelp("Pelorin Help.html");
+    EXPECT_EQ(helpWindows(), 1);
+}
+
+TEST_F(QtFaceSmoke, GrabGivesAPictureOfTheWindow)
+{
+    frmSmoke& w = shown();
+    const QImage image = face.grab(w);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), face.widgetFor(w)->size());
+    EXPECT_TRUE(smoke::hasDrawing(image));
+    const auto file = smoke::savePng(image, "frmSmoke");
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "toolkit/qt/qt_printer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSvgRenderer>
+
+#include "toolkit/program.h"
+#include "toolkit/qt/qt_convert.h"
+#include "toolkit/window.h"
+
+namespace tk::qt {
+
+namespace {
+
+// A printed window is drawn at this resolution and then scaled to the paper.
+constexpr double formDotsPerInch = 200;
+
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+class WindowPainter {
+public:
+    WindowPainter(const tk::Window& window, QPainter& painter, double pixelsPerTwip)
+        : window_(window), painter_(painter), scale_(pixelsPerTwip),
+          assets_(window.program().face().assetsFolder())
+    {
+    }
+
+    // Draws the controls standing in `container` (nullptr: the window itself), back to front, each
+    // followed by the controls it contains.
+    void drawChildren(const tk::Control* container, QPointF origin)
+    {
+        std::vector<const tk::Control*> children;
+        for (const tk::Control* c : window_.controls())
+            if (c->Container == container && c->Visible)
+                children.push_back(c);
+        std::stable_sort(children.begin(), children.end(),
+                         [](const tk::Control* a, const tk::Control* b) { return a->zOrder < b->zOrder; });
+        for (const tk::Control* c : children) {
+            const QRectF box(origin.x() + c->Left * scale_, origin.y() + c->Top * scale_, c->Width * scale_,
+                             c->Height * scale_);
+            painter_.save();
+            painter_.setClipRect(box, Qt::IntersectClip);
+            draw(*c, box);
+            drawChildren(c, box.topLeft());
+            painter_.restore();
+        }
+    }
+
+private:
+    QFont font(const tk::Font& f) const
+    {
+        // Point sizes are physical: the painter's device has the resolution the image was made for.
+        return toQFont(f);
+    }
+
+    void drawPicture(const tk::Control& c, const QRectF& box)
+    {
+        if (c.Picture.empty())
+            return;
+        QSvgRenderer svg(QString::fromStdString((assets_ / c.Picture).string()));
+        if (!svg.isValid())
+            return;
+        if (c.Stretch) {
+            svg.render(&painter_, box);
+            return;
+        }
+        // Unstretched, a picture keeps its own size: its pixels are those of a 96 dpi screen.
+        const QSizeF natural = QSizeF(svg.defaultSize()) * (15.0 * scale_);
+        svg.render(&painter_, QRectF(box.topLeft(), natural));
+    }
+
+    void drawText(const tk::Control& c, const QRectF& box, const QString& text, bool wrap)
+    {
+        int flags = Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+        switch (c.alignment) {
+        case tk::Alignment::Left: flags |= Qt::AlignLeft; break;
+        case tk::Alignment::Right: flags |= Qt::AlignRight; break;
+        case tk::Alignment::Center: flags |= Qt::AlignHCenter; break;
+        }
+        painter_.setFont(font(c.font));
+        painter_.setPen(toQColor(c.ForeColor));
+        painter_.drawText(box, flags, text);
+    }
+
+    void draw(const tk::Control& c, const QRectF& box)
+    {
+        switch (c.kind()) {
+        case tk::ControlKind::Label:
+            if (c.BackStyleOpaque)
+                painter_.fillRect(box, toQColor(c.BackColor));
+            // A label wraps its caption at word breaks within its width.
+            drawText(c, box, labelText(c.Caption), true);
+            break;
+        case tk::ControlKind::Image:
+            drawPicture(c, box);
+            break;
+        case tk::ControlKind::PictureBox:
+            painter_.fillRect(box, toQColor(c.BackColor));
+            drawPicture(c, box);
+            break;
+        case tk::ControlKind::TextBox:
+        case tk::ControlKind::ComboBox:
+        case tk::ControlKind::ListBox:
+            painter_.fillRect(box, toQColor(c.BackColor));
+            drawText(c, box, fromUtf8(c.Text), c.MultiLine);
+            break;
+        default:
+            painter_.fillRect(box, toQColor(c.BackColor));
+            drawText(c, box, labelText(c.Caption), true);
+            break;
+        }
+    }
+
+    const tk::Window& window_;
+    QPainter& painter_;
+    double scale_;
+    std::filesystem::path assets_;
+};
+
+}  // namespace
+
+QImage renderWindow(const tk::Window& window, double dotsPerInch)
+{
+    const double pixelsPerTwip = dotsPerInch / 1440.0;
+    const int width = std::max(1, int(std::lround(window.ScaleWidth() * pixelsPerTwip)));
+    const int height = std::max(1, int(std::lround(window.ScaleHeight() * pixelsPerTwip)));
+    QImage image(width, height, QImage::Format_RGB32);
+    const int dotsPerMetre = int(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(toQColor(window.BackColor));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    WindowPainter(window, painter, pixelsPerTwip).drawChildren(nullptr, QPointF(0, 0));
+    return image;
+}
+
+QtPrinter::QtPrinter() = default;
+QtPrinter::~QtPrinter()
+{
+    // A document never ended is dropped, not sent.
+    if (painter_ && painter_->isActive() && printer_)
+        printer_->abort();
+}
+
+std::unique_ptr<QPrinter> QtPrinter::newJob() const
+{
+    if (pdfFile_) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(pdfFile_->string()));
+        return printer;
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw tk::PrinterError("there is no default printer");
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+void QtPrinter::newPage()
+{
+    if (!printer_->newPage())
+        throw tk::PrinterError("the printer could not start a new page");
+    y_ = 0;
+}
+
+void QtPrinter::print(const std::string& text)
+{
+    if (!painter_) {
+        auto printer = newJob();
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(printer.get()))
+            throw tk::PrinterError("the printer did not take the document");
+        printer_ = std::move(printer);
+        painter_ = std::move(painter);
+        y_ = 0;
+    }
+    const QFontMetrics metrics(painter_->font(), printer_.get());
+    const int pageHeight = printer_->height();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (y_ > 0 && y_ + metrics.height() > pageHeight)
+            newPage();
+        if (!line.empty())
+            painter_->drawText(QPointF(0, y_ + metrics.ascent()), fromUtf8(line));
+        y_ += metrics.lineSpacing();
+        if (end == std::string::npos)
+            break;
+        start = end + 2;
+    }
+}
+
+void QtPrinter::endDoc()
+{
+    if (!painter_)
+        return;  // nothing printed, nothing to send
+    std::unique_ptr<QPainter> painter = std::move(painter_);
+    std::unique_ptr<QPrinter> printer = std::move(printer_);
+    if (!painter->end())
+        throw tk::PrinterError("the printer did not take the document");
+}
+
+void QtPrinter::printForm(const tk::Window& window)
+{
+    const QImage image = renderWindow(window, formDotsPerInch);
+    auto printer = newJob();
+    QPainter painter;
+    if (!painter.begin(printer.get()))
+        throw tk::PrinterError("the printer did not take the page");
+    // The page fills the printable area as far as its shape allows, centred across the paper.
+    const QRect area = painter.viewport();
+    const QSize fitted = image.size().scaled(area.size(), Qt::KeepAspectRatio);
+    const QRect target(area.left() + (area.width() - fitted.width()) / 2, area.top(), fitted.width(), fitted.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    if (!painter.end())
+        throw tk::PrinterError("the printer did not take the page");
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,45 @@
+// The Qt printer: documents go to the system's default printer through Qt PrintSupport. A missing
+// default printer, or a job the printer refuses, is a PrinterError at the call that meets it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <QImage>
+
+#include "toolkit/printer.h"
+
+class QPainter;
+class QPrinter;
+
+namespace tk::qt {
+
+class QtPrinter : public tk::Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+
+    // Prints into this PDF file instead of on the printer; each document replaces the file. For
+    // tests and for machines that keep their print jobs as files.
+    void setPdfFile(std::optional<std::filesystem::path> file) { pdfFile_ = std::move(file); }
+
+    void print(const std::string& text) override;
+    void endDoc() override;
+    void printForm(const tk::Window& window) override;
+
+private:
+    std::unique_ptr<QPrinter> newJob() const;
+    void newPage();
+
+    std::optional<std::filesystem::path> pdfFile_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    int y_ = 0;  // where the next line starts, device pixels from the top of the printable area
+};
+
+// The window's inner area as a picture, drawn from the window's own properties (its background,
+// labels, pictures and other controls), so a window that was never shown can be printed too.
+QImage renderWindow(const tk::Window& window, double dotsPerInch);
+
+}  // namespace tk::qt

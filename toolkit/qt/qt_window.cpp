@@ -1,0 +1,330 @@
+#include "toolkit/qt/qt_window.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "toolkit/program.h"
+#include "toolkit/qt/qt_controls.h"
+#include "toolkit/qt/qt_convert.h"
+#include "toolkit/qt/qt_face.h"
+
+namespace tk::qt {
+
+namespace {
+tk::WindowState fromQt(Qt::WindowStates states)
+{
+    if (states & Qt::WindowMinimized)
+        return tk::WindowState::Minimized;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return tk::WindowState::Maximized;
+    return tk::WindowState::Normal;
+}
+
+Qt::WindowState toQt(tk::WindowState state)
+{
+    switch (state) {
+    case tk::WindowState::Minimized:
+        return Qt::WindowMinimized;
+    case tk::WindowState::Maximized:
+        return Qt::WindowMaximized;
+    case tk::WindowState::Normal:
+        break;
+    }
+    return Qt::WindowNoState;
+}
+
+bool fixedBorder(tk::BorderStyle style)
+{
+    return style == tk::BorderStyle::FixedSingle || style == tk::BorderStyle::FixedDialog ||
+           style == tk::BorderStyle::FixedToolWindow || style == tk::BorderStyle::None;
+}
+}  // namespace
+
+WindowWidget::WindowWidget(QtFace& face, tk::Window& window) : QWidget(nullptr), face_(face), window_(window)
+{
+    setObjectName(toQString(window.name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+}
+
+WindowWidget::~WindowWidget()
+{
+    // The views go first: their widgets belong to this widget and go with it.
+    views_.clear();
+}
+
+Qt::WindowFlags WindowWidget::wantedFlags() const
+{
+    const tk::Window& w = window_;
+    const bool tool = w.borderStyle == tk::BorderStyle::FixedToolWindow ||
+                      w.borderStyle == tk::BorderStyle::SizableToolWindow;
+    Qt::WindowFlags flags = tool ? Qt::Tool : (w.ShowInTaskbar ? Qt::Window : Qt::Dialog);
+    const bool captionBar = w.borderStyle != tk::BorderStyle::None &&
+                            !(fixedBorder(w.borderStyle) && !w.ControlBox && w.Caption.empty());
+    if (!captionBar)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (w.ControlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (w.MinButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (w.MaxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+void WindowWidget::sync()
+{
+    const bool shown = window_.loaded() && window_.Visible() && !window_.program().ended();
+    if (shown) {
+        syncFrame();
+        syncControls();
+        syncGeometry();
+    }
+    syncVisibility();
+}
+
+void WindowWidget::syncFrame()
+{
+    const tk::Window& w = window_;
+    const Qt::WindowFlags flags = wantedFlags();
+    if (windowFlags() != flags)
+        setWindowFlags(flags);  // hides the widget; syncVisibility shows it again
+    const QString title = toQString(w.Caption);
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    if (appliedIcon_ != w.Icon) {
+        appliedIcon_ = w.Icon;
+        QIcon icon;
+        if (QSvgRenderer* picture = w.Icon.empty() ? nullptr : face_.picture(w.Icon)) {
+            for (int size : {16, 24, 32, 48, 64}) {
+                QPixmap pixmap(size, size);
+                pixmap.fill(Qt::transparent);
+                QPainter painter(&pixmap);
+                picture->render(&painter);
+                painter.end();
+                icon.addPixmap(pixmap);
+            }
+        }
+        setWindowIcon(icon);
+    }
+    const QColor back = toQColor(w.BackColor);
+    if (palette().color(QPalette::Window) != back) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, back);
+        setPalette(p);
+    }
+    if (hasOwnCursor(w.mousePointer)) {
+        if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != cursorShape(w.mousePointer))
+            setCursor(cursorShape(w.mousePointer));
+    } else if (testAttribute(Qt::WA_SetCursor)) {
+        unsetCursor();
+    }
+    if (testAttribute(Qt::WA_ForceDisabled) == w.Enabled())
+        setEnabled(w.Enabled());
+}
+
+QWidget* WindowWidget::parentFor(const tk::Control& control) const
+{
+    if (control.Container) {
+        auto it = views_.find(control.Container);
+        if (it != views_.end())
+            return it->second->widget();
+    }
+    return const_cast<WindowWidget*>(this);
+}
+
+void WindowWidget::syncControls()
+{
+    // Containers first, so that a control's container has its widget when the control is placed.
+    std::vector<tk::Control*> order = window_.controls();
+    auto depth = [](const tk::Control* c) {
+        int d = 0;
+        for (const tk::Control* k = c->Container; k && d < 16; k = k->Container)
+            ++d;
+        return d;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return depth(a) < depth(b); });
+    for (tk::Control* c : order) {
+        auto& view = views_[c];
+        if (!view)
+            view = std::make_unique<ControlView>(face_, *this, *c);
+        view->sync(parentFor(*c));
+    }
+
+    std::vector<const tk::Control*> stacking(window_.controls().begin(), window_.controls().end());
+    std::stable_sort(stacking.begin(), stacking.end(), [](auto* a, auto* b) { return a->zOrder < b->zOrder; });
+    if (stacking != stacking_) {
+        for (const tk::Control* c : stacking)
+            views_[c]->widget()->raise();
+        stacking_ = std::move(stacking);
+    }
+}
+
+void WindowWidget::syncGeometry()
+{
+    const tk::Window& w = window_;
+    if (w.windowState() != tk::WindowState::Normal)
+        return;
+    const QSize client(face_.px(w.ScaleWidth()), face_.px(w.ScaleHeight()));
+    const bool fixed = fixedBorder(w.borderStyle);
+    const bool isFixed = minimumSize() == maximumSize();
+    if (!geometryApplied_ || client != appliedClient_ || fixed != isFixed) {
+        appliedClient_ = client;
+        if (fixed) {
+            setFixedSize(client);
+        } else {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(client);
+        }
+    }
+    const QPoint place(face_.px(w.Left()), face_.px(w.Top()));
+    if (!geometryApplied_ || place != appliedPos_) {
+        appliedPos_ = place;
+        move(place);
+    }
+    geometryApplied_ = true;
+}
+
+void WindowWidget::syncVisibility()
+{
+    const bool shown = window_.loaded() && window_.Visible() && !window_.program().ended();
+    if (!shown) {
+        if (!isHidden())
+            hide();
+        if (windowModality() != Qt::NonModal)
+            setWindowModality(Qt::NonModal);
+        return;
+    }
+    // A modal window is modal for the window system too, so that it refuses clicks on the others.
+    const Qt::WindowModality modality = window_.isModal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        const bool wasShown = !isHidden();
+        if (wasShown)
+            hide();
+        setWindowModality(modality);
+    }
+    if (window_.windowState() != appliedState_) {
+        appliedState_ = window_.windowState();
+        setWindowState(toQt(appliedState_));
+    }
+    if (isHidden()) {
+        show();
+        // A window shown comes to the front, where the window system can do that.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            raise();
+            activateWindow();
+        }
+    }
+}
+
+void WindowWidget::syncFocus()
+{
+    if (!isVisible())
+        return;
+    tk::Control* focus = window_.focused();
+    QWidget* target = focus ? widgetFor(*focus) : nullptr;
+    if (target && target->isVisible() && target->isEnabled() && focusWidget() != target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* WindowWidget::widgetFor(const tk::Control& control) const
+{
+    auto it = views_.find(&control);
+    return it == views_.end() ? nullptr : it->second->widget();
+}
+
+bool WindowWidget::handleKey(QKeyEvent* event, const tk::Control* from)
+{
+    tk::Program& program = face_.program();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // In a multi-line box Enter starts a new line unless the window has a default button to press.
+        if (from && from->kind() == tk::ControlKind::TextBox && from->MultiLine && !window_.defaultButton())
+            return false;
+        face_.act([&] { return program.userKey(window_, tk::Key::Enter); });
+        return true;
+    case Qt::Key_Escape:
+        face_.act([&] { return program.userKey(window_, tk::Key::Escape); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool WindowWidget::focusNextPrevChild(bool next)
+{
+    // Tab follows the windows' tab order, which the toolkit keeps; Shift+Tab is left to Qt, and the
+    // toolkit follows the focus where it lands.
+    if (!next)
+        return QWidget::focusNextPrevChild(next);
+    if (!face_.inputBlocked())
+        face_.act([&] { return face_.program().userKey(window_, tk::Key::Tab); });
+    return true;
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event)
+{
+    // The program decides: the window goes only when the program unloads it.
+    event->ignore();
+    if (!face_.syncing())
+        face_.act([&] { return face_.program().userClose(window_); });
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (face_.syncing() || face_.inputBlocked() || fromQt(windowState()) != tk::WindowState::Normal ||
+        window_.windowState() != tk::WindowState::Normal || !window_.Visible())
+        return;
+    const QSize size = event->size();
+    if (size == appliedClient_)
+        return;
+    appliedClient_ = size;
+    const float tpp = face_.twipsPerPixel();
+    face_.act([&] { return face_.program().userResize(window_, size.width() * tpp, size.height() * tpp); });
+}
+
+void WindowWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (face_.syncing() || face_.inputBlocked() || fromQt(windowState()) != tk::WindowState::Normal ||
+        window_.windowState() != tk::WindowState::Normal || !window_.Visible() || !geometryApplied_)
+        return;
+    // The user moved the window: its Left and Top follow, as the windows' code reads them back.
+    const QPoint place = pos();
+    if (place == appliedPos_)
+        return;
+    appliedPos_ = place;
+    const float tpp = face_.twipsPerPixel();
+    face_.program().run(
+        [&] { window_.Move(place.x() * tpp, place.y() * tpp, window_.Width(), window_.Height()); });
+}
+
+void WindowWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || face_.syncing() || face_.inputBlocked())
+        return;
+    const tk::WindowState state = fromQt(windowState());
+    if (state == window_.windowState())
+        return;
+    appliedState_ = state;
+    face_.act([&] { return face_.program().userWindowState(window_, state); });
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (face_.inputBlocked() || !handleKey(event, nullptr))
+        QWidget::keyPressEvent(event);
+}
+
+}  // namespace tk::qt
