@@ -54,7 +54,6 @@ void Window::resetToDesign()
         controls_[i]->TabIndex = int(i);
     }
     design();
-    // Design sizes are not a placement: a window centred at start-up is still centred when shown.
     placed_ = false;
     windowState_ = designWindowState_;
 }
@@ -220,12 +219,16 @@ void Window::setHeight(float v) { Move(left_, top_, width_, v); }
 void Window::Move(float left, float top, float width, float height)
 {
     const float oldW = ScaleWidth(), oldH = ScaleHeight();
+    const float oldLeft = left_, oldTop = top_;
     // Sizes set while the window is maximised are its restored size, as on the usual desktops.
     left_ = left;
     top_ = top;
     width_ = std::max(0.0f, width);
     height_ = std::max(0.0f, height);
-    placed_ = true;
+    // Only a new place counts as placing the window: a window centred at start-up is still centred
+    // when it is sized before its first show.
+    if (left != oldLeft || top != oldTop)
+        placed_ = true;
     sizeChanged(oldW, oldH);
 }
 

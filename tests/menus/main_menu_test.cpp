@@ -113,7 +113,11 @@ TEST_F(MainMenu, LaysTheMenuOutFromItsInnerWidth)
     EXPECT_EQ(menu.lblY3.Caption, "Year 3 Learning Objectives");
     // Centred on the screen.
     EXPECT_EQ(menu.Left(), (p.screenWidth() - 10980) / 2);
-    EXPECT_EQ(menu.Top(), (p.screenHeight() - 8340) / 2);
+    EXPECT_EQ(menu.Top(), (p.screenHeight() - menu.Height()) / 2);
+    // Every year label is whole inside the window.
+    EXPECT_GE(menu.Height(), 8340);
+    EXPECT_LE(menu.lblY6.Top + menu.lblY6.Height, menu.ScaleHeight());
+    EXPECT_EQ(menu.Width(), 10980);
 }
 
 TEST_F(MainMenu, YearLabelsDoNothingBeforeAPupilIsEntered)
