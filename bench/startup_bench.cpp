@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "apps/assets_folder.h"
 #include "menus/frmMenu.h"
@@ -49,19 +50,30 @@ int main(int argc, char** argv)
     pelorin::Pelorin program;
     tk::qt::QtFace face(program, assetsFolder());
 
-    const double cpuBefore = cpuSeconds();
-    const auto wallBefore = std::chrono::steady_clock::now();
+    // Samples of the processor time taken inside the title wait, between 0.2 s and 1.9 s into it
+    // (the wait lets timers run but no handler of the program).
+    using Clock = std::chrono::steady_clock;
+    double cpuAtFirstSample = 0, cpuAtSecondSample = 0;
+    Clock::time_point firstSample, secondSample;
+    QTimer::singleShot(200, [&] {
+        cpuAtFirstSample = cpuSeconds();
+        firstSample = Clock::now();
+    });
+    QTimer::singleShot(1900, [&] {
+        cpuAtSecondSample = cpuSeconds();
+        secondSample = Clock::now();
+    });
     program.run([&] { program.win<pelorin::frmMenu>(); });
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    const double cpu = cpuSeconds() - cpuBefore;
     const double sinceStart = secondsSinceProcessStart();
+    const double wall = std::chrono::duration<double>(secondSample - firstSample).count();
+    const double cpu = cpuAtSecondSample - cpuAtFirstSample;
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double peakMegabytes = double(usage.ru_maxrss) / 1024.0;
 
     std::printf("platform: %s\n", QApplication::platformName().toUtf8().constData());
-    std::printf("title wait: %.3f s wall, %.3f s CPU = %.2f %% of one core (target under 2 %%)\n", wall, cpu,
+    std::printf("inside the title wait: %.3f s wall, %.3f s CPU = %.2f %% of one core (target under 2 %%)\n", wall, cpu,
                 100.0 * cpu / wall);
     std::printf("process start to main menu shown: %.3f s, %.0f ms beyond the 2 s wait (target under 150 ms)\n",
                 sinceStart, 1000.0 * (sinceStart - 2.0));
