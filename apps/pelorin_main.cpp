@@ -4,6 +4,8 @@
 #include "apps/assets_folder.h"
 #include "menus/frmMenu.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_filedialog.h"
+#include "toolkit/qt/qt_printer.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
 
     pelorin::Pelorin program;
     tk::qt::QtFace face(program, assetsFolder());
+    program.setPrinter(std::make_unique<tk::qt::QtPrinter>());
+    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
     program.run([&] { program.win<pelorin::frmMenu>(); });
     return program.ended() ? 0 : face.exec();
 }

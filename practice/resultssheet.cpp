@@ -27,8 +27,12 @@ std::int32_t wholeTwips(float v) { return std::int32_t(std::nearbyint(double(v))
 
 ResultsSheet::ResultsSheet(tk::Program& program, std::string name) : PelorinWindow(program, std::move(name))
 {
+    cmdSaveResults.onClick = [this] { cmdSaveResults_Click(); };
+    cmdPrintResults.onClick = [this] { cmdPrintResults_Click(); };
     cmdList1FontInc.onClick = [this] { cmdList1FontInc_Click(); };
     cmdList1FontDec.onClick = [this] { cmdList1FontDec_Click(); };
+    cmdCertificate.onClick = [this] { cmdCertificate_Click(); };
+    cmdExit.onClick = [this] { cmdExit_Click(); };
 }
 
 void ResultsSheet::design()
@@ -128,6 +132,18 @@ void ResultsSheet::Form_Unload(int& cancel)
 }
 
 void ResultsSheet::Form_Resize() { tk::fitTextPanel(*this, Text1, Picture1); }
+
+void ResultsSheet::cmdSaveResults_Click() { saveresults(p, resultsText, resultsBuilt); }
+
+void ResultsSheet::cmdPrintResults_Click() { printresults(p, resultsText); }
+
+void ResultsSheet::cmdCertificate_Click() { printcertificate(p); }
+
+void ResultsSheet::cmdExit_Click()
+{
+    enablemenupage(p);
+    Unload();  // Form_Unload stores the placement for the next sheet
+}
 
 void ResultsSheet::cmdList1FontInc_Click() { tk::increaseFontSize(Text1); }
 

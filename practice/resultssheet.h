@@ -32,8 +32,12 @@ public:
     // The moment the text was built: its completion line and the results file name both state it.
     tk::DateTime resultsBuilt;
 
+    void cmdSaveResults_Click();
+    void cmdPrintResults_Click();
     void cmdList1FontInc_Click();
     void cmdList1FontDec_Click();
+    void cmdCertificate_Click();
+    void cmdExit_Click();
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;

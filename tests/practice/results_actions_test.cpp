@@ -5,7 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "menus/yearmenu.h"
+#include "practice/frmCert.h"
+#include "practice/practicewindow.h"
 #include "practice/results_file.h"
+#include "practice/resultssheet.h"
+#include "tests/practice/practice_launch.h"
 #include "toolkit/files.h"
 #include "toolkit/testing/headless.h"
 
@@ -284,6 +289,102 @@ TEST(AtomicWrite, AnExistingFileIsKeptUnlessReplacing)
     tk::writeFileAtomically(file, "three", tk::Replace::Yes);
     EXPECT_EQ(readFile(file), "three");
     EXPECT_EQ(filesIn(p.programFolder()), std::vector<std::string>{"f.txt"});
+}
+
+
+// The sheet's buttons, on a sheet that a finished set opened.
+class SheetButtons : public ::testing::Test {
+protected:
+    SheetButtons() : face(p)
+    {
+        testing::startUp(p);
+        face.clock().setSecondsOfDay(9 * 3600 + 7 * 60 + 30);  // the set ends at 9:07
+    }
+
+    frmList& finishSet()
+    {
+        PracticeWindow& w = testing::launch(p, 2, [](PracticeSettings& s) { testing::limits(s, 0, 9, 0, 9); },
+                                            "Subtract");
+        w.lblOpp.Caption = "-";
+        for (int q = 1; q <= 5; ++q) {
+            p.set.firstNumber[q] = 10 + q;
+            p.set.secondNumber[q] = q;
+            p.set.correctAnswer[q] = 10;
+            p.set.tries[q] = 1;
+        }
+        p.set.questionNumber = 5;
+        p.set.setSeconds = 12.3;
+        w.showsummary();
+        return p.instance<frmList>();
+    }
+
+    Pelorin p;
+    tk::testing::Headless face;
+};
+
+TEST_F(SheetButtons, SaveNamesTheFileAfterTheMomentTheTextWasBuilt)
+{
+    frmList& sheet = finishSet();
+    face.clock().advance(3600);  // saved an hour later: the name still says 9.07
+    face.fileDialog().choose(p.programFolder() / "chosen.txt");
+    ASSERT_TRUE(face.click(sheet.cmdSaveResults));
+    ASSERT_EQ(face.fileDialog().requests().size(), 1u);
+    EXPECT_EQ(face.fileDialog().requests()[0].fileName, (p.programFolder() / "Smith Anna 13-12-2026 9.07.txt").string());
+    EXPECT_EQ(readFile(p.programFolder() / "chosen.txt"), sheet.resultsText + "\r\n");
+    EXPECT_NE(sheet.resultsText.find("at 9.07"), std::string::npos);
+}
+
+TEST_F(SheetButtons, AutoSaveWritesBeforeTheSheetIsShownAndKeepsEarlierSets)
+{
+    p.options.autoSave = True;
+    p.options.manualSave = False;
+    frmList& first = finishSet();
+    const std::string firstText = first.resultsText;
+    ASSERT_TRUE(face.click(first.cmdExit));
+    frmList& second = finishSet();
+    EXPECT_TRUE(second.Visible());
+    EXPECT_FALSE(second.cmdSaveResults.Enabled);
+    EXPECT_EQ(readFile(p.programFolder() / "Smith Anna 13-12-2026 9.07.txt"), firstText + "\r\n");
+    EXPECT_EQ(readFile(p.programFolder() / "Smith Anna 13-12-2026 9.07 (2).txt"), second.resultsText + "\r\n");
+    EXPECT_TRUE(p.msgBoxLog().empty());
+}
+
+TEST_F(SheetButtons, PrintAndCertificatePrintTheSheetsSet)
+{
+    frmList& sheet = finishSet();
+    ASSERT_TRUE(face.click(sheet.cmdPrintResults));
+    ASSERT_TRUE(face.click(sheet.cmdCertificate));
+    const auto& docs = face.printer().documents();
+    ASSERT_EQ(docs.size(), 2u);
+    std::vector<std::string> expected(10, "");
+    for (std::size_t start = 0;;) {
+        const std::size_t end = sheet.resultsText.find("\r\n", start);
+        expected.push_back(sheet.resultsText.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 2;
+    }
+    EXPECT_EQ(docs[0].lines, expected);
+    EXPECT_EQ(docs[0].lines[10], "     Anna Smith");
+    ASSERT_EQ(docs[1].windows.size(), 1u);
+    EXPECT_EQ(docs[1].windows[0].window, "frmCert");
+    EXPECT_EQ(docs[1].windows[0].label("Label2")->caption, "Subtract.");
+    EXPECT_TRUE(sheet.Visible()) << "the sheet stays usable";
+}
+
+TEST_F(SheetButtons, ExitEnablesTheMenuPageAndCarriesThePlacement)
+{
+    frmList& sheet = finishSet();
+    sheet.Move(1000, 500, 7000, 5000);
+    EXPECT_FALSE(p.instance<frmY2menu>().Enabled());
+    ASSERT_TRUE(face.click(sheet.cmdExit));
+    EXPECT_FALSE(sheet.loaded());
+    EXPECT_TRUE(p.instance<frmY2menu>().Enabled());
+    EXPECT_EQ(p.placement.resultsWidth, 7000);
+    EXPECT_EQ(p.placement.resultsLeft, 1000);
+    frmList& next = finishSet();
+    EXPECT_EQ(next.Width(), 7000);
+    EXPECT_EQ(next.Top(), 500);
 }
 
 }  // namespace

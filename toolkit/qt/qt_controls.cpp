@@ -59,6 +59,12 @@ std::string typedText(const QString& text, bool multiLine)
     return t.toStdString();
 }
 
+int selectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> picked = list->selectedItems();
+    return picked.isEmpty() ? -1 : list->row(picked.front());
+}
+
 void setColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour, bool alsoDisabled)
 {
     palette.setColor(QPalette::Active, role, colour);
@@ -147,7 +153,7 @@ ControlView::~ControlView() = default;
 void ControlView::makeWidget()
 {
     QWidget* old = widget_;
-    QWidget* parent = old ? old->parentWidget() : &window_;
+    QWidget* parent = old ? old->parentWidget() : window_.inner();
     multiLine_ = control_.MultiLine;
     switch (control_.kind()) {
     case tk::ControlKind::Label: {
@@ -245,20 +251,28 @@ void ControlView::connectSignals()
             });
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget_)) {
-        connect(list, &QListWidget::currentRowChanged, this, [this, &program, &c](int row) {
-            if (face_.syncing())
+        // The row the user picks goes to the program, which moves the toolkit's selection and runs
+        // the list's Click; the sync then shows what it decided. The pick is Qt's selected row, not
+        // its current row: a list that takes the focus with nothing picked gets a current row for
+        // its focus frame, and that is no pick of the user's.
+        auto& box = static_cast<tk::ListBox&>(c);
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, &program, &box, list] {
+            const int row = selectedRow(list);
+            if (face_.syncing() || row < 0 || row == box.ListIndex)
                 return;
-            face_.act([&] {
-                if (!program.takesInput(c.window()) || !c.usable() || row < 0 || row >= int(c.items.size()))
-                    return false;
-                c.ListIndex = row;
-                c.Text = c.items[std::size_t(row)];
-                return program.userClick(c);
-            });
+            face_.act([&] { return program.userSelect(box, row); });
         });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this, &program, &c] {
-            if (!face_.syncing())
-                face_.act([&] { return program.userDblClick(c); });
+        // A double-click picks the row it lands on (the first click usually did already), then the
+        // list's DblClick runs.
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, &program, &box, list](QListWidgetItem* item) {
+            if (face_.syncing() || !item)
+                return;
+            const int row = list->row(item);
+            face_.act([&] {
+                if (row != box.ListIndex && !program.userSelect(box, row))
+                    return false;
+                return program.userDblClick(box);
+            });
         });
     }
 }
@@ -355,6 +369,16 @@ void ControlView::sync(QWidget* parent)
             place.setHeight(label->heightForWidth(place.width()));
         else
             place.setSize(label->sizeHint());
+    }
+    if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+        // A list shows whole rows: its height comes down to the last row that fits, as a desktop's
+        // list boxes do, so that no row (nor the list's lower edge) is cut in half.
+        syncFont();
+        syncList();
+        const int row = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+        const int frame = 2 * list->frameWidth();
+        if (row > 0 && place.height() > frame + row)
+            place.setHeight(frame + (place.height() - frame) / row * row);
     }
     if (widget_->geometry() != place)
         widget_->setGeometry(place);
@@ -585,8 +609,12 @@ void ControlView::syncList()
         list->clear();
         list->addItems(items);
     }
-    if (list->currentRow() != index)
-        list->setCurrentRow(index);
+    if (selectedRow(list) != index) {
+        if (index >= 0)
+            list->setCurrentRow(index);
+        else
+            list->clearSelection();
+    }
 }
 
 }  // namespace tk::qt

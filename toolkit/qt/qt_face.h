@@ -3,8 +3,8 @@
 // hold the truth; the face brings the widgets up to date from them after everything that may have
 // changed them (a user action, a wait, DoEvents, a repaint, a window shown or hidden).
 //
-// Other services (printer, Save As dialog, scroll bars) live in their own files and use the face
-// through widgetFor(); see qt_window.h for where a window's scroll bars go.
+// Other services (printer, Save As dialog) live in their own files and use the face through
+// widgetFor(); a window's own scroll bars are part of its widget (qt_window.h).
 #pragma once
 
 #include <filesystem>

@@ -1,11 +1,14 @@
 #include "toolkit/qt/qt_window.h"
 
 #include <algorithm>
+#include <limits>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSvgRenderer>
 
 #include "toolkit/program.h"
@@ -50,6 +53,12 @@ WindowWidget::WindowWidget(QtFace& face, tk::Window& window) : QWidget(nullptr),
     setObjectName(toQString(window.name()));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
+    // The inner area shows the window's own background through it.
+    inner_ = new QWidget(this);
+    inner_->setObjectName(QStringLiteral("inner"));
+    makeScrollBar(tk::ScrollBar::Horizontal);
+    makeScrollBar(tk::ScrollBar::Vertical);
+    layoutClient();
 }
 
 WindowWidget::~WindowWidget()
@@ -86,6 +95,7 @@ void WindowWidget::sync()
         syncFrame();
         syncControls();
         syncGeometry();
+        syncScrollBars();
     }
     syncVisibility();
 }
@@ -137,7 +147,7 @@ QWidget* WindowWidget::parentFor(const tk::Control& control) const
         if (it != views_.end())
             return it->second->widget();
     }
-    return const_cast<WindowWidget*>(this);
+    return inner_;
 }
 
 void WindowWidget::syncControls()
@@ -172,7 +182,10 @@ void WindowWidget::syncGeometry()
     const tk::Window& w = window_;
     if (w.windowState() != tk::WindowState::Normal)
         return;
-    const QSize client(face_.px(w.ScaleWidth()), face_.px(w.ScaleHeight()));
+    // The client area holds the inner area and the shown bars.
+    const int bar = face_.px(w.scrollBars().thickness());
+    const QSize client(face_.px(w.ScaleWidth()) + (w.scrollBars().shown(tk::ScrollBar::Vertical) ? bar : 0),
+                       face_.px(w.ScaleHeight()) + (w.scrollBars().shown(tk::ScrollBar::Horizontal) ? bar : 0));
     const bool fixed = fixedBorder(w.borderStyle);
     const bool isFixed = minimumSize() == maximumSize();
     if (!geometryApplied_ || client != appliedClient_ || fixed != isFixed) {
@@ -191,6 +204,122 @@ void WindowWidget::syncGeometry()
         move(place);
     }
     geometryApplied_ = true;
+}
+
+void WindowWidget::makeScrollBar(tk::ScrollBar which)
+{
+    auto* bar = new QScrollBar(which == tk::ScrollBar::Vertical ? Qt::Vertical : Qt::Horizontal, this);
+    bar->setObjectName(which == tk::ScrollBar::Vertical ? QStringLiteral("verticalBar")
+                                                        : QStringLiteral("horizontalBar"));
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setSingleStep(1);
+    // The bars keep the desktop's colours, not the window's background.
+    QPalette palette = bar->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, QApplication::palette().color(group, QPalette::Window));
+    bar->setPalette(palette);
+    bar->hide();
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, which](int action) { scrollAction(which, action); });
+    connect(bar, &QAbstractSlider::sliderReleased, this, [this, which] { scrollReleased(which); });
+    bars_[which == tk::ScrollBar::Vertical ? 1 : 0] = bar;
+}
+
+void WindowWidget::syncScrollBars()
+{
+    const tk::WindowScrollBars& store = window_.scrollBars();
+    for (tk::ScrollBar which : {tk::ScrollBar::Horizontal, tk::ScrollBar::Vertical}) {
+        QScrollBar* bar = scrollBar(which);
+        const tk::ScrollInfo info = store.get(which, tk::scrollmask::All);
+        // The highest position is the one the window system allows: a whole page before the end.
+        const long long highest = std::max<long long>(
+            info.nMin, (long long)info.nMax - std::max<long long>((long long)info.nPage - 1, 0));
+        const int top = int(std::min<long long>(highest, std::numeric_limits<int>::max()));
+        if (bar->minimum() != info.nMin || bar->maximum() != top)
+            bar->setRange(info.nMin, top);
+        const int page = int(std::min<unsigned>(info.nPage, unsigned(std::numeric_limits<int>::max())));
+        if (bar->pageStep() != page)
+            bar->setPageStep(page);
+        if (bar->value() != info.nPos)
+            bar->setValue(info.nPos);
+        if (bar->isEnabled() != store.arrowsEnabled(which))
+            bar->setEnabled(store.arrowsEnabled(which));
+        if (bar->isHidden() == store.shown(which))
+            bar->setVisible(store.shown(which));
+    }
+    layoutClient();
+}
+
+void WindowWidget::layoutClient()
+{
+    const tk::WindowScrollBars& store = window_.scrollBars();
+    const int thickness = face_.px(store.thickness());
+    const bool vertical = store.shown(tk::ScrollBar::Vertical);
+    const bool horizontal = store.shown(tk::ScrollBar::Horizontal);
+    // The bars stand at the edges of the client area as it really is (a maximised window's too).
+    const int w = std::max(0, width() - (vertical ? thickness : 0));
+    const int h = std::max(0, height() - (horizontal ? thickness : 0));
+    const QRect inner(0, 0, w, h);
+    if (inner_->geometry() != inner)
+        inner_->setGeometry(inner);
+    const QRect right(w, 0, thickness, h), bottom(0, h, w, thickness);
+    if (vertical && scrollBar(tk::ScrollBar::Vertical)->geometry() != right)
+        scrollBar(tk::ScrollBar::Vertical)->setGeometry(right);
+    if (horizontal && scrollBar(tk::ScrollBar::Horizontal)->geometry() != bottom)
+        scrollBar(tk::ScrollBar::Horizontal)->setGeometry(bottom);
+}
+
+void WindowWidget::scrollAction(tk::ScrollBar which, int action)
+{
+    if (face_.syncing())
+        return;
+    QScrollBar* bar = scrollBar(which);
+    tk::ScrollRequest request;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        request = tk::ScrollRequest::LineUp;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        request = tk::ScrollRequest::LineDown;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        request = tk::ScrollRequest::PageUp;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        request = tk::ScrollRequest::PageDown;
+        break;
+    case QAbstractSlider::SliderMove:
+        request = tk::ScrollRequest::ThumbTrack;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        request = tk::ScrollRequest::Top;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        request = tk::ScrollRequest::Bottom;
+        break;
+    default:
+        return;
+    }
+    const int track = bar->sliderPosition();
+    face_.act([&] { return face_.program().userScroll(window_, which, int(request), track); });
+    // The bar moves only where the program put its position; Qt takes this as the new value.
+    if (window_.loaded())
+        bar->setSliderPosition(window_.scrollBars().get(which, tk::scrollmask::Pos).nPos);
+}
+
+void WindowWidget::scrollReleased(tk::ScrollBar which)
+{
+    if (face_.syncing())
+        return;
+    QScrollBar* bar = scrollBar(which);
+    const int track = bar->sliderPosition();
+    face_.act([&] {
+        const bool taken =
+            face_.program().userScroll(window_, which, int(tk::ScrollRequest::ThumbPosition), track);
+        face_.program().userScroll(window_, which, int(tk::ScrollRequest::EndScroll), track);
+        return taken;
+    });
+    if (window_.loaded())
+        bar->setSliderPosition(window_.scrollBars().get(which, tk::scrollmask::Pos).nPos);
 }
 
 void WindowWidget::syncVisibility()
@@ -282,6 +411,7 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    layoutClient();
     if (face_.syncing() || face_.inputBlocked() || fromQt(windowState()) != tk::WindowState::Normal ||
         window_.windowState() != tk::WindowState::Normal || !window_.Visible())
         return;

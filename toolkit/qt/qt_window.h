@@ -2,9 +2,10 @@
 // widget per control. It shows the window's properties and turns the window system's events (close,
 // resize, maximise, keys) into the program's user actions.
 //
-// Scroll bars: a window that scrolls gets them as extra children of this widget, placed along the
-// right and bottom edges of the client area by the scroll-bar service (it finds this widget through
-// QtFace::widgetFor); the controls stay children of this widget, at their own places.
+// The window's own scroll bars stand along the right and bottom edges of the client area while the
+// toolkit's bar records say they are shown. The controls live in an inner widget that covers the
+// client area less the bars, so that content moved partly out of view (a page's scroll container at
+// a negative place) is cut off at the bars instead of running under them.
 #pragma once
 
 #include <map>
@@ -14,6 +15,8 @@
 #include <QWidget>
 
 #include "toolkit/window.h"
+
+class QScrollBar;
 
 namespace tk::qt {
 
@@ -31,6 +34,10 @@ public:
     // Gives the keyboard focus to the control that has it in the toolkit.
     void syncFocus();
     QWidget* widgetFor(const tk::Control& control) const;
+    // The widget that holds the window's controls: the client area less the shown scroll bars.
+    QWidget* inner() const { return inner_; }
+    // The frame scroll bar's widget (hidden while the window's record says so).
+    QScrollBar* scrollBar(tk::ScrollBar bar) const { return bars_[bar == tk::ScrollBar::Vertical ? 1 : 0]; }
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
 
@@ -47,11 +54,20 @@ private:
     void syncGeometry();
     void syncControls();
     void syncVisibility();
+    void syncScrollBars();
+    // Places the inner widget and the bars within the client area as it is now.
+    void layoutClient();
+    void makeScrollBar(tk::ScrollBar bar);
+    // A user's action on a bar: the program decides, then the bar shows the position it kept.
+    void scrollAction(tk::ScrollBar bar, int action);
+    void scrollReleased(tk::ScrollBar bar);
     Qt::WindowFlags wantedFlags() const;
     QWidget* parentFor(const tk::Control& control) const;
 
     QtFace& face_;
     tk::Window& window_;
+    QWidget* inner_ = nullptr;                  // owned by this widget
+    QScrollBar* bars_[2] = {nullptr, nullptr};  // horizontal, vertical; owned by this widget
     std::map<const tk::Control*, std::unique_ptr<ControlView>> views_;
     std::vector<const tk::Control*> stacking_;  // the z-order last applied
     // What the face last applied, so that a place the user chose is not undone by the next sync.
