@@ -6,13 +6,6 @@ namespace {
 constexpr tk::Colour blue = 0x00FF0000;
 constexpr tk::Colour yellow = 0x0000FFFF;
 
-void place(tk::Control& c, float left, float top, float width, float height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 }  // namespace
 
 frmTitle::frmTitle(tk::Program& program) : PelorinWindow(program, "frmTitle") {}
@@ -36,25 +29,25 @@ void frmTitle::design()
     }
     lblTitle.Caption = p.productName();
     lblTitle.setFont("Arial", 36, true);
-    place(lblTitle, 480, 240, 5895, 975);
+    lblTitle.Move(480, 240, 5895, 975);
     lblVersion.Caption = "version 1.0d";
     lblVersion.setFont("Arial", 8.25f, true);
-    place(lblVersion, 2520, 1320, 1812, 252);
+    lblVersion.Move(2520, 1320, 1812, 252);
 
     for (tk::Image* emblem : {&imgEmblemLeft, &imgEmblemRight}) {
         emblem->Picture = "pictures/gold-emblem.svg";
         emblem->Stretch = true;
     }
-    place(imgEmblemLeft, 1920, 960, 855, 855);
-    place(imgEmblemRight, 4000, 960, 855, 855);
+    imgEmblemLeft.Move(1920, 960, 855, 855);
+    imgEmblemRight.Move(4000, 960, 855, 855);
 
     picShapes.Picture = "pictures/maths-shapes.svg";
     picShapes.BackColor = blue;
-    place(picShapes, 240, 1800, 1935, 1455);
+    picShapes.Move(240, 1800, 1935, 1455);
 
     imgPupil.Picture = "pictures/pupil-at-computer.svg";
     imgPupil.Stretch = true;
-    place(imgPupil, 4440, 1440, 2430, 1815);
+    imgPupil.Move(4440, 1440, 2430, 1815);
 }
 
 }  // namespace pelorin

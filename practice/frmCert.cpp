@@ -1,5 +1,7 @@
 #include "practice/frmCert.h"
 
+#include "toolkit/numtext.h"
+
 namespace pelorin {
 
 namespace {
@@ -8,34 +10,16 @@ constexpr tk::Colour white = 0x00FFFFFF;
 constexpr tk::Colour darkBlue = 0x00C00000;
 constexpr tk::Colour red = 0x000000FF;
 
-// Characters, not bytes: a name with accents is as long as it looks.
-std::size_t characters(const std::string& text)
-{
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
-void place(tk::Control& c, float left, float top, float width, float height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
 void picture(tk::Control& c, const char* file, float left, float top, float width, float height)
 {
-    place(c, left, top, width, height);
+    c.Move(left, top, width, height);
     c.Picture = std::string("pictures/") + file;
     c.Stretch = true;
 }
 
 void label(tk::Control& c, float size, bool bold, tk::Colour colour, float left, float top, float width, float height)
 {
-    place(c, left, top, width, height);
+    c.Move(left, top, width, height);
     c.setFont("Comic Sans MS", size, bold);
     c.alignment = tk::Alignment::Center;
     c.BackColor = white;
@@ -84,7 +68,7 @@ void CertificatePage::design()
 void CertificatePage::Form_Load()
 {
     Label3.Caption = p.pupil.firstName + " " + p.pupil.surname;
-    Label3.font.size = characters(Label3.Caption) > 25 ? 24.0f : 36.0f;
+    Label3.font.size = tk::characterCount(Label3.Caption) > 25 ? 24.0f : 36.0f;
     Label2.Caption = p.settings.objectiveCaption + ".";
     Label4.Caption = "Achieved on " + p.shortDate(p.clock().now());
 }

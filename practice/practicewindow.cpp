@@ -12,17 +12,10 @@ namespace {
 
 constexpr tk::Colour red = 0x000000FF;
 
-void place(tk::Control& c, float left, float top, float width, float height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 
 void toolButton(tk::CommandButton& b, float left, float width, const char* tip, const char* picture)
 {
-    place(b, left, 120, width, 600);
+    b.Move(left, 120, width, 600);
     b.ToolTipText = tip;
     b.Picture = picture;
 }
@@ -69,7 +62,7 @@ void PracticeWindow::design()
     setHeight(5535);
     setDesignWindowState(tk::WindowState::Maximized);
 
-    place(Frame1, 0, 0, 8055, 735);
+    Frame1.Move(0, 0, 8055, 735);
     toolButton(CmdFontInc, 0, 600, "Increase Font Size", "pictures/font-bigger.svg");
     toolButton(CmdFontDec, 600, 600, "Decrease Font Size", "pictures/font-smaller.svg");
     toolButton(CmdTextCol, 1200, 600, "Change Font Colour", "pictures/text-colour.svg");
@@ -86,10 +79,10 @@ void PracticeWindow::design()
     }
     lblNum1.Height = 1000;
     for (tk::Label* o : operators_)
-        place(*o, 0, 1200, 1005, 1005);
-    place(lblEquals, 0, 1200, 1125, 1005);
+        o->Move(0, 1200, 1005, 1005);
+    lblEquals.Move(0, 1200, 1125, 1005);
     lblEquals.Caption = "=";
-    place(txtAnswer, 0, 1200, answerWidth_, 1245);
+    txtAnswer.Move(0, 1200, answerWidth_, 1245);
     for (tk::Control* c : questionRow()) {
         c->alignment = tk::Alignment::Center;
         c->setFont("Arial", 48, true);
@@ -102,7 +95,7 @@ void PracticeWindow::design()
                                                               &CmdTextCol, &CmdBackCol, &cmdQuit})
         c->TabIndex = tab++;
 
-    place(lblMessage, 0, 2280, 8055, 1200);
+    lblMessage.Move(0, 2280, 8055, 1200);
     lblMessage.alignment = tk::Alignment::Center;
     lblMessage.setFont("Arial", 48, true);
 
@@ -113,7 +106,7 @@ void PracticeWindow::design()
     const float helpTops[] = {3720, 4200, 4680, 5160};
     tk::Label* lines[] = {&lblMessage2, &lblMessage3, &lblMessage4, &lblMessage5};
     for (int i = 0; i < 4; ++i) {
-        place(*lines[i], 0, helpTops[i], 8055, 375);
+        lines[i]->Move(0, helpTops[i], 8055, 375);
         lines[i]->Caption = help[i];
         lines[i]->alignment = tk::Alignment::Center;
         lines[i]->setFont("Comic Sans MS", 14.25f);

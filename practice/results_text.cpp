@@ -12,15 +12,6 @@ namespace {
 const std::string crlf = "\r\n";
 const std::string indent = "     ";
 
-// Characters, not bytes: the division sign is one character on the sheet.
-std::size_t characters(const std::string& text)
-{
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
 
 std::string questionCore(const SetRecord& set, int i, const ResultsTextInput& in)
 {
@@ -56,7 +47,7 @@ ResultsText buildResultsText(const SetRecord& set, const ResultsTextInput& in)
         text += "        " + core;
         if (set.tries[i] > 1) {
             // At least one space, so a count never runs into a long question.
-            const long long gap = std::max<long long>(2 * (25 - (long long)characters(core)), 1);
+            const long long gap = std::max<long long>(2 * (25 - (long long)tk::characterCount(core)), 1);
             text += std::string(std::size_t(gap), ' ') + std::to_string(set.tries[i]) + " tries";
         }
         text += crlf;

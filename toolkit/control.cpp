@@ -64,6 +64,14 @@ void Control::setFont(const std::string& fontName, float size, bool bold)
     font.bold = bold;
 }
 
+void Control::Move(float left, float top, float width, float height)
+{
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
 TextBox::TextBox(Window& w, std::string name, Control* container)
     : Control(w, ControlKind::TextBox, std::move(name), container)
 {

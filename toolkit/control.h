@@ -85,6 +85,7 @@ public:
     bool hasFocus() const;
 
     void setFont(const std::string& name, float size, bool bold = false);
+    void Move(float left, float top, float width, float height);
 
     // Event handlers, set once when the window is built.
     std::function<void()> onClick;

@@ -117,4 +117,13 @@ NumberReading readNumber(std::string_view text, char decimalSeparator)
     return {value, false};
 }
 
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
 }  // namespace tk

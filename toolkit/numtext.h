@@ -25,4 +25,7 @@ struct NumberReading {
 // numbers. Reading stops at the first character that cannot continue the number; no number reads as 0.
 NumberReading readNumber(std::string_view text, char decimalSeparator = '.');
 
+// The length of a UTF-8 text in characters, not bytes: "÷" or an accented name count as they look.
+std::size_t characterCount(std::string_view text);
+
 }  // namespace tk

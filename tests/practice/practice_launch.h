@@ -8,6 +8,7 @@
 #include "practice/catalogue.h"
 #include "practice/pelorin.h"
 #include "practice/practicewindow.h"
+#include "practice/resultssheet.h"
 
 namespace pelorin::testing {
 
@@ -61,6 +62,23 @@ inline void limits(PracticeSettings& s, int min1, int max1, int min2, int max2, 
     s.maxAnswer = std::int16_t(maxAnswer);
     s.answerBound = std::int16_t(answerBound);
     s.scaleFactor = scaleFactor;
+}
+
+// A set of five subtractions, right first time in 12.3 seconds, ended on Form1: its results sheet.
+inline frmList& finishFiveRightFirstTime(Pelorin& p)
+{
+    PracticeWindow& w = launch(p, 2, [](PracticeSettings& s) { limits(s, 0, 9, 0, 9); }, "Subtract");
+    w.lblOpp.Caption = "-";
+    for (int q = 1; q <= 5; ++q) {
+        p.set.firstNumber[q] = 10 + q;
+        p.set.secondNumber[q] = q;
+        p.set.correctAnswer[q] = 10;
+        p.set.tries[q] = 1;
+    }
+    p.set.questionNumber = 5;
+    p.set.setSeconds = 12.3;
+    w.showsummary();
+    return p.instance<frmList>();
 }
 
 }  // namespace pelorin::testing

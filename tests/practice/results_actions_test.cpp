@@ -291,7 +291,6 @@ TEST(AtomicWrite, AnExistingFileIsKeptUnlessReplacing)
     EXPECT_EQ(filesIn(p.programFolder()), std::vector<std::string>{"f.txt"});
 }
 
-
 // The sheet's buttons, on a sheet that a finished set opened.
 class SheetButtons : public ::testing::Test {
 protected:
@@ -301,30 +300,13 @@ protected:
         face.clock().setSecondsOfDay(9 * 3600 + 7 * 60 + 30);  // the set ends at 9:07
     }
 
-    frmList& finishSet()
-    {
-        PracticeWindow& w = testing::launch(p, 2, [](PracticeSettings& s) { testing::limits(s, 0, 9, 0, 9); },
-                                            "Subtract");
-        w.lblOpp.Caption = "-";
-        for (int q = 1; q <= 5; ++q) {
-            p.set.firstNumber[q] = 10 + q;
-            p.set.secondNumber[q] = q;
-            p.set.correctAnswer[q] = 10;
-            p.set.tries[q] = 1;
-        }
-        p.set.questionNumber = 5;
-        p.set.setSeconds = 12.3;
-        w.showsummary();
-        return p.instance<frmList>();
-    }
-
     Pelorin p;
     tk::testing::Headless face;
 };
 
 TEST_F(SheetButtons, SaveNamesTheFileAfterTheMomentTheTextWasBuilt)
 {
-    frmList& sheet = finishSet();
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
     face.clock().advance(3600);  // saved an hour later: the name still says 9.07
     face.fileDialog().choose(p.programFolder() / "chosen.txt");
     ASSERT_TRUE(face.click(sheet.cmdSaveResults));
@@ -338,10 +320,10 @@ TEST_F(SheetButtons, AutoSaveWritesBeforeTheSheetIsShownAndKeepsEarlierSets)
 {
     p.options.autoSave = True;
     p.options.manualSave = False;
-    frmList& first = finishSet();
+    frmList& first = testing::finishFiveRightFirstTime(p);
     const std::string firstText = first.resultsText;
     ASSERT_TRUE(face.click(first.cmdExit));
-    frmList& second = finishSet();
+    frmList& second = testing::finishFiveRightFirstTime(p);
     EXPECT_TRUE(second.Visible());
     EXPECT_FALSE(second.cmdSaveResults.Enabled);
     EXPECT_EQ(readFile(p.programFolder() / "Smith Anna 13-12-2026 9.07.txt"), firstText + "\r\n");
@@ -351,7 +333,7 @@ TEST_F(SheetButtons, AutoSaveWritesBeforeTheSheetIsShownAndKeepsEarlierSets)
 
 TEST_F(SheetButtons, PrintAndCertificatePrintTheSheetsSet)
 {
-    frmList& sheet = finishSet();
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
     ASSERT_TRUE(face.click(sheet.cmdPrintResults));
     ASSERT_TRUE(face.click(sheet.cmdCertificate));
     const auto& docs = face.printer().documents();
@@ -374,7 +356,7 @@ TEST_F(SheetButtons, PrintAndCertificatePrintTheSheetsSet)
 
 TEST_F(SheetButtons, ExitEnablesTheMenuPageAndCarriesThePlacement)
 {
-    frmList& sheet = finishSet();
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
     sheet.Move(1000, 500, 7000, 5000);
     EXPECT_FALSE(p.instance<frmY2menu>().Enabled());
     ASSERT_TRUE(face.click(sheet.cmdExit));
@@ -382,7 +364,7 @@ TEST_F(SheetButtons, ExitEnablesTheMenuPageAndCarriesThePlacement)
     EXPECT_TRUE(p.instance<frmY2menu>().Enabled());
     EXPECT_EQ(p.placement.resultsWidth, 7000);
     EXPECT_EQ(p.placement.resultsLeft, 1000);
-    frmList& next = finishSet();
+    frmList& next = testing::finishFiveRightFirstTime(p);
     EXPECT_EQ(next.Width(), 7000);
     EXPECT_EQ(next.Top(), 500);
 }

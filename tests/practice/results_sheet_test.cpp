@@ -14,24 +14,6 @@ class ResultsSheetTest : public ::testing::Test {
 protected:
     ResultsSheetTest() : h(p) { testing::startUp(p); }
 
-    // A set of five right first time, ended on Form1.
-    frmList& finishSet()
-    {
-        PracticeWindow& w = testing::launch(p, 2, [](PracticeSettings& s) { testing::limits(s, 0, 9, 0, 9); },
-                                            "Subtract");
-        w.lblOpp.Caption = "-";
-        for (int q = 1; q <= 5; ++q) {
-            p.set.firstNumber[q] = 10 + q;
-            p.set.secondNumber[q] = q;
-            p.set.correctAnswer[q] = 10;
-            p.set.tries[q] = 1;
-        }
-        p.set.questionNumber = 5;
-        p.set.setSeconds = 12.3;
-        w.showsummary();
-        return p.instance<frmList>();
-    }
-
     Pelorin p;
     tk::testing::Headless h;
 };
@@ -39,7 +21,7 @@ protected:
 TEST_F(ResultsSheetTest, FirstSheetTakesItsPlaceFromThePracticeWindow)
 {
     Form1& w = p.win<Form1>();
-    frmList& sheet = finishSet();
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
     EXPECT_FALSE(w.Visible());
     EXPECT_FALSE(w.Enabled());
     ASSERT_TRUE(sheet.Visible());
@@ -63,7 +45,7 @@ TEST_F(ResultsSheetTest, FirstSheetTakesItsPlaceFromThePracticeWindow)
 
 TEST_F(ResultsSheetTest, ClosingStoresThePlaceForTheNextSheet)
 {
-    frmList& sheet = finishSet();
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
     sheet.Move(1000, 500, 700, 900);
     sheet.Text1.font.size = 20.25f;
     EXPECT_FALSE(p.instance<frmY2menu>().Enabled());
@@ -72,7 +54,7 @@ TEST_F(ResultsSheetTest, ClosingStoresThePlaceForTheNextSheet)
     EXPECT_EQ(p.placement.resultsWidth, 700);
     EXPECT_EQ(p.placement.resultsFontSize, 20);
 
-    frmList& next = finishSet();
+    frmList& next = testing::finishFiveRightFirstTime(p);
     EXPECT_EQ(next.Left(), 1000);
     EXPECT_EQ(next.Top(), 500);
     EXPECT_EQ(next.Width(), 700);
@@ -88,7 +70,7 @@ TEST_F(ResultsSheetTest, APlaceFromALargerScreenIsKeptOnThisOne)
     p.placement.resultsWidth = 50000;
     p.placement.resultsHeight = 6000;
     p.placement.resultsFontSize = 16;
-    frmList& sheet = finishSet();
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
     EXPECT_EQ(sheet.Width(), p.screenWidth());
     EXPECT_EQ(sheet.Left(), 0);
     EXPECT_EQ(sheet.Top(), 0);
@@ -97,7 +79,7 @@ TEST_F(ResultsSheetTest, APlaceFromALargerScreenIsKeptOnThisOne)
 
 TEST_F(ResultsSheetTest, TextSizeButtons)
 {
-    frmList& sheet = finishSet();
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
     for (float expected : {12.0f, 8.0f, 8.0f}) {
         ASSERT_TRUE(h.click(sheet.cmdList1FontDec));
         EXPECT_EQ(sheet.Text1.font.size, expected);
@@ -111,7 +93,7 @@ TEST_F(ResultsSheetTest, TextSizeButtons)
 
 TEST_F(ResultsSheetTest, ResizeFitsTheTextBoxAndAWindowTooLowChangesNothing)
 {
-    frmList& sheet = finishSet();
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
     ASSERT_TRUE(h.resize(sheet, 6000, 4000));
     EXPECT_EQ(sheet.Text1.Width, 6000);
     EXPECT_EQ(sheet.Text1.Height, 3350);

@@ -53,34 +53,27 @@ protected:
         setTop(450);
         lblQuestion.Caption = "What is 6 x 7?";
         lblQuestion.setFont("Comic Sans MS", 14, true);
-        place(lblQuestion, 1500, 450, 3000, 375);
+        lblQuestion.Move(1500, 450, 3000, 375);
         cmdHelp.Picture = "pictures/help.svg";
         cmdHelp.ToolTipText = "Help";
-        place(cmdHelp, 4800, 150, 1095, 615);
+        cmdHelp.Move(4800, 150, 1095, 615);
         txtAnswer.alignment = tk::Alignment::Center;
-        place(txtAnswer, 1500, 1200, 1500, 495);
+        txtAnswer.Move(1500, 1200, 1500, 495);
         txtAnswer.TabIndex = 0;
         cmdOK.Caption = "OK";
-        place(cmdOK, 3300, 1200, 1200, 495);
+        cmdOK.Move(3300, 1200, 1200, 495);
         cmdOK.setDefault(true);
         cmdOK.TabIndex = 1;
         optEasy.Caption = "Easy";
-        place(optEasy, 1500, 2100, 1500, 300);
+        optEasy.Move(1500, 2100, 1500, 300);
         optEasy.Value = -1;
         optHard.Caption = "Hard";
-        place(optHard, 1500, 2500, 1500, 300);
+        optHard.Move(1500, 2500, 1500, 300);
         chkSound.Caption = "Sound";
-        place(chkSound, 3300, 2100, 1500, 300);
+        chkSound.Move(3300, 2100, 1500, 300);
     }
 
 private:
-    static void place(tk::Control& c, float left, float top, float width, float height)
-    {
-        c.Left = left;
-        c.Top = top;
-        c.Width = width;
-        c.Height = height;
-    }
 };
 
 class frmModal : public tk::Window {

@@ -377,7 +377,10 @@ char QtFace::decimalSeparator() const
 std::string QtFace::shortDatePattern() const
 {
     // Only the day, month and year runs and what stands between them: the short date is all digits.
+    // A locale whose short date names the month (the plain C locale does) gets the usual numeric form.
     const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (format.contains(QStringLiteral("MMM")))
+        return "dd/MM/yyyy";
     std::string pattern;
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "toolkit/numtext.h"
+
 namespace tk::testing {
 
 DateTime VirtualClock::now()
@@ -159,11 +161,7 @@ void Headless::doEvents() { runDueActions(); }
 
 float Headless::textWidth(const Font& font, const std::string& text) const
 {
-    std::size_t characters = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++characters;
-    return float(characters) * font.size * 10.0f;
+    return float(tk::characterCount(text)) * font.size * 10.0f;
 }
 
 std::filesystem::path Headless::assetsFolder() const
