@@ -120,6 +120,10 @@ void PracticeWindow::CmdPlay_Click()
 {
     if (p.set.questionNumber == p.options.questionsPerSet)
         return;
+    // A kind whose draws are not built yet stays on its worked example, with every button usable.
+    const ObjectiveRow* row = findObjective(p.settings.objectiveNumber, id_);
+    if (!row || !generatorFor(row->generator))
+        return;
     CmdPlay.Enabled = false;
     CmdPlay.Visible = false;
     cmdNext.Enabled = true;
@@ -128,8 +132,7 @@ void PracticeWindow::CmdPlay_Click()
     txtAnswer.Enabled = true;
     touch();
     buttons_off();
-    if (const ObjectiveRow* row = findObjective(p.settings.objectiveNumber, id_))
-        nextQuestion(*row);
+    nextQuestion(*row);
 }
 
 void PracticeWindow::cmdNext_Click()
@@ -151,8 +154,6 @@ void PracticeWindow::cmdNext_Click()
 void PracticeWindow::nextQuestion(const ObjectiveRow& row)
 {
     const GeneratorFn generator = generatorFor(row.generator);
-    if (!generator)
-        return;  // a kind whose draws are not built yet gives no question
     if (awaitingCorrectAnswer)
         return;
 
