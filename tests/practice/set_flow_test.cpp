@@ -350,27 +350,17 @@ TEST_F(SetFlow, AKindWithoutARowInTheWindowShowsNoQuestion)
     PracticeWindow& w = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
     p.settings.objectiveNumber = 201;  // a Form2 kind reaching Form1's handlers
     ASSERT_TRUE(h.click(w.CmdPlay));
-    EXPECT_TRUE(w.cmdNext.Visible);
-    EXPECT_FALSE(w.CmdFontInc.Enabled);
+    // Nothing starts: the window keeps its green button and its display buttons.
+    EXPECT_FALSE(w.cmdNext.Visible);
+    EXPECT_TRUE(w.CmdPlay.Visible);
+    EXPECT_TRUE(w.CmdFontInc.Enabled);
     EXPECT_EQ(p.set.questionNumber, 0);
     EXPECT_TRUE(h.paints().empty());
-    answer(w, "4");
-    EXPECT_TRUE(w.CmdPlay.Visible);
-    EXPECT_EQ(w.lblMessage.Caption, "");
 }
 
-}  // namespace
-}  // namespace pelorin
-
-namespace pelorin {
-namespace {
-
 // Until its draws are built, an objective's window stays on its worked example and can be left.
-TEST(SetFlowWithoutDraws, TheGreenButtonDoesNothingAndTheBackButtonStillWorks)
+TEST_F(SetFlow, WithoutDrawsTheGreenButtonDoesNothingAndTheBackButtonStillWorks)
 {
-    Pelorin p;
-    tk::testing::Headless h{p};
-    testing::startUp(p);
     ObjectiveKind kind = 0;
     for (const ObjectiveRow& row : objectiveCatalogue())
         if (row.window == PracticeWindowId::Form1 && !generatorFor(row.generator)) {
