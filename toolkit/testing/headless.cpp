@@ -128,6 +128,10 @@ void Headless::repaint(Window& window)
 void Headless::runModal(Window& window)
 {
     while (window.loaded() && window.Visible() && !program_.ended()) {
+        if (actions_.empty() && actInModal) {
+            actInModal(window);
+            continue;
+        }
         if (actions_.empty())
             throw ScriptError("the modal window " + window.name() + " is open and no action is queued for it");
         Action& next = actions_.front();
@@ -141,6 +145,8 @@ void Headless::runModal(Window& window)
 
 MsgAnswer Headless::msgBox(const MsgBoxRequest& request)
 {
+    if (answers_.empty() && answerUnscripted)
+        return answerUnscripted(request);
     if (answers_.empty())
         throw ScriptError("no answer is queued for the message box \"" + request.prompt + "\" (title \"" +
                           request.title + "\")");

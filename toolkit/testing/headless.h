@@ -103,6 +103,11 @@ public:
     void answer(MsgAnswer answer) { answers_.push_back(answer); }
     std::size_t pendingAnswers() const { return answers_.size(); }
 
+    // For tests that explore rather than script: what answers a box when none is queued, and what
+    // acts in a modal window when no action is queued (called again until the window closes).
+    std::function<MsgAnswer(const MsgBoxRequest&)> answerUnscripted;
+    std::function<void(Window&)> actInModal;
+
     const std::vector<Paint>& paints() const { return paints_; }
     const std::vector<std::filesystem::path>& helpOpened() const { return helpOpened_; }
     int programEndedCount() const { return ended_; }
