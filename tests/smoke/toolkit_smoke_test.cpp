@@ -72,8 +72,6 @@ protected:
         chkSound.Caption = "Sound";
         chkSound.Move(3300, 2100, 1500, 300);
     }
-
-private:
 };
 
 class frmModal : public tk::Window {
@@ -182,6 +180,17 @@ TEST_F(QtFaceSmoke, ClicksReachTheHandlersOfUsableControlsOnly)
     EXPECT_FALSE(face.widgetFor(w.cmdHelp)->isEnabled());
     QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
     EXPECT_EQ(w.helpClicks, 1);
+}
+
+TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedAndTheProgramGoesOn)
+{
+    frmSmoke& w = shown();
+    w.cmdHelp.onClick = [] { throw std::runtime_error("a fault in a handler"); };
+    QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+    EXPECT_FALSE(program.ended());
+    EXPECT_TRUE(face.widgetFor(w)->isVisible());
+    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    EXPECT_EQ(w.labelClicks, 1);
 }
 
 TEST_F(QtFaceSmoke, TypingReachesTheTextBoxAndEnterPressesTheDefaultButton)

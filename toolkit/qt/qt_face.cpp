@@ -398,6 +398,11 @@ std::string QtFace::shortDatePattern() const
     return pattern.empty() ? std::string("dd/MM/yyyy") : pattern;
 }
 
+void QtFace::reportFault(const char* what)
+{
+    qWarning("A handler failed and was stopped: %s", what);
+}
+
 // --- platform ---
 
 void preparePlatform()

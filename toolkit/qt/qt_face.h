@@ -7,6 +7,7 @@
 // widgetFor(); a window's own scroll bars are part of its widget (qt_window.h).
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -82,7 +83,14 @@ public:
         if (inputBlocked() || program_.ended())
             return false;
         ++busy_;
-        const bool taken = action();
+        bool taken = false;
+        // No exception may cross Qt's event loop: a fault in a handler is reported and the program
+        // goes on, so a pupil's open work is never lost to it.
+        try {
+            taken = action();
+        } catch (const std::exception& fault) {
+            reportFault(fault.what());
+        }
         --busy_;
         syncAll();
         checkAnyShown();
@@ -97,6 +105,7 @@ public:
     QSvgRenderer* picture(const std::string& file);
 
 private:
+    static void reportFault(const char* what);
     void syncWindow(tk::Window& window);
     WindowWidget* ensureWidget(tk::Window& window);
     bool anyShown() const;
