@@ -243,29 +243,32 @@ void YearMenuPage::Form_Resize()
     if (!m_cScroll)
         return;
     // Vertical first: showing it narrows the inner width that the horizontal bar is worked out from.
-    resizeBar(cScrollBars::efsVertical, picClient.Height, ScaleHeight());
+    // A page with no room to show (minimised, or no height) ends here and keeps both bars as they were.
+    if (!resizeBar(cScrollBars::efsVertical, picClient.Height, ScaleHeight()))
+        return;
     if (!m_cScroll)  // unloaded by the resize itself
         return;
     resizeBar(cScrollBars::efsHorizontal, picClient.Width, ScaleWidth());
 }
 
-void YearMenuPage::resizeBar(cScrollBars::eBar bar, float content, float inner)
+bool YearMenuPage::resizeBar(cScrollBars::eBar bar, float content, float inner)
 {
     const long pixel = roundedToWhole(p.twipsPerPixel());
     if (pixel == 0)
-        return;
+        return false;
     const long over = roundedToWhole(content - inner) / pixel;
     if (over <= 0) {
         m_cScroll->setVisible(bar, false);
-        return;
+        return true;
     }
     const long visible = roundedToWhole(inner) / pixel;
-    if (visible == 0)  // a minimised page: the bars stay as they are
-        return;
+    if (visible == 0)
+        return false;
     const long k = over / visible;
     m_cScroll->setLargeChange(bar, std::int32_t(over / (k + 1)));
     m_cScroll->setMax(bar, std::int32_t(over));
     m_cScroll->setVisible(bar, true);
+    return true;
 }
 
 void YearMenuPage::m_cScroll_Change(std::int32_t& bar)

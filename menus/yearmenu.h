@@ -68,7 +68,8 @@ protected:
     void design() override;
 
 private:
-    void resizeBar(cScrollBars::eBar bar, float content, float inner);
+    // False when the sums cannot be done (no room to show): the resize goes no further.
+    bool resizeBar(cScrollBars::eBar bar, float content, float inner);
 
     const PageFrame& frame_;
     std::span<const CurriculumEntry> rows_;

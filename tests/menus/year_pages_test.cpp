@@ -69,9 +69,11 @@ TEST_P(EveryPage, ListsItsObjectivesBetweenItsLinksInsideTheScrollContainer)
 
     // Everything stands in the scroll container, which reaches just past the width label and the
     // bottom row.
-    for (tk::Control* c : page.controls())
-        if (c != &page.picClient)
+    for (tk::Control* c : page.controls()) {
+        if (c != &page.picClient) {
             EXPECT_EQ(c->Container, &page.picClient) << c->name();
+        }
+    }
     const tk::Label& widthLabel = *page.objectiveLabel(frame.widthLabel);
     for (const auto& label : labels)
         EXPECT_LE(label->Left + label->Width, widthLabel.Left + widthLabel.Width) << label->name();
@@ -358,6 +360,21 @@ TEST_F(PageScrolling, MinimisingOrAZeroHeightLeavesTheBarsAsTheyAre)
     ASSERT_TRUE(h.resize(page, page.picClient.Width + 100 * 15, 0));
     EXPECT_TRUE(page.scrollBars().shown(ScrollBar::Vertical));
     EXPECT_EQ(page.m_cScroll->Max(cScrollBars::efsVertical), 1300);
+}
+
+TEST_F(PageScrolling, AZeroHeightEndsTheResizeBeforeTheHorizontalBar)
+{
+    page.Show();
+    ASSERT_TRUE(p.userWindowState(page, tk::WindowState::Normal));
+    ASSERT_TRUE(h.resize(page, 300 * 15, 300 * 15));
+    ASSERT_TRUE(page.scrollBars().shown(ScrollBar::Horizontal));
+    const int overH = page.m_cScroll->Max(cScrollBars::efsHorizontal);
+    // Wide enough for the whole page, but no height at all: the vertical bar's sums fail first, so
+    // the horizontal bar keeps what it had.
+    ASSERT_TRUE(h.resize(page, page.picClient.Width + 100 * 15, 0));
+    EXPECT_TRUE(page.scrollBars().shown(ScrollBar::Horizontal));
+    EXPECT_TRUE(page.m_cScroll->Visible(cScrollBars::efsHorizontal));
+    EXPECT_EQ(page.m_cScroll->Max(cScrollBars::efsHorizontal), overH);
 }
 
 TEST_F(PageScrolling, ANarrowPageGetsBothBarsEachTakingRoomFromTheOther)
