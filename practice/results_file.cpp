@@ -32,15 +32,52 @@ std::string safenamepiece(const std::string& piece)
     return out;
 }
 
+namespace {
+
+// The longest file name the file systems take, in bytes.
+constexpr std::size_t nameLimit = 255;
+
+// The text cut to at most `bytes` bytes, never inside a character.
+std::string cutUtf8(const std::string& s, std::size_t bytes)
+{
+    if (s.size() <= bytes)
+        return s;
+    while (bytes > 0 && (static_cast<unsigned char>(s[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return s.substr(0, bytes);
+}
+
+}  // namespace
+
 std::string resultsfilename(const PupilDetails& pupil, const tk::DateTime& built, int copy)
 {
     const std::string minute = (built.minute < 10 ? "0" : "") + std::to_string(built.minute);
-    std::string name = safenamepiece(pupil.surname) + " " + safenamepiece(pupil.firstName) + " " +
-                       std::to_string(built.day) + "-" + std::to_string(built.month) + "-" +
+    std::string tail = " " + std::to_string(built.day) + "-" + std::to_string(built.month) + "-" +
                        std::to_string(built.year) + " " + std::to_string(built.hour) + "." + minute;
     if (copy > 1)
-        name += " (" + std::to_string(copy) + ")";
-    return name + ".txt";
+        tail += " (" + std::to_string(copy) + ")";
+    tail += ".txt";
+
+    // Names longer than the file system takes are shortened, so the results are still saved and
+    // the date and time stay whole; each name keeps a fair share.
+    std::string surname = safenamepiece(pupil.surname);
+    std::string firstName = safenamepiece(pupil.firstName);
+    const std::size_t room = nameLimit - tail.size() - 1;
+    if (surname.size() + firstName.size() > room) {
+        if (firstName.size() <= room / 2)
+            surname = cutUtf8(surname, room - firstName.size());
+        else if (surname.size() <= room / 2)
+            firstName = cutUtf8(firstName, room - surname.size());
+        else {
+            surname = cutUtf8(surname, room / 2);
+            firstName = cutUtf8(firstName, room - surname.size());
+        }
+    }
+    std::string name = surname + " " + firstName + tail;
+    // A name that starts with "." would be a hidden file, out of the teacher's sight.
+    if (name.front() == '.')
+        name.front() = '_';
+    return name;
 }
 
 std::filesystem::path resultsfilepath(const TeacherOptions& options, const PupilDetails& pupil,

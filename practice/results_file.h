@@ -19,7 +19,8 @@ void completefolder(TeacherOptions& options);
 std::string safenamepiece(const std::string& piece);
 
 // "surname first d-m-yyyy h.mm.txt": date, hour and minute of the moment the results text was built.
-// `copy` above 1 adds " (copy)" before ".txt".
+// `copy` above 1 adds " (copy)" before ".txt". Names too long for a file name are shortened to fit
+// 255 bytes, and a leading "." becomes "_" so the file is not hidden.
 std::string resultsfilename(const PupilDetails& pupil, const tk::DateTime& built, int copy = 1);
 
 // The full name in the (completed) results folder.

@@ -56,8 +56,10 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (path.filename().empty())
         throw FileError("no file name in " + path.string());
 
+    // The temporary name takes only the start of the target's name: a target whose name is as long
+    // as the file system allows must not fail for the longer temporary one.
     TemporaryFile temp;
-    temp.path = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    temp.path = (folder / ("." + path.filename().string().substr(0, 64) + ".XXXXXX")).string();
     temp.fd = ::mkstemp(temp.path.data());
     if (temp.fd < 0) {
         const int error = errno;

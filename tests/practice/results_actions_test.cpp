@@ -87,7 +87,7 @@ TEST_F(ResultsActions, AutoSaveKeepsEveryNameInsideTheResultsFolder)
         const char* surname;
         const char* file;
     } cases[] = {
-        {"../../escape", ".._.._escape Anna 13-12-2026 9.07.txt"},
+        {"../../escape", "_._.._escape Anna 13-12-2026 9.07.txt"},  // not hidden either
         {"a/b", "a_b Anna 13-12-2026 9.07.txt"},
         {"..", "__ Anna 13-12-2026 9.07.txt"},
         {"c:d", "c_d Anna 13-12-2026 9.07.txt"},
@@ -101,6 +101,22 @@ TEST_F(ResultsActions, AutoSaveKeepsEveryNameInsideTheResultsFolder)
     }
     EXPECT_EQ(filesIn(p.programFolder()), std::vector<std::string>{"results"});
     EXPECT_TRUE(p.msgBoxLog().empty());
+}
+
+TEST_F(ResultsActions, AutoSaveOfAVeryLongNameStillSavesTheResults)
+{
+    p.pupil.surname = std::string(300, 'S');
+    autosaveresults(p, sampleText, built);
+    autosaveresults(p, "second set", built);
+    EXPECT_TRUE(p.msgBoxLog().empty());
+    const std::vector<std::string> files = filesIn(results);
+    ASSERT_EQ(files.size(), 2u);
+    for (const std::string& file : files) {
+        EXPECT_LE(file.size(), 255u);
+        EXPECT_EQ(file.substr(0, 100), std::string(100, 'S'));
+    }
+    const std::string tail = " Anna 13-12-2026 9.07.txt";
+    EXPECT_EQ(readFile(results / (std::string(255 - tail.size(), 'S') + tail)), sampleText + "\r\n");
 }
 
 TEST_F(ResultsActions, TwoSetsInOneMinuteKeepBothFiles)
@@ -289,6 +305,17 @@ TEST(AtomicWrite, AnExistingFileIsKeptUnlessReplacing)
     tk::writeFileAtomically(file, "three", tk::Replace::Yes);
     EXPECT_EQ(readFile(file), "three");
     EXPECT_EQ(filesIn(p.programFolder()), std::vector<std::string>{"f.txt"});
+}
+
+TEST(AtomicWrite, ANameAtTheFileSystemsLimitIsWritten)
+{
+    Pelorin p;
+    tk::testing::Headless face(p);
+    const std::string name = std::string(251, 'n') + ".txt";
+    for (tk::Replace replace : {tk::Replace::No, tk::Replace::Yes})
+        tk::writeFileAtomically(p.programFolder() / name, "results", replace);
+    EXPECT_EQ(readFile(p.programFolder() / name), "results");
+    EXPECT_EQ(filesIn(p.programFolder()), std::vector<std::string>{name});
 }
 
 // The sheet's buttons, on a sheet that a finished set opened.

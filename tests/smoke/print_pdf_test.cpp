@@ -52,6 +52,15 @@ int imagesIn(const fs::path& pdf)
     return std::max(0, lines - 2);
 }
 
+template <class W>
+W* openTopLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<W*>(w); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
 class PrintPdf : public ::testing::Test {
 protected:
     PrintPdf() : face((smoke::app(), p), CLASSROOM_ASSETS_DIR)
@@ -157,15 +166,18 @@ TEST_F(PrintPdf, WithoutADefaultPrinterEveryCallFails)
     qtPrinter->setPdfFile(std::nullopt);
     EXPECT_THROW(qtPrinter->print(""), tk::PrinterError);
     EXPECT_THROW(qtPrinter->printForm(p.win<pelorin::frmCert>()), tk::PrinterError);
-}
+    EXPECT_THROW(qtPrinter->endDoc(), tk::PrinterError);
 
-template <class W>
-W* openTopLevel()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<W*>(w); found && found->isVisible())
-            return found;
-    return nullptr;
+    // Print Results then reports each of its twelve steps.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = openTopLevel<QMessageBox>())
+            box->accept();
+    });
+    closer.start(10);
+    pelorin::printresults(p, "results");
+    closer.stop();
+    EXPECT_EQ(p.msgBoxLog().size(), 12u);
 }
 
 // Runs `step` on the dialog of type W once it is open.

@@ -202,8 +202,12 @@ void QtPrinter::print(const std::string& text)
 
 void QtPrinter::endDoc()
 {
-    if (!painter_)
-        return;  // nothing printed, nothing to send
+    if (!painter_) {
+        // Nothing printed, nothing to send; but with no printer at all the call fails like the others.
+        if (!pdfFile_ && QPrinterInfo::defaultPrinter().isNull())
+            throw tk::PrinterError("there is no default printer");
+        return;
+    }
     std::unique_ptr<QPainter> painter = std::move(painter_);
     std::unique_ptr<QPrinter> printer = std::move(printer_);
     if (!painter->end())
