@@ -8,6 +8,7 @@ packages=(
   libgtest-dev
   fonts-comic-neue fonts-liberation
   poppler-utils
+  locales
 )
 
 missing=()

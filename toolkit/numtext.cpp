@@ -5,10 +5,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
 
 namespace tk {
 
 namespace {
+
+// Number text is built and read here with "." for its point, whatever locale the C library was given
+// (a desktop session sets the user's, where the point may be a comma); the system's separator is put
+// in or taken out by the callers' own rules.
+class PointDecimals {
+public:
+    PointDecimals() : previous_(uselocale(plain())) {}
+    ~PointDecimals() { uselocale(previous_); }
+    PointDecimals(const PointDecimals&) = delete;
+    PointDecimals& operator=(const PointDecimals&) = delete;
+
+private:
+    static locale_t plain()
+    {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        return c;
+    }
+    locale_t previous_;
+};
 
 std::string formatDigits(double value, int digits, char decimalSeparator)
 {
@@ -19,6 +39,7 @@ std::string formatDigits(double value, int digits, char decimalSeparator)
     if (value == 0)
         return "0";  // also for -0
     char buffer[64];
+    PointDecimals plainPoint;
     std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
     std::string text = buffer;
     // %G writes at least two exponent digits, as wanted ("1.5E-05"); only the separator changes.
@@ -41,6 +62,7 @@ double roundSignificant(double value, int digits)
     if (!std::isfinite(value) || value == 0)
         return value;
     char buffer[64];
+    PointDecimals plainPoint;
     std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
     return std::strtod(buffer, nullptr);
 }
@@ -111,6 +133,7 @@ NumberReading readNumber(std::string_view text, char decimalSeparator)
             number += exponent;
     }
     errno = 0;
+    PointDecimals plainPoint;
     const double value = std::strtod(number.c_str(), nullptr);
     if (errno == ERANGE && std::isinf(value))
         return {value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest(), true};

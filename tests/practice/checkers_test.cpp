@@ -1,8 +1,16 @@
 #include "practice/checkers.h"
+#include "toolkit/numtext.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace pelorin;
 
@@ -38,6 +46,41 @@ TEST(Checkers, TypedAnswersAreReadAsThePupilMeantThem)
 TEST(Checkers, TheSystemsOwnDecimalSeparatorIsADecimalPointToo)
 {
     expectJudged(CheckerId::divisioncheck, {57, 2}, {{"28,5", true}, {"28.5", true}, {"28", false}}, ',');
+}
+
+// A desktop session in a comma country runs the C library in its locale (the Qt face adopts it), and
+// a typed decimal must read the same there. The locale is made for the test, since few machines have
+// one installed.
+TEST(Checkers, ADecimalIsReadTheSameWhateverLocaleTheCLibraryRunsIn)
+{
+    namespace fs = std::filesystem;
+    // One folder per process: other test runs may be making theirs at the same time.
+    const fs::path dir = fs::path(::testing::TempDir()) / ("pelorin-comma-locale-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "comma.def") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+    const std::string make = "localedef -c -i '" + (dir / "comma.def").string() + "' -f UTF-8 '" +
+                             (dir / "comma.UTF-8").string() + "' >/dev/null 2>&1";
+    (void)std::system(make.c_str());
+    setenv("LOCPATH", dir.c_str(), 1);
+    const bool inComma = std::setlocale(LC_NUMERIC, "comma.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    if (!inComma) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << "localedef could not make a comma locale here";
+    }
+    const double twoAndAHalfWithDot = readTypedAnswer("2.5", ',').value;
+    const double twoAndAHalfWithComma = readTypedAnswer("2,5", ',').value;
+    const bool sixtyHundredths =
+        isRightAnswer(readTypedAnswer("0.6", ','), correctAnswer(CheckerId::additionmissingdecimalscheck, {7.4, 8}));
+    const std::string shownWithPoint = tk::formatNumber(2.5, '.');
+    const std::string shownWithComma = tk::formatNumber(2.5, ',');
+    std::setlocale(LC_NUMERIC, "C");
+    fs::remove_all(dir);
+    EXPECT_EQ(twoAndAHalfWithDot, 2.5);
+    EXPECT_EQ(twoAndAHalfWithComma, 2.5);
+    EXPECT_TRUE(sixtyHundredths);
+    EXPECT_EQ(shownWithPoint, "2.5");
+    EXPECT_EQ(shownWithComma, "2,5");
 }
 
 TEST(Checkers, AnUnreadableNumberIsNeverRight)
