@@ -277,8 +277,13 @@ GeneratorFn generatorFor(GeneratorId id)
     case G::addsingleto10or100: return addsingleto10or100;
     case G::subsinglefrommult100or1000: return subsinglefrommult100or1000;
     case G::add2digit_to10: return add2digit_to10;
-    default: return nullptr;  // drawn by generators still to come
+    default: break;
     }
+    for (auto family : {digitRuleGenerator, missingNumberGenerator, doublesAndListsGenerator,
+                        multiplicationGenerator, divisionGenerator, decimalGenerator, sumGenerator})
+        if (GeneratorFn g = family(id))
+            return g;
+    return nullptr;
 }
 
 }  // namespace pelorin

@@ -81,6 +81,14 @@ using GeneratorFn = DrawOutcome (*)(PracticeSettings& settings, const QuestionNu
 
 // The generator function of an id; nullptr for one not built yet (the window then draws nothing).
 GeneratorFn generatorFor(GeneratorId id);
+// Each family of generators answers for its own ids (nullptr for the others), in its own file.
+GeneratorFn digitRuleGenerator(GeneratorId id);  // addition and subtraction with digit and boundary rules
+GeneratorFn missingNumberGenerator(GeneratorId id);  // missing-number questions
+GeneratorFn doublesAndListsGenerator(GeneratorId id);  // doubles, near doubles, small differences and fixed lists
+GeneratorFn multiplicationGenerator(GeneratorId id);  // multiplication
+GeneratorFn divisionGenerator(GeneratorId id);  // division
+GeneratorFn decimalGenerator(GeneratorId id);  // decimals
+GeneratorFn sumGenerator(GeneratorId id);  // sums of three and four numbers
 
 // --- plain and scaled addition and subtraction ---
 DrawOutcome addition(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
