@@ -3,6 +3,7 @@
 
 #include "apps/assets_folder.h"
 #include "menus/frmMenu.h"
+#include "toolkit/qt/qt_colourdialog.h"
 #include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/qt_filedialog.h"
 #include "toolkit/qt/qt_printer.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     tk::qt::QtFace face(program, assetsFolder());
     program.setPrinter(std::make_unique<tk::qt::QtPrinter>());
     program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
+    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
     program.run([&] { program.win<pelorin::frmMenu>(); });
     return program.ended() ? 0 : face.exec();
 }

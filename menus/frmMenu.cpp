@@ -1,5 +1,6 @@
 #include "menus/frmMenu.h"
 
+#include "menus/frmOptions.h"
 #include "menus/frmTitle.h"
 
 namespace pelorin {
@@ -13,6 +14,7 @@ constexpr tk::Colour darkBlue = 0x00C00000;
 frmMenu::frmMenu(tk::Program& program) : PelorinWindow(program, "frmMenu")
 {
     cmdUser.onClick = [this] { cmdUser_Click(); };
+    smdOptions.onClick = [this] { smdOptions_Click(); };
     cmdHelp.onClick = [this] { cmdHelp_Click(); };
     cmdQuit.onClick = [this] { cmdQuit_Click(); };
     const auto labels = yearLabels();
@@ -145,6 +147,8 @@ void frmMenu::layout()
     if (ScaleHeight() < needed)
         setClientSize(ScaleWidth(), needed);
 }
+
+void frmMenu::smdOptions_Click() { p.instance<frmOptions>().ShowModal(); }
 
 void frmMenu::cmdHelp_Click()
 {

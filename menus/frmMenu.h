@@ -31,6 +31,7 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void cmdUser_Click();
+    void smdOptions_Click();
     void cmdHelp_Click();
     void cmdQuit_Click();
     void lblY_Click(int year);

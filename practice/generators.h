@@ -79,7 +79,7 @@ DrawOutcome runDrawLoop(const QuestionNumbers& previous, RepeatTest test, int nu
 // A generator. Takes the settings by reference because a few decimal generators write `scaleFactor`.
 using GeneratorFn = DrawOutcome (*)(PracticeSettings& settings, const QuestionNumbers& previous, DrawSource& draws);
 
-// The generator function of an id; nullptr for one not built yet (the window then draws nothing).
+// The generator function of an id.
 GeneratorFn generatorFor(GeneratorId id);
 // Each family of generators answers for its own ids (nullptr for the others), in its own file.
 GeneratorFn digitRuleGenerator(GeneratorId id);  // addition and subtraction with digit and boundary rules

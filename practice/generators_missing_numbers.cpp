@@ -1,12 +1,152 @@
-// Generators of missing-number questions.
+// Generators of missing-number questions: the first number is the given addend, the second the total.
+// Whether the row is laid out as a + [ ] = b is the launcher's business; these only draw the numbers.
+//
+// Where the total is the next hundred, thousand, whole number or tenth above the addend, the draw is
+// refused when it is a multiple of ten, so the addend is never already on that boundary. That keeps
+// the addend at least a tenth (or for hundredths, a hundredth) away from the boundary, so Int of the
+// double quotient never lands on the wrong side of it.
+#include <cmath>
+#include <cstdint>
+
 #include "practice/generators.h"
 
 namespace pelorin {
 
+namespace {
+
+double first(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
+double second(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
+
+// The draws are whole 16-bit numbers, so the 32-bit conversion is exact; 0 and -30 count too.
+bool multipleOfTen(double n) { return static_cast<std::int32_t>(n) % 10 == 0; }
+
+DrawOutcome addendAndTotal(const QuestionNumbers& previous, const DrawPass& pass)
+{
+    return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
+}
+
+// --- the total drawn from the second range ---
+
+DrawOutcome additionmissingnumber(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);
+        q.second = second(draws, s);
+        q.first = q.first * s.scaleFactor;  // the total stays as drawn
+        return true;
+    });
+}
+
+DrawOutcome tenthsmakeone(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);
+        q.second = second(draws, s);
+        q.first = q.first / 10;
+        return true;
+    });
+}
+
+DrawOutcome tenthsmaketen(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);
+        q.second = second(draws, s);
+        if (multipleOfTen(q.first))  // a whole addend is not a tenths question
+            return false;
+        q.first = q.first / 10;
+        return true;
+    });
+}
+
+// --- the total computed as the next boundary above the addend ---
+
+DrawOutcome addmissingnumbernext100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);
+        if (multipleOfTen(q.first))
+            return false;
+        q.first = q.first * 10;
+        q.second = (std::floor(q.first / 100) + 1) * 100;
+        return true;
+    });
+}
+
+DrawOutcome addmissingnumber4digit100next1000(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);
+        if (multipleOfTen(q.first))
+            return false;
+        q.first = q.first * 100;
+        q.second = (std::floor(q.first / 1000) + 1) * 1000;
+        return true;
+    });
+}
+
+DrawOutcome addmissingnumber2or3digitnext100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);  // a whole hundred is allowed: 300 + [100] = 400
+        q.second = (std::floor(q.first / 100) + 1) * 100;
+        return true;
+    });
+}
+
+DrawOutcome add_missing_decimals_tenths_next_whole(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);
+        if (multipleOfTen(q.first))
+            return false;
+        q.first = q.first / 10;
+        q.second = std::floor(q.first) + 1;
+        return true;
+    });
+}
+
+DrawOutcome add_missing_decimals_hundths_next_whole(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);
+        if (multipleOfTen(q.first))
+            return false;
+        q.first = q.first / 100;
+        q.second = std::floor(q.first) + 1;
+        return true;
+    });
+}
+
+DrawOutcome add_missing_decimals_hundths_next_tenth(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+        q.first = first(draws, s);
+        if (multipleOfTen(q.first))
+            return false;
+        q.first = q.first / 100;
+        q.second = (std::floor(q.first * 10) + 1) / 10;
+        return true;
+    });
+}
+
+}  // namespace
+
 GeneratorFn missingNumberGenerator(GeneratorId id)
 {
-    (void)id;
-    return nullptr;
+    using G = GeneratorId;
+    switch (id) {
+    case G::additionmissingnumber: return additionmissingnumber;
+    case G::tenthsmakeone: return tenthsmakeone;
+    case G::tenthsmaketen: return tenthsmaketen;
+    case G::addmissingnumbernext100: return addmissingnumbernext100;
+    case G::addmissingnumber4digit100next1000: return addmissingnumber4digit100next1000;
+    case G::addmissingnumber2or3digitnext100: return addmissingnumber2or3digitnext100;
+    case G::add_missing_decimals_tenths_next_whole: return add_missing_decimals_tenths_next_whole;
+    case G::add_missing_decimals_hundths_next_whole: return add_missing_decimals_hundths_next_whole;
+    case G::add_missing_decimals_hundths_next_tenth: return add_missing_decimals_hundths_next_tenth;
+    default: return nullptr;
+    }
 }
 
 }  // namespace pelorin

@@ -33,6 +33,10 @@ PracticeWindow::PracticeWindow(tk::Program& program, std::string name, PracticeW
     CmdPlay.onClick = [this] { CmdPlay_Click(); };
     cmdNext.onClick = [this] { cmdNext_Click(); };
     cmdQuit.onClick = [this] { cmdQuit_Click(); };
+    CmdBackCol.onClick = [this] { CmdBackCol_Click(); };
+    CmdTextCol.onClick = [this] { CmdTextCol_Click(); };
+    CmdFontInc.onClick = [this] { CmdFontInc_Click(); };
+    CmdFontDec.onClick = [this] { CmdFontDec_Click(); };
 }
 
 void PracticeWindow::addRowLabels(std::vector<tk::Label*> numbers, std::vector<tk::Label*> operators)
@@ -120,9 +124,9 @@ void PracticeWindow::CmdPlay_Click()
 {
     if (p.set.questionNumber == p.options.questionsPerSet)
         return;
-    // A kind whose draws are not built yet stays on its worked example, with every button usable.
+    // Only the window of the objective's own kind draws its questions.
     const ObjectiveRow* row = findObjective(p.settings.objectiveNumber, id_);
-    if (!row || !generatorFor(row->generator))
+    if (!row)
         return;
     CmdPlay.Enabled = false;
     CmdPlay.Visible = false;

@@ -62,8 +62,15 @@ public:
     void hardluck();
     void showsummary();
 
+    // --- the display choices: colours for all three windows, font size and resize for this one ---
+    void CmdBackCol_Click();
+    void CmdTextCol_Click();
+    void CmdFontInc_Click();
+    void CmdFontDec_Click();
+
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
 
 protected:
     PracticeWindow(tk::Program& program, std::string name, PracticeWindowId id, float numberWidth,
@@ -79,6 +86,11 @@ private:
     void nextQuestion(const ObjectiveRow& row);
     void check(const ObjectiveRow& row);
     void endOfSet();
+
+    // The display choices' shared steps.
+    void recolour(bool background);
+    void giveColour(bool background, tk::Colour colour);
+    void stepFontSize(float sign);
 
     PracticeWindowId id_;
     float numberWidth_;

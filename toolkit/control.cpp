@@ -1,5 +1,10 @@
 #include "toolkit/control.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "toolkit/folders.h"
+#include "toolkit/program.h"
 #include "toolkit/window.h"
 
 namespace tk {
@@ -21,10 +26,15 @@ void Control::resetToDesign()
     }
 }
 
+bool Control::onShownTab() const
+{
+    return !Container || Container->kind() != ControlKind::TabControl || TabPage == Container->CurrentTab;
+}
+
 bool Control::shownOnScreen() const
 {
     for (const Control* c = this; c; c = c->Container)
-        if (!c->Visible)
+        if (!c->Visible || !c->onShownTab())
             return false;
     return window_.Visible();
 }
@@ -32,7 +42,7 @@ bool Control::shownOnScreen() const
 bool Control::usable() const
 {
     for (const Control* c = this; c; c = c->Container)
-        if (!c->Visible || !c->Enabled)
+        if (!c->Visible || !c->Enabled || !c->onShownTab())
             return false;
     return true;
 }
@@ -114,6 +124,157 @@ void ListBox::select(int index)
         index = -1;
     ListIndex = index;
     Text = index < 0 ? std::string() : items[std::size_t(index)];
+    window().touch();
+}
+
+void ComboBox::select(int index)
+{
+    if (index < 0 || index >= int(items.size()))
+        index = -1;
+    ListIndex = index;
+    Text = index < 0 ? std::string() : items[std::size_t(index)];
+    window().touch();
+}
+
+bool ComboBox::selectText(const std::string& text)
+{
+    const auto it = std::find(items.begin(), items.end(), text);
+    if (it == items.end())
+        return false;
+    select(int(it - items.begin()));
+    return true;
+}
+
+void TabControl::setTabs(std::vector<std::string> captions)
+{
+    items = std::move(captions);
+    if (CurrentTab >= int(items.size()))
+        CurrentTab = 0;
+    window().touch();
+}
+
+void TabControl::setTab(int index)
+{
+    if (index < 0 || index >= int(items.size()))
+        return;
+    CurrentTab = index;
+    window().touch();
+}
+
+void DriveListBox::resetToDesign()
+{
+    Control::resetToDesign();
+    FileSystem& fs = window().program().fileSystem();
+    items = drives(fs);
+    try {
+        Text = driveOf(fs, fs.workingFolder());
+    } catch (const FolderError&) {
+        Text = "/";
+    }
+    const auto it = std::find(items.begin(), items.end(), Text);
+    ListIndex = it == items.end() ? -1 : int(it - items.begin());
+}
+
+void DriveListBox::setDrive(const std::string& path)
+{
+    FileSystem& fs = window().program().fileSystem();
+    // Drives come and go (a stick plugged in), so the list is read again.
+    std::vector<std::string> now = drives(fs);
+    const std::string drive = driveOf(fs, path);
+    fs.subfolders(drive);  // a drive that cannot be read is not taken
+    items = std::move(now);
+    const auto it = std::find(items.begin(), items.end(), drive);
+    ListIndex = it == items.end() ? -1 : int(it - items.begin());
+    const bool changed = drive != Text;
+    Text = drive;
+    window().touch();
+    if (changed && onChange)
+        onChange();
+}
+
+void DriveListBox::pick(int index)
+{
+    if (index < 0 || index >= int(items.size()))
+        return;
+    ListIndex = index;
+    const bool changed = items[std::size_t(index)] != Text;
+    Text = items[std::size_t(index)];
+    window().touch();
+    if (changed && onChange)
+        onChange();
+}
+
+void DirListBox::resetToDesign()
+{
+    Control::resetToDesign();
+    path_.clear();
+    paths_.clear();
+    depths_.clear();
+    openIndex_ = -1;
+    const auto changeHandler = std::move(onChange);
+    onChange = nullptr;
+    try {
+        setPath(window().program().fileSystem().workingFolder());
+    } catch (const FolderError&) {
+    }
+    onChange = changeHandler;
+}
+
+void DirListBox::setPath(const std::string& path)
+{
+    const std::string folder = normalFolder(path);
+    std::vector<std::string> names = window().program().fileSystem().subfolders(folder);
+    // By name as a reader sorts them: case aside first, then exactly.
+    const auto folded = [](std::string t) {
+        for (char& c : t)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& x, const std::string& y) {
+        const std::string fx = folded(x), fy = folded(y);
+        return fx != fy ? fx < fy : x < y;
+    });
+
+    items.clear();
+    paths_.clear();
+    depths_.clear();
+    const std::vector<std::string> chain = ancestry(folder);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const std::string& at = chain[i];
+        items.push_back(at == "/" ? "/" : at.substr(at.rfind('/') + 1));
+        paths_.push_back(at);
+        depths_.push_back(int(i));
+    }
+    openIndex_ = int(chain.size()) - 1;
+    for (const std::string& name : names) {
+        items.push_back(name);
+        paths_.push_back(folder == "/" ? "/" + name : folder + "/" + name);
+        depths_.push_back(int(chain.size()));
+    }
+    ListIndex = openIndex_;
+    Text = folder;
+    const bool changed = folder != path_;
+    path_ = folder;
+    window().touch();
+    if (changed && onChange)
+        onChange();
+}
+
+std::string DirListBox::entryPath(int index) const
+{
+    return index >= 0 && index < int(paths_.size()) ? paths_[std::size_t(index)] : std::string();
+}
+
+int DirListBox::entryDepth(int index) const
+{
+    return index >= 0 && index < int(depths_.size()) ? depths_[std::size_t(index)] : 0;
+}
+
+void DirListBox::select(int index)
+{
+    if (index < -1 || index >= int(items.size()))
+        return;
+    ListIndex = index;
     window().touch();
 }
 

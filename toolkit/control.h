@@ -27,6 +27,9 @@ enum class ControlKind {
     CheckBox,
     ComboBox,
     ListBox,
+    TabControl,
+    DriveListBox,
+    DirListBox,
 };
 
 // Everything a control's load resets. Places are twips relative to the container; sizes in points.
@@ -56,8 +59,10 @@ struct ControlProperties {
     bool TabStop = true;
     int zOrder = 0;       // larger is in front
     Control* Container = nullptr;
-    std::vector<std::string> items;  // combo and list boxes
+    std::vector<std::string> items;  // combo, list, drive and folder lists; a tab control's captions
     int ListIndex = -1;
+    int CurrentTab = 0;  // tab controls: the tab shown, from 0
+    int TabPage = 0;     // a control standing in a tab control: the tab it stands on
 };
 
 class Control : public ControlProperties {
@@ -72,9 +77,12 @@ public:
     Window& window() const { return window_; }
 
     // Back to the state every load starts from, before the window's design runs.
-    void resetToDesign();
+    virtual void resetToDesign();
 
-    // Visible and enabled, together with every container it stands in.
+    // Whether the control stands on its tab control's current tab (true outside tab controls).
+    bool onShownTab() const;
+    // Visible and enabled, together with every container it stands in; a control on a tab that is
+    // not the current one is neither.
     bool shownOnScreen() const;
     bool usable() const;
     bool canTakeFocus() const;
@@ -160,6 +168,70 @@ public:
         : Control(w, ControlKind::ListBox, std::move(name), container) {}
     // Selects the item at the index (-1: none); Text follows the selection ("" for none).
     void select(int index);
+};
+
+class ComboBox : public Control {
+public:
+    ComboBox(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::ComboBox, std::move(name), container) {}
+    // A drop-down list: Text is always the selected item ("" for none).
+    void select(int index);
+    // Selects the item that reads `text`; when there is none the selection stays and false comes back.
+    bool selectText(const std::string& text);
+};
+
+// A tab control: one tab shown at a time, each tab holding the controls whose TabPage names it.
+class TabControl : public Control {
+public:
+    TabControl(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::TabControl, std::move(name), container) {}
+    void setTabs(std::vector<std::string> captions);
+    int Tabs() const { return int(items.size()); }
+    // Shows the tab (ignored outside the tabs there are).
+    void setTab(int index);
+};
+
+// The drives (see toolkit/folders.h). Text is the drive chosen; the list starts on the drive of the
+// working folder at every load.
+class DriveListBox : public Control {
+public:
+    DriveListBox(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::DriveListBox, std::move(name), container) {}
+    void resetToDesign() override;
+    const std::string& Drive() const { return Text; }
+    // Chooses the drive that holds `path` (a drive, or any folder on one); Change runs when the drive
+    // is another one. Throws FolderError, leaving the list as it was, when the path is on no drive or
+    // its drive cannot be read.
+    void setDrive(const std::string& path);
+    // The user's pick: the drive is taken as it stands, readable or not, and Change runs when it is
+    // another one.
+    void pick(int index);
+};
+
+// The folders from the root down to the open one, then the open one's sub-folders. The open folder
+// is Path; ListIndex is the entry picked (the open folder until the user picks another).
+class DirListBox : public Control {
+public:
+    DirListBox(Window& w, std::string name, Control* container = nullptr)
+        : Control(w, ControlKind::DirListBox, std::move(name), container) {}
+    // Opens the working folder at every load (an empty list when it cannot be read).
+    void resetToDesign() override;
+    const std::string& Path() const { return path_; }
+    // Opens the folder; Change runs when it is another one. Throws FolderError, leaving the list as
+    // it was, when the folder cannot be listed.
+    void setPath(const std::string& path);
+    // The full path of an entry ("" outside the list), and how deep it stands (the root is 0).
+    std::string entryPath(int index) const;
+    int entryDepth(int index) const;
+    // The entry of the open folder itself.
+    int openIndex() const { return openIndex_; }
+    void select(int index);
+
+private:
+    std::string path_;
+    std::vector<std::string> paths_;
+    std::vector<int> depths_;
+    int openIndex_ = -1;
 };
 
 }  // namespace tk

@@ -9,7 +9,8 @@ namespace tk {
 Program::Program(std::string productName)
     : productName_(std::move(productName)),
       printer_(std::make_unique<NoPrinter>()),
-      fileDialog_(std::make_unique<NoFileDialog>())
+      fileDialog_(std::make_unique<NoFileDialog>()),
+      colourDialog_(std::make_unique<NoColourDialog>())
 {
 }
 
@@ -30,6 +31,16 @@ void Program::setPrinter(std::unique_ptr<Printer> printer)
 void Program::setFileDialog(std::unique_ptr<FileDialog> dialog)
 {
     fileDialog_ = dialog ? std::move(dialog) : std::make_unique<NoFileDialog>();
+}
+
+void Program::setColourDialog(std::unique_ptr<ColourDialog> dialog)
+{
+    colourDialog_ = dialog ? std::move(dialog) : std::make_unique<NoColourDialog>();
+}
+
+void Program::setFileSystem(std::unique_ptr<FileSystem> fileSystem)
+{
+    fileSystem_ = fileSystem ? std::move(fileSystem) : std::make_unique<RealFileSystem>();
 }
 
 Window* Program::findWindow(const std::string& name) const
@@ -208,6 +219,48 @@ bool Program::userSelect(ListBox& list, int index)
     list.select(index);
     if (list.onClick)
         run(list.onClick);
+    return true;
+}
+
+bool Program::userSelect(ComboBox& combo, int index)
+{
+    if (!takesInput(combo.window()) || !combo.usable() || index < 0 || index >= int(combo.items.size()))
+        return false;
+    combo.window().setFocusTo(&combo);
+    combo.select(index);
+    if (combo.onClick)
+        run(combo.onClick);
+    return true;
+}
+
+bool Program::userSelect(DriveListBox& drives, int index)
+{
+    if (!takesInput(drives.window()) || !drives.usable() || index < 0 || index >= int(drives.items.size()))
+        return false;
+    drives.window().setFocusTo(&drives);
+    run([&] { drives.pick(index); });
+    return true;
+}
+
+bool Program::userSelect(DirListBox& folders, int index)
+{
+    if (!takesInput(folders.window()) || !folders.usable() || index < 0 || index >= int(folders.items.size()))
+        return false;
+    folders.window().setFocusTo(&folders);
+    folders.select(index);
+    if (folders.onClick)
+        run(folders.onClick);
+    return true;
+}
+
+bool Program::userSelectTab(TabControl& tabs, int index)
+{
+    if (!takesInput(tabs.window()) || !tabs.usable() || index < 0 || index >= tabs.Tabs())
+        return false;
+    tabs.window().setFocusTo(&tabs);
+    tabs.setTab(index);
+    if (tabs.onClick)
+        run(tabs.onClick);
     return true;
 }
 

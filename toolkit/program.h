@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "toolkit/clock.h"
+#include "toolkit/colourdialog.h"
 #include "toolkit/face.h"
 #include "toolkit/filedialog.h"
+#include "toolkit/folders.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/printer.h"
 #include "toolkit/random.h"
@@ -104,6 +106,14 @@ public:
     bool userKey(Window& window, Key key);
     // Picks an item of a list box: the selection moves, the list takes the focus, then its Click runs.
     bool userSelect(ListBox& list, int index);
+    // Picks an item of a drop-down list: the selection moves, the list takes the focus, then its Click runs.
+    bool userSelect(ComboBox& combo, int index);
+    // Picks a drive: the list takes the focus, then Change runs if it is another drive.
+    bool userSelect(DriveListBox& drives, int index);
+    // Picks an entry of a folder list: the selection moves, the list takes the focus, then its Click runs.
+    bool userSelect(DirListBox& folders, int index);
+    // Shows a tab of a tab control, then its Click runs.
+    bool userSelectTab(TabControl& tabs, int index);
     bool userClose(Window& window);
     bool userResize(Window& window, float scaleWidth, float scaleHeight);
     bool userWindowState(Window& window, tk::WindowState state);
@@ -117,8 +127,13 @@ public:
     // --- services beside the face: until one is installed, each of them fails at every call ---
     Printer& printer() { return *printer_; }
     FileDialog& fileDialog() { return *fileDialog_; }
+    ColourDialog& colourDialog() { return *colourDialog_; }
     void setPrinter(std::unique_ptr<Printer> printer);
     void setFileDialog(std::unique_ptr<FileDialog> dialog);
+    // The folders the drive and folder lists show: the machine's own until another is installed.
+    FileSystem& fileSystem() { return *fileSystem_; }
+    void setFileSystem(std::unique_ptr<FileSystem> fileSystem);
+    void setColourDialog(std::unique_ptr<ColourDialog> dialog);
 
     // --- faces ---
     void attach(Face& face, std::unique_ptr<Clock> clock, std::unique_ptr<Random> random);
@@ -151,6 +166,8 @@ private:
     Face* face_ = nullptr;
     std::unique_ptr<Printer> printer_;
     std::unique_ptr<FileDialog> fileDialog_;
+    std::unique_ptr<FileSystem> fileSystem_ = std::make_unique<RealFileSystem>();
+    std::unique_ptr<ColourDialog> colourDialog_;
     std::filesystem::path programFolder_;
     bool ended_ = false;
 };

@@ -99,6 +99,8 @@ TEST_P(AnyOrderOfClicks, LeavesAWindowThatTakesInput)
     auto actOn = [&](tk::Window& window) {
         if (dialog.pending() == 0)
             dialog.cancel();
+        if (h.colourDialog().pending() == 0)
+            h.colourDialog().cancel();
         std::vector<tk::Control*> usable;
         for (tk::Control* c : window.controls())
             if (c->shownOnScreen() && c->usable())

@@ -66,8 +66,9 @@ TEST_P(NewUserAge, WorksOutTheAgeAndTheYearGroup)
     EXPECT_EQ(menu.lblAge.Caption, c.ageLine);
     EXPECT_TRUE(menu.lblAge.Visible);  // blank, but shown
     EXPECT_EQ(menu.lblYearGrp.Visible, c.yearLine != nullptr);
-    if (c.yearLine)
+    if (c.yearLine) {
         EXPECT_EQ(menu.lblYearGrp.Caption, c.yearLine);
+    }
     EXPECT_EQ(p.pupil.birthMonthName, monthNames[c.birthMonth - 1]);
     EXPECT_EQ(p.pupil.birthYear, std::to_string(c.birthYear));
 }

@@ -358,29 +358,5 @@ TEST_F(SetFlow, AKindWithoutARowInTheWindowShowsNoQuestion)
     EXPECT_TRUE(h.paints().empty());
 }
 
-// Until its draws are built, an objective's window stays on its worked example and can be left.
-TEST_F(SetFlow, WithoutDrawsTheGreenButtonDoesNothingAndTheBackButtonStillWorks)
-{
-    ObjectiveKind kind = 0;
-    for (const ObjectiveRow& row : objectiveCatalogue())
-        if (row.window == PracticeWindowId::Form1 && !generatorFor(row.generator)) {
-            kind = row.kind;
-            break;
-        }
-    if (kind == 0)
-        GTEST_SKIP() << "every objective draws its questions";
-    PracticeWindow& w = testing::launch(p, kind, [](PracticeSettings& s) { testing::limits(s, 1, 9, 1, 9); });
-    const std::string example = w.lblNum1.Caption;
-
-    EXPECT_TRUE(h.click(w.CmdPlay));
-    EXPECT_EQ(p.set.questionNumber, 0);
-    EXPECT_EQ(w.lblNum1.Caption, example);
-    EXPECT_TRUE(w.CmdPlay.Visible);
-    EXPECT_FALSE(w.cmdNext.Visible);
-    EXPECT_TRUE(w.cmdQuit.Enabled);
-    EXPECT_TRUE(h.click(w.cmdQuit));
-    EXPECT_FALSE(w.Visible());
-}
-
 }  // namespace
 }  // namespace pelorin

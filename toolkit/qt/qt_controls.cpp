@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QStylePainter>
 #include <QSvgRenderer>
 
@@ -140,6 +142,47 @@ void PictureView::paintEvent(QPaintEvent* event)
         picture_->render(&painter, QRectF(area.topLeft(), QSizeF(picture_->defaultSize())));
 }
 
+// --- TabView ---
+
+TabView::TabView(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+{
+    bar_->setObjectName(QStringLiteral("tabs"));
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    // The focus the toolkit gives the tab control lands on its tabs, where the arrow keys move it.
+    setFocusProxy(bar_);
+}
+
+void TabView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutBar();
+}
+
+void TabView::layoutBar()
+{
+    const QRect place(0, 0, width(), bar_->sizeHint().height());
+    if (bar_->geometry() != place)
+        bar_->setGeometry(place);
+    update();
+}
+
+void TabView::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    const int top = bar_->sizeHint().height();
+    option.rect = QRect(0, top, width(), height() - top);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = bar_->sizeHint();
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+    // Inside the frame the tab control's own colour, so that its labels sit on the same ground.
+    const int edge = option.lineWidth + 1;
+    painter.fillRect(option.rect.adjusted(edge, edge, -edge, -edge), palette().color(QPalette::Window));
+}
+
 // --- ControlView ---
 
 ControlView::ControlView(QtFace& face, WindowWidget& window, tk::Control& control)
@@ -196,10 +239,15 @@ void ControlView::makeWidget()
         break;
     }
     case tk::ControlKind::ComboBox:
+    case tk::ControlKind::DriveListBox:
         widget_ = new QComboBox(parent);
         break;
     case tk::ControlKind::ListBox:
+    case tk::ControlKind::DirListBox:
         widget_ = new QListWidget(parent);
+        break;
+    case tk::ControlKind::TabControl:
+        widget_ = new TabView(parent);
         break;
     }
     widget_->setObjectName(toQString(control_.name()));
@@ -243,12 +291,25 @@ void ControlView::connectSignals()
             if (face_.syncing())
                 return;
             face_.act([&] {
-                if (!program.takesInput(c.window()) || !c.usable() || index < 0 || index >= int(c.items.size()))
-                    return false;
-                c.ListIndex = index;
-                c.Text = c.items[std::size_t(index)];
-                return program.userClick(c);
+                if (c.kind() == tk::ControlKind::DriveListBox)
+                    return program.userSelect(static_cast<tk::DriveListBox&>(c), index);
+                return program.userSelect(static_cast<tk::ComboBox&>(c), index);
             });
+        });
+    } else if (auto* tabs = dynamic_cast<TabView*>(widget_)) {
+        connect(tabs->tabBar(), &QTabBar::currentChanged, this, [this, &program, &c](int index) {
+            if (!face_.syncing())
+                face_.act([&] { return program.userSelectTab(static_cast<tk::TabControl&>(c), index); });
+        });
+    } else if (auto* folders = qobject_cast<QListWidget*>(widget_);
+               folders && c.kind() == tk::ControlKind::DirListBox) {
+        // A folder opens on a single click: the pick goes to the program at once.
+        auto& box = static_cast<tk::DirListBox&>(c);
+        connect(folders, &QListWidget::itemSelectionChanged, this, [this, &program, &box, folders] {
+            const int row = selectedRow(folders);
+            if (face_.syncing() || row < 0 || row == box.ListIndex)
+                return;
+            face_.act([&] { return program.userSelect(box, row); });
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget_)) {
         // The row the user picks goes to the program, which moves the toolkit's selection and runs
@@ -409,7 +470,12 @@ void ControlView::sync(QWidget* parent)
         break;
     case tk::ControlKind::ComboBox:
     case tk::ControlKind::ListBox:
+    case tk::ControlKind::DriveListBox:
+    case tk::ControlKind::DirListBox:
         syncList();
+        break;
+    case tk::ControlKind::TabControl:
+        syncTabs();
         break;
     }
 
@@ -425,8 +491,10 @@ void ControlView::sync(QWidget* parent)
     }
     if (widget_->testAttribute(Qt::WA_ForceDisabled) == c.Enabled)
         widget_->setEnabled(c.Enabled);
-    if (widget_->isHidden() == c.Visible)
-        widget_->setVisible(c.Visible);
+    // A control on a tab that is not the current one is hidden with its tab.
+    const bool visible = c.Visible && c.onShownTab();
+    if (widget_->isHidden() == visible)
+        widget_->setVisible(visible);
 }
 
 void ControlView::syncFont()
@@ -453,6 +521,8 @@ void ControlView::syncColours()
     case tk::ControlKind::TextBox:
     case tk::ControlKind::ComboBox:
     case tk::ControlKind::ListBox:
+    case tk::ControlKind::DriveListBox:
+    case tk::ControlKind::DirListBox:
         setColour(palette, QPalette::Base, back, true);
         setColour(palette, QPalette::Text, fore, false);
         break;
@@ -586,8 +656,13 @@ void ControlView::syncList()
     const tk::Control& c = control_;
     QStringList items;
     items.reserve(qsizetype(c.items.size()));
-    for (const std::string& item : c.items)
-        items << toQString(item);
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+        QString item = toQString(c.items[i]);
+        // A folder list shows each folder below the one it lies in.
+        if (c.kind() == tk::ControlKind::DirListBox)
+            item.prepend(QString(2 * static_cast<const tk::DirListBox&>(c).entryDepth(int(i)), u' '));
+        items << item;
+    }
     const int index = c.ListIndex >= 0 && c.ListIndex < int(c.items.size()) ? c.ListIndex : -1;
     if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
         bool same = combo->count() == items.size();
@@ -615,6 +690,24 @@ void ControlView::syncList()
         else
             list->clearSelection();
     }
+}
+
+void ControlView::syncTabs()
+{
+    const tk::Control& c = control_;
+    QTabBar* bar = static_cast<TabView*>(widget_)->tabBar();
+    bool same = bar->count() == int(c.items.size());
+    for (int i = 0; same && i < bar->count(); ++i)
+        same = bar->tabText(i) == toQString(c.items[std::size_t(i)]);
+    if (!same) {
+        while (bar->count() > 0)
+            bar->removeTab(0);
+        for (const std::string& caption : c.items)
+            bar->addTab(toQString(caption));
+        static_cast<TabView*>(widget_)->layoutBar();
+    }
+    if (c.CurrentTab >= 0 && c.CurrentTab < bar->count() && bar->currentIndex() != c.CurrentTab)
+        bar->setCurrentIndex(c.CurrentTab);
 }
 
 }  // namespace tk::qt

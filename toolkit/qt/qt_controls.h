@@ -11,6 +11,7 @@
 #include "toolkit/control.h"
 
 class QSvgRenderer;
+class QTabBar;
 
 namespace tk::qt {
 
@@ -45,6 +46,23 @@ private:
     bool stretch_ = false;
 };
 
+// A tab control: the tabs along the top, a panel below them. The controls of the tabs stand in it
+// directly, at their places inside the tab control, and only those of the current tab are shown.
+class TabView : public QWidget {
+public:
+    explicit TabView(QWidget* parent);
+    QTabBar* tabBar() const { return bar_; }
+    // Puts the tabs along the top edge, as high as they need.
+    void layoutBar();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTabBar* bar_;
+};
+
 class ControlView : public QObject {
 public:
     ControlView(QtFace& face, WindowWidget& window, tk::Control& control);
@@ -67,6 +85,7 @@ private:
     void syncPicture();
     void syncCheck();
     void syncList();
+    void syncTabs();
     void syncFont();
     void syncColours();
     bool clickedOnRelease() const;

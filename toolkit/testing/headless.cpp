@@ -55,6 +55,9 @@ Headless::Headless(Program& program) : program_(program)
     fileDialog_ = fileDialog.get();
     program_.setPrinter(std::move(printer));
     program_.setFileDialog(std::move(fileDialog));
+    auto colourDialog = std::make_unique<ScriptedColourDialog>();
+    colourDialog_ = colourDialog.get();
+    program_.setColourDialog(std::move(colourDialog));
 
     std::string pattern = (std::filesystem::temp_directory_path() / "classroom-test-XXXXXX").string();
     if (mkdtemp(pattern.data()))

@@ -11,6 +11,7 @@
 
 #include "toolkit/program.h"
 #include "toolkit/testing/recording_printer.h"
+#include "toolkit/testing/scripted_colours.h"
 #include "toolkit/testing/scripted_dialogs.h"
 
 namespace tk::testing {
@@ -63,6 +64,7 @@ public:
     ScriptedRandom& random() { return *random_; }
     RecordingPrinter& printer() { return *printer_; }
     ScriptedFileDialog& fileDialog() { return *fileDialog_; }
+    ScriptedColourDialog& colourDialog() { return *colourDialog_; }
 
     // --- actions that run now; each says whether the program took it ---
     bool click(Control& control) { return program_.userClick(control); }
@@ -71,6 +73,15 @@ public:
     bool key(Window& window, Key key) { return program_.userKey(window, key); }
     bool close(Window& window) { return program_.userClose(window); }
     bool select(ListBox& list, int index) { return program_.userSelect(list, index); }
+    bool select(ComboBox& combo, int index) { return program_.userSelect(combo, index); }
+    bool select(DriveListBox& drives, int index) { return program_.userSelect(drives, index); }
+    bool select(DirListBox& folders, int index) { return program_.userSelect(folders, index); }
+    bool selectTab(TabControl& tabs, int index) { return program_.userSelectTab(tabs, index); }
+    void queueSelectTab(TabControl& tabs, int index)
+    {
+        queue("show tab " + std::to_string(index) + " of " + tabs.window().name() + "." + tabs.name(),
+              [this, &tabs, index] { return selectTab(tabs, index); });
+    }
     void queueSelect(ListBox& list, int index)
     {
         queue("select item " + std::to_string(index) + " of " + list.window().name() + "." + list.name(),
@@ -142,6 +153,7 @@ private:
     ScriptedRandom* random_;
     RecordingPrinter* printer_;
     ScriptedFileDialog* fileDialog_;
+    ScriptedColourDialog* colourDialog_;
     std::deque<Action> actions_;
     std::deque<MsgAnswer> answers_;
     std::vector<Paint> paints_;
