@@ -27,11 +27,12 @@ void frmLocation::design()
 
     Label1.Caption = "Look in:";
     Label1.Move(120, 200, 855, 255);
-    Drive1.Move(1080, 120, 3375, 315);
+    Drive1.Move(1200, 120, 3255, 315);
     Dir1.Move(120, 600, 4335, 2340);
     Label2.Caption = "Folder name:";
-    Label2.Move(120, 3180, 975, 255);
-    txtSavepath.Move(1080, 3120, 3375, 285);
+    // Room for the label's text in the fonts that stand in for the design font.
+    Label2.Move(120, 3180, 1035, 255);
+    txtSavepath.Move(1200, 3120, 3255, 285);
     txtSavepath.Locked = true;
     cmdOK.Caption = "OK";
     cmdOK.Move(4680, 1080, 1215, 495);

@@ -72,8 +72,9 @@ std::vector<std::string> RealFileSystem::mountPoints()
 
 std::vector<std::string> RealFileSystem::subfolders(const std::string& folder)
 {
+    // A folder the user may not read fails like one that is not there, rather than showing as empty.
     std::error_code error;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    fs::directory_iterator it(folder, error);
     if (error)
         throw FolderError(folder + ": " + error.message());
     std::vector<std::string> names;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "toolkit/testing/fake_folders.h"
 #include "toolkit/testing/headless.h"
 
@@ -84,6 +89,38 @@ TEST(Folders, AFolderOrDriveThatCannotBeShownLeavesTheListsAsTheyWere)
     EXPECT_EQ(w.dirChanges, 1);
     EXPECT_EQ(w.driveChanges, 1);
     EXPECT_EQ(w.Drive1.ListIndex, 3);
+}
+
+// A folder the user may not read is refused, as a drive that cannot be read is, and never shown as
+// an empty folder that could then be chosen for results.
+TEST(Folders, AFolderTheUserMayNotReadCannotBeListed)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("folders-test-" + std::to_string(::getpid()));
+    fs::create_directories(base / "locked" / "inner");
+    ::chmod((base / "locked").c_str(), 0);
+    // Root reads every folder: the check runs as an ordinary user.
+    const bool root = ::geteuid() == 0;
+    const bool dropped = root && ::seteuid(65534) == 0;
+    tk::RealFileSystem real;
+    bool refused = false, parentListed = false;
+    if (!root || dropped) {
+        try {
+            real.subfolders((base / "locked").string());
+        } catch (const tk::FolderError&) {
+            refused = true;
+        }
+        parentListed = real.subfolders(base.string()) == std::vector<std::string>{"locked"};
+    }
+    if (dropped) {
+        EXPECT_EQ(::seteuid(0), 0);
+    }
+    ::chmod((base / "locked").c_str(), 0755);
+    fs::remove_all(base);
+    if (root && !dropped)
+        GTEST_SKIP() << "cannot act as an ordinary user here";
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(parentListed);
 }
 
 }  // namespace
