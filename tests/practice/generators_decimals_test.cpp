@@ -15,55 +15,14 @@
 
 #include "menus/curriculum.h"
 #include "toolkit/numtext.h"
+#include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
 using namespace pelorin;
+using namespace pelorin::testing;
 
 namespace {
 
-// r values given by the test, one per draw. It notes for each draw whether a reseed came before it
-// ("R") or not ("N").
-class ScriptedDraws : public DrawSource {
-public:
-    explicit ScriptedDraws(std::vector<float> rs) : rs_(rs.begin(), rs.end()) {}
-    float reseededR() override { return take('R'); }
-    float nextR() override { return take('N'); }
-    bool used() const { return rs_.empty(); }
-    const std::string& reseeds() const { return reseeds_; }
-
-private:
-    float take(char kind)
-    {
-        if (rs_.empty())
-            throw std::logic_error("the draw took more r values than the script holds");
-        reseeds_ += kind;
-        const float r = rs_.front();
-        rs_.pop_front();
-        return r;
-    }
-    std::deque<float> rs_;
-    std::string reseeds_;
-};
-
-// The program's own kind of source, with a clock that moves on a little at every reseed.
-class MixingDraws : public DrawSource {
-public:
-    float reseededR() override
-    {
-        random_.randomize(clock_ += 0.01);
-        return random_.next();
-    }
-    float nextR() override { return random_.next(); }
-
-private:
-    tk::MixingRandom random_{4242};
-    double clock_ = 40000;
-};
-
-// The r that makes R(min, max) give v, and the r that makes the 9-way choice give k.
-float rFor(double v, double min, double max) { return float((v - min + 0.5) / (max - min + 1)); }
-float choice9(int k) { return float((k - 0.5) / 9); }
-constexpr float low = 0.25f, high = 0.75f;  // a coin of 1 and of 2
 constexpr float any = 0.5f;                 // a draw from a one-value range
 
 GeneratorFn decimals(GeneratorId id)
@@ -135,7 +94,7 @@ TEST(DecimalGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
         {"83: 10 times hundredths", G::multiplydecimalsby10or100, s83, {},
          {rFor(123, 11, 999), high, low, low}, "RRRR", {10, 0.01 * 123}, 0.01},
         {"85: a first draw of 70 or more gives tenths from the choice", G::multiplydecimals2, s85, {},
-         {rFor(75, 1, 99), any, choice9(8), low}, "RRNR", {2, 0.1 * 8}, 5},
+         {rFor(75, 1, 99), any, rChoice(8, 9), low}, "RRNR", {2, 0.1 * 8}, 5},
         {"85: below 70 a fresh draw gives hundredths", G::multiplydecimals2, s85, {},
          {rFor(30, 1, 99), any, rFor(35, 1, 99), high}, "RRNR", {0.01 * 35, 2}, 5},
         {"85: a fresh draw of 10 gives a tenth, one below 10 tenths", G::multiplydecimals2, s85, {0.01 * 10, 2},
@@ -145,7 +104,7 @@ TEST(DecimalGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
          {rFor(40, 6, 99), any, rFor(39, 6, 99), any, high}, "RNRNR", {0.01 * 39 + 0.01 * 39, 2}, 0.01},
         {"82: tenths", G::dividedecimals, s82, {}, {rFor(78, 6, 99), any, low}, "RNR", {0.1 * 78 + 0.1 * 78, 2}, 0.1},
         {"86: the choice, no reseed after the first draw", G::dividedecimals2, s85, {},
-         {rFor(99, 1, 99), any, choice9(7)}, "RNN", {0.1 * 7, 2}, 5},
+         {rFor(99, 1, 99), any, rChoice(7, 9)}, "RNN", {0.1 * 7, 2}, 5},
         {"86: a fresh draw of hundredths, never exchanged", G::dividedecimals2, s85, {},
          {rFor(12, 1, 99), any, rFor(35, 1, 99)}, "RNN", {0.01 * 35, 2}, 5},
     };
@@ -328,7 +287,7 @@ const std::map<ObjectiveKind, Rule>& decimalRules()
 // answer, which the pupil can type. Every branch the row admits turns up.
 TEST(DecimalGenerators, EveryCurriculumRowDrawsQuestionsWithExactAnswers)
 {
-    MixingDraws draws;
+    MixingDraws draws{4242, 40000};
     int rows = 0;
     for (const CurriculumEntry& row : curriculumTable) {
         const auto rule = decimalRules().find(row.kind);
@@ -398,7 +357,7 @@ TEST(DecimalGenerators, EveryCurriculumRowDrawsQuestionsWithExactAnswers)
 
 TEST(DecimalGenerators, TheScaleFactorStaysUntilTheNextWrite)
 {
-    MixingDraws draws;
+    MixingDraws draws{4242, 40000};
     PracticeSettings s = settings(11, 99, 2, 2);
     decimals(GeneratorId::multiplydecimals)(s, {}, draws);
     const double written = s.scaleFactor;
@@ -414,7 +373,7 @@ TEST(DecimalGenerators, TheScaleFactorStaysUntilTheNextWrite)
 
 TEST(DecimalGenerators, RangesOfMultiplesOf10OnlyEndTheDrawLoop)
 {
-    MixingDraws draws;
+    MixingDraws draws{4242, 40000};
     for (GeneratorId id : {GeneratorId::additiondecimals, GeneratorId::subtractiondecimals, GeneratorId::multiplydecimals,
                            GeneratorId::multiplydecimalsby10or100, GeneratorId::dividedecimals}) {
         PracticeSettings s = settings(10, 10, 10, 10, 20);

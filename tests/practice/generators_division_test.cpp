@@ -12,53 +12,13 @@
 
 #include "menus/curriculum.h"
 #include "practice/generators.h"
+#include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
 using namespace pelorin;
+using namespace pelorin::testing;
 
 namespace {
-
-// r values given by the test, one per draw; a reseed takes none.
-class ScriptedDraws : public DrawSource {
-public:
-    explicit ScriptedDraws(std::vector<float> rs) : rs_(rs.begin(), rs.end()) {}
-    float reseededR() override { return take(); }
-    float nextR() override { return take(); }
-    bool used() const { return rs_.empty(); }
-
-private:
-    float take()
-    {
-        if (rs_.empty())
-            throw std::logic_error("the draw took more r values than the script holds");
-        const float r = rs_.front();
-        rs_.pop_front();
-        return r;
-    }
-    std::deque<float> rs_;
-};
-
-// The program's own kind of source, with a clock that moves on a little at every reseed.
-class MixingDraws : public DrawSource {
-public:
-    float reseededR() override
-    {
-        random_.randomize(clock_ += 0.01);
-        return random_.next();
-    }
-    float nextR() override { return random_.next(); }
-
-private:
-    tk::MixingRandom random_{3108};
-    double clock_ = 36000;
-};
-
-// The r that makes R(min, max) give v.
-float rFor(double v, double min, double max) { return float((v - min + 0.5) / (max - min + 1)); }
-constexpr float low = 0.25f, high = 0.75f;  // a coin of 1 (swap) and of 2 (no swap)
-
-// The r that makes the k-way choice give v.
-float rChoice(int v, int k) { return float((v - 0.5) / k); }
 
 PracticeSettings settings(int fmin, int fmax, int smin, int smax, double scale = 1)
 {
@@ -243,7 +203,7 @@ void expectSound(const QuestionNumbers& q, GeneratorId id, const std::string& na
 
 TEST(DivisionGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAndNeverRepeats)
 {
-    MixingDraws draws;
+    MixingDraws draws{3108};
     int rows = 0;
     for (const CurriculumEntry& row : curriculumTable) {
         const ObjectiveRow* objective = findObjective(row.kind);
@@ -285,7 +245,7 @@ TEST(DivisionGenerators, ADivisorOfZeroIsNeverPosed)
     const GeneratorId ids[] = {G::division, G::halvesupto200, G::divmultof10by2, G::divmultof20by2, G::divmult100by2,
                                G::div2and10, G::div3and4, G::div2and5and10, G::div2345and10, G::div1and10,
                                G::divmult100by10or100};
-    MixingDraws draws;
+    MixingDraws draws{3108};
     for (GeneratorId id : ids) {
         const std::string name = "generator " + std::to_string(int(id));
         // A range that holds 0 among other values: the 0 is drawn again.
@@ -307,7 +267,7 @@ TEST(DivisionGenerators, ADivisorOfZeroIsNeverPosed)
 
 TEST(DivisionGenerators, DivideByOneOrTenOnlyPosesMultiplesOfTenByOneOrTen)
 {
-    MixingDraws draws;
+    MixingDraws draws{3108};
     PracticeSettings codes = settings(0, 0, 1, 5);
     QuestionNumbers previous;
     std::set<double> divisors;

@@ -15,58 +15,13 @@
 #include "menus/curriculum.h"
 #include "practice/catalogue.h"
 #include "practice/generators.h"
+#include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
 using namespace pelorin;
+using namespace pelorin::testing;
 
 namespace {
-
-// r values given by the test, one per draw; a reseed takes none. It notes which takes came without a
-// reseed, so a case can say which draws must skip it.
-class ScriptedDraws : public DrawSource {
-public:
-    explicit ScriptedDraws(std::vector<float> rs) : rs_(rs.begin(), rs.end()) {}
-    float reseededR() override { return take(false); }
-    float nextR() override { return take(true); }
-    bool used() const { return rs_.empty(); }
-    const std::set<int>& takenWithoutReseed() const { return withoutReseed_; }
-
-private:
-    float take(bool withoutReseed)
-    {
-        if (rs_.empty())
-            throw std::logic_error("the draw took more r values than the script holds");
-        if (withoutReseed)
-            withoutReseed_.insert(taken_);
-        ++taken_;
-        const float r = rs_.front();
-        rs_.pop_front();
-        return r;
-    }
-    std::deque<float> rs_;
-    std::set<int> withoutReseed_;
-    int taken_ = 0;
-};
-
-// The program's own kind of source, with a clock that moves on a little at every reseed.
-class MixingDraws : public DrawSource {
-public:
-    float reseededR() override
-    {
-        random_.randomize(clock_ += 0.01);
-        return random_.next();
-    }
-    float nextR() override { return random_.next(); }
-
-private:
-    tk::MixingRandom random_{2024};
-    double clock_ = 36000;
-};
-
-// The r that makes R(min, max) give v, and the one that makes the k-way choice over `ways` give k.
-float rFor(double v, double min, double max) { return float((v - min + 0.5) / (max - min + 1)); }
-float choice(int k, int ways) { return float((k - 0.5) / ways); }
-constexpr float low = 0.25f, high = 0.75f;  // a coin of 1 (a swap) and of 2 (no swap)
 
 PracticeSettings settings(int fmin, int fmax, int smin = 0, int smax = 0, double scale = 0, int maxAnswer = 0,
                           int answerBound = 0)
@@ -149,11 +104,11 @@ TEST(DoublesAndListsGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
          {rFor(7, 1, 9), rFor(1, 1, 9), rFor(1, 1, 9), high}, {5, 3}},
         // small differences
         {"subsmalldifference: the tens step comes without a reseed", 24, settings(1, 3, 7, 9), {},
-         {rFor(2, 1, 3), rFor(9, 7, 9), choice(3, 8)}, {42, 39}, {2}},
+         {rFor(2, 1, 3), rFor(9, 7, 9), rChoice(3, 8)}, {42, 39}, {2}},
         {"subsmalldifference: the least tens step", 24, settings(1, 3, 7, 9), {},
-         {rFor(1, 1, 3), rFor(9, 7, 9), choice(1, 8)}, {21, 19}, {2}},
+         {rFor(1, 1, 3), rFor(9, 7, 9), rChoice(1, 8)}, {21, 19}, {2}},
         {"subsmalldifference: the largest tens step", 24, settings(1, 3, 7, 9), {},
-         {rFor(3, 1, 3), rFor(7, 7, 9), choice(8, 8)}, {93, 87}, {2}},
+         {rFor(3, 1, 3), rFor(7, 7, 9), rChoice(8, 8)}, {93, 87}, {2}},
         {"subsmalldiffmult100", 41, settings(1, 10, 1, 9), {}, {rFor(3, 1, 10), rFor(2, 1, 9), rFor(4, 1, 9)}, {302, 296}},
         {"subsmalldiffmultof1000", 58, tens, {}, {rFor(4, 1, 9), rFor(5, 1, 15), rFor(3, 1, 15)}, {4005, 3997}},
         {"subsmalldiffmultof1000: 20 is redrawn, 19 kept", 58, tens, {},
@@ -162,31 +117,31 @@ TEST(DoublesAndListsGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
         // near tens
         {"addition9or11: 9, in order", 7, settings(1, 9), {}, {rFor(5, 1, 9), low, high}, {5, 9}},
         {"addition9or11: 11, swapped", 7, settings(1, 9), {}, {rFor(5, 1, 9), high, low}, {11, 5}},
-        {"addition9or11or19or21: 19", 11, settings(20, 88), {}, {rFor(45, 20, 88), choice(3, 4), high}, {45, 19}},
-        {"addition9or11or19or21: 21, swapped", 11, settings(20, 88), {}, {rFor(45, 20, 88), choice(4, 4), low}, {21, 45}},
+        {"addition9or11or19or21: 19", 11, settings(20, 88), {}, {rFor(45, 20, 88), rChoice(3, 4), high}, {45, 19}},
+        {"addition9or11or19or21: 21, swapped", 11, settings(20, 88), {}, {rFor(45, 20, 88), rChoice(4, 4), low}, {21, 45}},
         {"addition9or11or19or21or29or31: 950 + 81 redrawn, 918 + 81 = 999 kept", 33, settings(11, 950, 0, 0, 0, 999), {},
-         {rFor(950, 11, 950), choice(16, 16), rFor(918, 11, 950), choice(16, 16), high}, {918, 81}},
+         {rFor(950, 11, 950), rChoice(16, 16), rFor(918, 11, 950), rChoice(16, 16), high}, {918, 81}},
         {"addition9or11or19or21or29or31: the list number first", 33, settings(11, 89, 0, 0, 0, 200), {},
-         {rFor(89, 11, 89), choice(7, 16), low}, {39, 89}},
+         {rFor(89, 11, 89), rChoice(7, 16), low}, {39, 89}},
         {"subtraction9or11: 9", 32, settings(100, 999), {}, {rFor(105, 100, 999), low}, {105, 9}},
         {"subtraction9or11: 11", 32, settings(100, 999), {}, {rFor(105, 100, 999), high}, {105, 11}},
-        {"subtraction9or11or19or21: 11", 12, settings(25, 99), {}, {rFor(45, 25, 99), choice(2, 4)}, {45, 11}},
+        {"subtraction9or11or19or21: 11", 12, settings(25, 99), {}, {rFor(45, 25, 99), rChoice(2, 4)}, {45, 11}},
         {"subtraction9or11or19or21or29or31: 11 - 19 redrawn, 19 - 19 kept", 34, settings(11, 99, 0, 0, 0, 0, 0), {},
-         {rFor(11, 11, 99), choice(3, 16), rFor(19, 11, 99), choice(3, 16)}, {19, 19}},
+         {rFor(11, 11, 99), rChoice(3, 16), rFor(19, 11, 99), rChoice(3, 16)}, {19, 19}},
         {"subtraction9or11or19or21or29or31: the previous question again is drawn afresh", 34,
          settings(11, 99, 0, 0, 0, 0, 0), {60, 41},
-         {rFor(60, 11, 99), choice(8, 16), rFor(60, 11, 99), choice(9, 16)}, {60, 49}},
+         {rFor(60, 11, 99), rChoice(8, 16), rFor(60, 11, 99), rChoice(9, 16)}, {60, 49}},
         // near wholes
         {"add_decimals_11_19_21_29_31: a whole number of tenths is redrawn at once", 74, settings(22, 148), {},
-         {rFor(30, 22, 148), rFor(73, 22, 148), choice(3, 18), low}, {1.9, 7.3}},
+         {rFor(30, 22, 148), rFor(73, 22, 148), rChoice(3, 18), low}, {1.9, 7.3}},
         {"add_decimals_11_19_21_29_31: in order", 74, settings(22, 148), {},
-         {rFor(148, 22, 148), choice(18, 18), high}, {14.8, 9.1}},
+         {rFor(148, 22, 148), rChoice(18, 18), high}, {14.8, 9.1}},
         {"sub_decimals_11_19_21_29_31: a whole, then the same tenths, then 1.3, then 1.5 kept", 75, tenths, {},
-         {rFor(70, 62, 198), rFor(71, 62, 198), choice(6, 18), rFor(74, 62, 198), choice(12, 18), rFor(74, 62, 198),
-          choice(11, 18)},
+         {rFor(70, 62, 198), rFor(71, 62, 198), rChoice(6, 18), rFor(74, 62, 198), rChoice(12, 18), rFor(74, 62, 198),
+          rChoice(11, 18)},
          {7.4, 5.9}},
         {"sub_decimals_11_19_21_29_31: 6.9 - 2.9 redrawn", 75, tenths, {},
-         {rFor(69, 62, 198), choice(5, 18), rFor(69, 62, 198), choice(6, 18)}, {6.9, 3.1}},
+         {rFor(69, 62, 198), rChoice(5, 18), rFor(69, 62, 198), rChoice(6, 18)}, {6.9, 3.1}},
     };
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
@@ -390,7 +345,7 @@ const std::map<ObjectiveKind, KindRules>& rulesByKind()
 TEST(DoublesAndListsGenerators, EveryCurriculumRowGivesQuestionsWithinItsRulesThatNeverRepeat)
 {
     std::set<ObjectiveKind> swept;
-    MixingDraws draws;
+    MixingDraws draws{2024};
     for (const CurriculumEntry& row : curriculumTable) {
         const auto rules = rulesByKind().find(row.kind);
         if (rules == rulesByKind().end())
@@ -437,7 +392,7 @@ TEST(DoublesAndListsGenerators, SettingsThatAdmitNoNewQuestionEndTheDrawLoop)
         {"scaled doubles of a single number", 10, settings(3, 3, 0, 0, 5), {15, 15}},
         {"differences across a thousand from 10 up", 58, settings(1, 9, 10, 15), {}},
     };
-    MixingDraws draws;
+    MixingDraws draws{2024};
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         EXPECT_FALSE(generatorOf(c.kind)(s, c.previous, draws).fresh) << c.name;

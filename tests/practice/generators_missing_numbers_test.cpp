@@ -9,49 +9,13 @@
 
 #include "menus/curriculum.h"
 #include "practice/generators.h"
+#include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
 using namespace pelorin;
+using namespace pelorin::testing;
 
 namespace {
-
-// r values given by the test, one per draw; a reseed takes none.
-class ScriptedDraws : public DrawSource {
-public:
-    explicit ScriptedDraws(std::vector<float> rs) : rs_(rs.begin(), rs.end()) {}
-    float reseededR() override { return take(); }
-    float nextR() override { return take(); }
-    bool used() const { return rs_.empty(); }
-
-private:
-    float take()
-    {
-        if (rs_.empty())
-            throw std::logic_error("the draw took more r values than the script holds");
-        const float r = rs_.front();
-        rs_.pop_front();
-        return r;
-    }
-    std::deque<float> rs_;
-};
-
-// The program's own kind of source, with a clock that moves on a little at every reseed.
-class MixingDraws : public DrawSource {
-public:
-    float reseededR() override
-    {
-        random_.randomize(clock_ += 0.01);
-        return random_.next();
-    }
-    float nextR() override { return random_.next(); }
-
-private:
-    tk::MixingRandom random_{777};
-    double clock_ = 43000;
-};
-
-// The r that makes R(min, max) give v.
-float rFor(double v, double min, double max) { return float((v - min + 0.5) / (max - min + 1)); }
 
 GeneratorFn generatorOfKind(ObjectiveKind kind)
 {
@@ -193,7 +157,7 @@ bool obeysRules(ObjectiveKind kind, const PracticeSettings& s, const QuestionNum
 
 TEST(MissingNumberGenerators, EveryCurriculumRowDrawsNewQuestionsWithinItsRules)
 {
-    MixingDraws draws;
+    MixingDraws draws{777, 43000};
     int rows = 0;
     std::set<ObjectiveKind> kindsSeen;
     const std::set<ObjectiveKind> totalFollowsAddend{38, 55, 56, 68, 76, 77};

@@ -11,50 +11,13 @@
 
 #include "menus/curriculum.h"
 #include "practice/generators.h"
+#include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
 using namespace pelorin;
+using namespace pelorin::testing;
 
 namespace {
-
-// r values given by the test, one per draw; a reseed takes none.
-class ScriptedDraws : public DrawSource {
-public:
-    explicit ScriptedDraws(std::vector<float> rs) : rs_(rs.begin(), rs.end()) {}
-    float reseededR() override { return take(); }
-    float nextR() override { return take(); }
-    bool used() const { return rs_.empty(); }
-
-private:
-    float take()
-    {
-        if (rs_.empty())
-            throw std::logic_error("the draw took more r values than the script holds");
-        const float r = rs_.front();
-        rs_.pop_front();
-        return r;
-    }
-    std::deque<float> rs_;
-};
-
-// The program's own kind of source, with a clock that moves on a little at every reseed.
-class MixingDraws : public DrawSource {
-public:
-    float reseededR() override
-    {
-        random_.randomize(clock_ += 0.01);
-        return random_.next();
-    }
-    float nextR() override { return random_.next(); }
-
-private:
-    tk::MixingRandom random_{3107};
-    double clock_ = 36000;
-};
-
-// The r that makes R(min, max) give v.
-float rFor(double v, double min, double max) { return float((v - min + 0.5) / (max - min + 1)); }
-constexpr float low = 0.25f, high = 0.75f;  // a coin of 1 (swap) and of 2 (no swap)
 
 PracticeSettings settings(int fmin, int fmax, int smin, int smax, double scale = 1, int maxAnswer = 0)
 {
@@ -221,7 +184,7 @@ Questions admissible(GeneratorId id, const PracticeSettings& s)
 
 TEST(MultiplicationGenerators, TheUnitsRulePairsEachNumberOnlyWithFactorsThatCrossNoTen)
 {
-    MixingDraws draws;
+    MixingDraws draws{3107};
     PracticeSettings s = settings(11, 44, 0, 0);
     std::map<double, std::set<double>> partners;  // drawn number (11 to 44): the factors it met
     QuestionNumbers previous;
@@ -255,7 +218,7 @@ PracticeSettings staleSettings()
 
 TEST(MultiplicationGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAndNeverRepeats)
 {
-    MixingDraws draws;
+    MixingDraws draws{3107};
     int rows = 0;
     for (const CurriculumEntry& row : curriculumTable) {
         const ObjectiveRow* objective = findObjective(row.kind);
@@ -309,7 +272,7 @@ TEST(MultiplicationGenerators, TheKindsRouteToTheirGenerators)
 
 TEST(MultiplicationGenerators, SettingsThatAdmitNoQuestionEndTheDrawLoop)
 {
-    MixingDraws draws;
+    MixingDraws draws{3107};
     PracticeSettings overMax = settings(50, 60, 2, 5, 1, 99);
     EXPECT_FALSE(generator(GeneratorId::multwithmaxanswer)(overMax, {}, draws).fresh);
     PracticeSettings noSmallUnits = settings(15, 19, 0, 0);

@@ -14,46 +14,13 @@
 
 #include "menus/curriculum.h"
 #include "toolkit/numtext.h"
+#include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
 using namespace pelorin;
+using namespace pelorin::testing;
 
 namespace {
-
-// r values given by the test, one per draw; every draw of these generators follows a reseed.
-class ScriptedDraws : public DrawSource {
-public:
-    explicit ScriptedDraws(std::vector<float> rs) : rs_(rs.begin(), rs.end()) {}
-    float reseededR() override { return take(); }
-    float nextR() override { throw std::logic_error("a draw without a reseed"); }
-    bool used() const { return rs_.empty(); }
-
-private:
-    float take()
-    {
-        if (rs_.empty())
-            throw std::logic_error("the draw took more r values than the script holds");
-        const float r = rs_.front();
-        rs_.pop_front();
-        return r;
-    }
-    std::deque<float> rs_;
-};
-
-// The program's own kind of source, with a clock that moves on a little at every reseed.
-class MixingDraws : public DrawSource {
-public:
-    float reseededR() override
-    {
-        random_.randomize(clock_ += 0.01);
-        return random_.next();
-    }
-    float nextR() override { return random_.next(); }
-
-private:
-    tk::MixingRandom random_{777};
-    double clock_ = 50000;
-};
 
 // The r values that make R(min, max) give each of the values.
 std::vector<float> rsFor(std::initializer_list<int> values, int min, int max)
@@ -180,7 +147,7 @@ TEST(SumGenerators, EveryCurriculumRowKeepsItsRulesAndNeverRepeatsANeighbouringP
         {302, {4, 10, {}}},
         {303, {4, 1, closeTogether}},
     };
-    MixingDraws draws;
+    MixingDraws draws{777, 50000};
     std::set<ObjectiveKind> covered;
     for (const CurriculumEntry& row : curriculumTable) {
         const auto kind = kinds.find(row.kind);
@@ -235,7 +202,7 @@ TEST(SumGenerators, EveryCurriculumRowKeepsItsRulesAndNeverRepeatsANeighbouringP
 
 TEST(SumGenerators, RangesThatAdmitNoSumEndTheDrawLoop)
 {
-    MixingDraws draws;
+    MixingDraws draws{777, 50000};
     PracticeSettings three = ranges({6, 9, 6, 9, 6, 9}, 10);
     EXPECT_FALSE(sums(GeneratorId::Form2_addition)(three, {}, draws).fresh);
     PracticeSettings four = ranges({6, 9, 6, 9, 6, 9, 6, 9}, 10);

@@ -10,50 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
 using namespace pelorin;
+using namespace pelorin::testing;
 
 namespace {
-
-// r values given by the test, one per draw; a reseed takes none.
-class ScriptedDraws : public DrawSource {
-public:
-    explicit ScriptedDraws(std::vector<float> rs) : rs_(rs.begin(), rs.end()) {}
-    float reseededR() override { return take(); }
-    float nextR() override { return take(); }
-    bool used() const { return rs_.empty(); }
-
-private:
-    float take()
-    {
-        if (rs_.empty())
-            throw std::logic_error("the draw took more r values than the script holds");
-        const float r = rs_.front();
-        rs_.pop_front();
-        return r;
-    }
-    std::deque<float> rs_;
-};
-
-// The program's own kind of source, with a clock that moves on a little at every reseed.
-class MixingDraws : public DrawSource {
-public:
-    float reseededR() override
-    {
-        random_.randomize(clock_ += 0.01);
-        return random_.next();
-    }
-    float nextR() override { return random_.next(); }
-
-private:
-    tk::MixingRandom random_{12345};
-    double clock_ = 36000;
-};
-
-// The r that makes R(min, max) give v.
-float rFor(double v, double min, double max) { return float((v - min + 0.5) / (max - min + 1)); }
-constexpr float low = 0.25f, high = 0.75f;  // a coin of 1 (swap) and of 2 (no swap)
 
 PracticeSettings settings(int fmin, int fmax, int smin, int smax, int maxAnswer = 0, int answerBound = 0, double scale = 0)
 {
@@ -292,7 +255,7 @@ TEST(Generators, ManyDrawsKeepEveryRuleAndNeverRepeat)
          [](const Q& q) { return std::string(q.first + q.second == 99 ? "99 " : "") + (std::fmod(q.first, 10) == 0 && q.first <= 90 && q.second > 9 && std::fmod(q.second, 10) != 0 ? "first" : "second"); },
          {"first", "second", "99 first", "99 second"}},
     };
-    MixingDraws draws;
+    MixingDraws draws{12345};
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         QuestionNumbers previous;  // question 1 follows the zeros of index 0
@@ -312,7 +275,7 @@ TEST(Generators, ManyDrawsKeepEveryRuleAndNeverRepeat)
 
 TEST(Generators, SettingsThatAdmitNoNewQuestionEndTheDrawLoop)
 {
-    MixingDraws draws;
+    MixingDraws draws{12345};
     PracticeSettings onlyOne = settings(5, 5, 5, 5, 10);
     const DrawOutcome repeat = addition(onlyOne, {5, 5}, draws);
     EXPECT_FALSE(repeat.fresh);
