@@ -103,21 +103,19 @@ DrawOutcome runDrawLoop(const QuestionNumbers& previous, RepeatTest test, int nu
 // Every pass draws both numbers afresh; a rejection returns false and the loop starts over. Tests that
 // compare with a setting compare the double sum or difference with the setting as a double.
 
-namespace {
-double first(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
-double second(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
+double drawFirst(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
+double drawSecond(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
 
 DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass)
 {
     return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
 }
-}  // namespace
 
 DrawOutcome addition(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (q.first + q.second > double(s.maxAnswer))
             return false;
         if (q.first == 0 && q.second == 0)
@@ -130,8 +128,8 @@ DrawOutcome addition(PracticeSettings& s, const QuestionNumbers& previous, DrawS
 DrawOutcome subtraction(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (q.first == 0 && q.second == 0)
             return false;
         largestFirst(q);
@@ -142,8 +140,8 @@ DrawOutcome subtraction(PracticeSettings& s, const QuestionNumbers& previous, Dr
 DrawOutcome addmultsof10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s) * s.scaleFactor;
-        q.second = second(draws, s) * s.scaleFactor;
+        q.first = drawFirst(draws, s) * s.scaleFactor;
+        q.second = drawSecond(draws, s) * s.scaleFactor;
         return q.first + q.second <= double(s.maxAnswer);
     });
 }
@@ -151,8 +149,8 @@ DrawOutcome addmultsof10(PracticeSettings& s, const QuestionNumbers& previous, D
 DrawOutcome submultsof10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (q.first == 0 && q.second == 0)
             return false;
         largestFirst(q);  // on the whole numbers drawn, before scaling
@@ -165,8 +163,8 @@ DrawOutcome submultsof10(PracticeSettings& s, const QuestionNumbers& previous, D
 DrawOutcome addtomultof100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         swapOnCoin(draws, q);
         return true;
@@ -176,8 +174,8 @@ DrawOutcome addtomultof100(PracticeSettings& s, const QuestionNumbers& previous,
 DrawOutcome subsinglefrom10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         return true;
     });
@@ -186,8 +184,8 @@ DrawOutcome subsinglefrom10(PracticeSettings& s, const QuestionNumbers& previous
 DrawOutcome submultsof10from2digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s) * 10;
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s) * 10;
         return q.second <= q.first;
     });
 }
@@ -195,8 +193,8 @@ DrawOutcome submultsof10from2digit(PracticeSettings& s, const QuestionNumbers& p
 DrawOutcome submult100from3or4digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s) * s.scaleFactor;
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s) * s.scaleFactor;
         return q.second <= q.first;
     });
 }
@@ -204,8 +202,8 @@ DrawOutcome submult100from3or4digit(PracticeSettings& s, const QuestionNumbers& 
 DrawOutcome additionmult100to3or4digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         swapOnCoin(draws, q);
         return true;
@@ -215,8 +213,8 @@ DrawOutcome additionmult100to3or4digit(PracticeSettings& s, const QuestionNumber
 DrawOutcome add10or100or1000to2or3digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         static constexpr double factors[] = {10, 100, 1000};
         q.first = q.first * factors[chooseOneOf(draws, 3) - 1];
         swapOnCoin(draws, q);
@@ -227,8 +225,8 @@ DrawOutcome add10or100or1000to2or3digit(PracticeSettings& s, const QuestionNumbe
 DrawOutcome addsingleto10or100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * (tossCoin(draws) == 1 ? 10 : 100);
         swapOnCoin(draws, q);  // a coin of its own for the order
         return true;
@@ -238,8 +236,8 @@ DrawOutcome addsingleto10or100(PracticeSettings& s, const QuestionNumbers& previ
 DrawOutcome subsinglefrommult100or1000(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * (tossCoin(draws) == 1 ? 100 : 1000);
         return true;
     });
@@ -248,8 +246,8 @@ DrawOutcome subsinglefrommult100or1000(PracticeSettings& s, const QuestionNumber
 DrawOutcome add2digit_to10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * 10;
         if (q.first + q.second > 99)
             return false;

@@ -76,6 +76,13 @@ using DrawPass = std::function<bool(QuestionNumbers& q)>;
 // The draw loop: passes until one passes every rejection and the no-repeat test (or the pass limit).
 DrawOutcome runDrawLoop(const QuestionNumbers& previous, RepeatTest test, int numberCount, const DrawPass& pass);
 
+// The first and second numbers drawn from their ranges: R(firstNumberMin, firstNumberMax) and
+// R(secondNumberMin, secondNumberMax).
+double drawFirst(DrawSource& draws, const PracticeSettings& s);
+double drawSecond(DrawSource& draws, const PracticeSettings& s);
+// The draw loop of the two-number questions, with the usual no-repeat test.
+DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass);
+
 // A generator. Takes the settings by reference because a few decimal generators write `scaleFactor`.
 using GeneratorFn = DrawOutcome (*)(PracticeSettings& settings, const QuestionNumbers& previous, DrawSource& draws);
 

@@ -14,14 +14,6 @@ namespace {
 // Tested on the whole number drawn, before it is scaled; 0 counts as a multiple.
 bool multipleOf10(double whole) { return std::fmod(whole, 10) == 0; }
 
-double firstDraw(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
-double secondDraw(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
-
-DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass)
-{
-    return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
-}
-
 // Both numbers get the same places: tenths on a coin of 1, hundredths on 2.
 void divideBothByCoin(DrawSource& draws, QuestionNumbers& q)
 {
@@ -51,8 +43,8 @@ void decimalBelowOne(DrawSource& draws, const PracticeSettings& s, QuestionNumbe
 DrawOutcome additiondecimals(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = firstDraw(draws, s);
-        q.second = secondDraw(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (multipleOf10(q.first) || multipleOf10(q.second))
             return false;
         divideBothByCoin(draws, q);
@@ -63,8 +55,8 @@ DrawOutcome additiondecimals(PracticeSettings& s, const QuestionNumbers& previou
 DrawOutcome subtractiondecimals(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = firstDraw(draws, s);
-        q.second = secondDraw(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (multipleOf10(q.first) || multipleOf10(q.second))
             return false;
         divideBothByCoin(draws, q);
@@ -76,8 +68,8 @@ DrawOutcome subtractiondecimals(PracticeSettings& s, const QuestionNumbers& prev
 DrawOutcome multiplydecimals(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = firstDraw(draws, s);
-        q.second = secondDraw(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (multipleOf10(q.first))
             return false;
         scaleFirstByCoin(draws, s, q);
@@ -89,7 +81,7 @@ DrawOutcome multiplydecimals(PracticeSettings& s, const QuestionNumbers& previou
 DrawOutcome multiplydecimalsby10or100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = firstDraw(draws, s);
+        q.first = drawFirst(draws, s);
         if (multipleOf10(q.first))
             return false;
         scaleFirstByCoin(draws, s, q);
@@ -102,8 +94,8 @@ DrawOutcome multiplydecimalsby10or100(PracticeSettings& s, const QuestionNumbers
 DrawOutcome multiplydecimals2(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = firstDraw(draws, s);
-        q.second = secondDraw(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         decimalBelowOne(draws, s, q);
         swapOnCoin(draws, q);
         return true;
@@ -113,7 +105,7 @@ DrawOutcome multiplydecimals2(PracticeSettings& s, const QuestionNumbers& previo
 DrawOutcome dividedecimals(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = firstDraw(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = drawRWithoutReseed(draws, s.secondNumberMin, s.secondNumberMax);
         if (multipleOf10(q.first))
             return false;
@@ -127,7 +119,7 @@ DrawOutcome dividedecimals(PracticeSettings& s, const QuestionNumbers& previous,
 DrawOutcome dividedecimals2(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = firstDraw(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = drawRWithoutReseed(draws, s.secondNumberMin, s.secondNumberMax);
         decimalBelowOne(draws, s, q);
         return true;

@@ -26,14 +26,6 @@ double lastCharactersOf(double value, std::size_t count)
 double unitsDigit(double value) { return lastCharactersOf(value, 1); }
 double lastTwoDigits(double value) { return lastCharactersOf(value, 2); }
 
-double first(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
-double second(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
-
-DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass)
-{
-    return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
-}
-
 bool bothZero(const QuestionNumbers& q) { return q.first == 0 && q.second == 0; }
 
 // --- additions ---
@@ -41,8 +33,8 @@ bool bothZero(const QuestionNumbers& q) { return q.first == 0 && q.second == 0; 
 DrawOutcome additiondontcross10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (unitsDigit(q.first) + unitsDigit(q.second) > 10)  // reaching the next ten exactly is fine
             return false;
         swapOnCoin(draws, q);
@@ -53,8 +45,8 @@ DrawOutcome additiondontcross10(PracticeSettings& s, const QuestionNumbers& prev
 DrawOutcome addsingleto2digitmustcross(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (unitsDigit(q.first) + unitsDigit(q.second) < 11)  // landing on the ten is not going past it
             return false;
         swapOnCoin(draws, q);
@@ -65,8 +57,8 @@ DrawOutcome addsingleto2digitmustcross(PracticeSettings& s, const QuestionNumber
 DrawOutcome add2digit_toteens(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (q.first + q.second > 99)
             return false;
         if (unitsDigit(q.first) + unitsDigit(q.second) > 9)  // a units sum of 10 carries into the tens
@@ -79,8 +71,8 @@ DrawOutcome add2digit_toteens(PracticeSettings& s, const QuestionNumbers& previo
 DrawOutcome additioncross10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         if (bothZero(q))  // before the bound, so 0 + 0 never shows whatever the bound
             return false;
@@ -94,8 +86,8 @@ DrawOutcome additioncross10(PracticeSettings& s, const QuestionNumbers& previous
 DrawOutcome addmultsof10mustcross(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         q.second = q.second * s.scaleFactor;
         if (bothZero(q))
@@ -110,8 +102,8 @@ DrawOutcome addmultsof10mustcross(PracticeSettings& s, const QuestionNumbers& pr
 DrawOutcome additionmult10to2or3digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;  // scaled first, so 250 brings its 50 to the hundreds rule
         if (lastTwoDigits(q.first) + lastTwoDigits(q.second) > 99)
             return false;
@@ -127,8 +119,8 @@ DrawOutcome additionmult10to2or3digit(PracticeSettings& s, const QuestionNumbers
 DrawOutcome subtractiondontcross10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (bothZero(q))
             return false;
         largestFirst(q);
@@ -139,8 +131,8 @@ DrawOutcome subtractiondontcross10(PracticeSettings& s, const QuestionNumbers& p
 DrawOutcome subsinglefrom2digitmustcross(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         const double units = unitsDigit(q.first);
         if (units == 0)
             return false;
@@ -151,8 +143,8 @@ DrawOutcome subsinglefrom2digitmustcross(PracticeSettings& s, const QuestionNumb
 DrawOutcome subcross10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         return q.first - q.second <= double(s.answerBound);
     });
 }
@@ -160,8 +152,8 @@ DrawOutcome subcross10(PracticeSettings& s, const QuestionNumbers& previous, Dra
 DrawOutcome subteensfrom2digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (q.first - q.second < 10)
             return false;
         return unitsDigit(q.second) <= unitsDigit(q.first);
@@ -171,8 +163,8 @@ DrawOutcome subteensfrom2digit(PracticeSettings& s, const QuestionNumbers& previ
 DrawOutcome submultsof10mustcross(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (bothZero(q))
             return false;
         largestFirst(q);  // on the whole numbers drawn: the two factors may differ
@@ -185,8 +177,8 @@ DrawOutcome submultsof10mustcross(PracticeSettings& s, const QuestionNumbers& pr
 DrawOutcome submult10from2or3digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.second = q.second * s.scaleFactor;
         if (q.second > q.first)
             return false;

@@ -8,9 +8,6 @@ namespace pelorin {
 
 namespace {
 
-double first(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
-double second(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
-
 // The checker divides by the second number, so a divisor of 0 is never posed. Ranges that give 0 are
 // drawn again (after the pass's draws, so the draws keep their order); settings that give nothing
 // but 0 end the draw loop at its limit, and that question is posed with the divisor 1 instead, which
@@ -42,7 +39,7 @@ DrawOutcome division(PracticeSettings& s, const QuestionNumbers& previous, DrawS
 {
     // Only the largest quotient is set for these objectives; the least is always 1.
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.second = second(draws, s);
+        q.second = drawSecond(draws, s);
         const double quotient = chooseOneOf(draws, s.firstNumberMax);
         q.first = quotient * q.second;
         return true;
@@ -52,7 +49,7 @@ DrawOutcome division(PracticeSettings& s, const QuestionNumbers& previous, DrawS
 DrawOutcome halvesupto200(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = 2;
         return true;
     });
@@ -63,7 +60,7 @@ template <int m>
 DrawOutcome scaledMultipleOfDivisor(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.second = second(draws, s);
+        q.second = drawSecond(draws, s);
         const double quotient = chooseOneOf(draws, s.firstNumberMax);
         q.first = quotient * q.second * m;
         return true;
@@ -73,8 +70,8 @@ DrawOutcome scaledMultipleOfDivisor(PracticeSettings& s, const QuestionNumbers& 
 DrawOutcome divmultof20by2(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         return true;
     });
@@ -83,8 +80,8 @@ DrawOutcome divmultof20by2(PracticeSettings& s, const QuestionNumbers& previous,
 DrawOutcome divmult100by10or100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         q.second = divisorFor(q.second, {{1, 10}, {2, 100}});
         return true;
@@ -97,7 +94,7 @@ template <Code... table>
 DrawOutcome byDivisorCode(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.second = divisorFor(second(draws, s), {table...});
+        q.second = divisorFor(drawSecond(draws, s), {table...});
         const double quotient = chooseOneOf(draws, 10);
         q.first = quotient * q.second;
         return true;
@@ -109,7 +106,7 @@ DrawOutcome div1and10(PracticeSettings& s, const QuestionNumbers& previous, Draw
     // The dividend is a multiple of 10 whether the divisor is 1 or 10. The question is only defined
     // for those two divisors, so a code that gives another divisor is drawn again.
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.second = divisorFor(second(draws, s), {{2, 10}});
+        q.second = divisorFor(drawSecond(draws, s), {{2, 10}});
         const double quotient = chooseOneOf(draws, 9);
         if (q.second != 1 && q.second != 10)
             return false;

@@ -19,9 +19,6 @@ constexpr std::array<double, 16> nearTensList{9, 11, 19, 21, 29, 31, 39, 41, 49,
 constexpr std::array<double, 18> nearWholesList{0.9, 1.1, 1.9, 2.1, 2.9, 3.1, 3.9, 4.1, 4.9,
                                                 5.1, 5.9, 6.1, 6.9, 7.1, 7.9, 8.1, 8.9, 9.1};
 
-double first(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
-double second(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
-
 // Entry k (from 1) of a list, k picked by a k-way choice over its first `count` entries.
 template <std::size_t N>
 double pickFrom(DrawSource& draws, const std::array<double, N>& list, int count)
@@ -38,11 +35,6 @@ char lastShownCharacter(double v)
     return text.empty() ? '\0' : text.back();
 }
 
-DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass)
-{
-    return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
-}
-
 // The doubles are the same question whatever the second number, so only the first is compared.
 DrawOutcome doubleNumbers(const QuestionNumbers& previous, const DrawPass& pass)
 {
@@ -54,7 +46,7 @@ DrawOutcome doubleNumbers(const QuestionNumbers& previous, const DrawPass& pass)
 DrawOutcome additiondoubles(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return doubleNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = q.first;
         return true;
     });
@@ -63,7 +55,7 @@ DrawOutcome additiondoubles(PracticeSettings& s, const QuestionNumbers& previous
 DrawOutcome doubles_mults_up_to(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return doubleNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = q.first;
         q.first = s.scaleFactor * q.first;
         q.second = s.scaleFactor * q.second;
@@ -74,7 +66,7 @@ DrawOutcome doubles_mults_up_to(PracticeSettings& s, const QuestionNumbers& prev
 DrawOutcome additionneardoubles(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = q.first;
         q.first = s.scaleFactor * q.first;
         q.second = s.scaleFactor * q.second;
@@ -87,7 +79,7 @@ DrawOutcome additionneardoubles(PracticeSettings& s, const QuestionNumbers& prev
 DrawOutcome additionneardoubles2(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = q.first;
         q.first = s.scaleFactor * q.first;
         q.second = s.scaleFactor * q.second;
@@ -99,13 +91,13 @@ DrawOutcome additionneardoubles2(PracticeSettings& s, const QuestionNumbers& pre
 DrawOutcome addneardoublesY6(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        const double base = first(draws, s);
+        const double base = drawFirst(draws, s);
         // Half to the even neighbour (the default rounding mode), so 2.5 x 1 gives 2, not 3. The
         // multiple is kept whole but not squeezed into 16 bits: an overflow would only stop the set.
         const double multiple = std::nearbyint(base * s.scaleFactor);
-        const double above = second(draws, s);
+        const double above = drawSecond(draws, s);
         q.first = multiple + above;
-        const double below = second(draws, s);
+        const double below = drawSecond(draws, s);
         q.second = multiple - below;
         swapOnCoin(draws, q);
         return true;
@@ -117,8 +109,8 @@ DrawOutcome addneardoublesY6(PracticeSettings& s, const QuestionNumbers& previou
 DrawOutcome subsmalldifference(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         // The tens step follows the second draw straight from the random source, with no reseed.
         const double tens = double(chooseOneOfWithoutReseed(draws, 8)) * 10;
         q.first = tens + q.first + 10;
@@ -130,9 +122,9 @@ DrawOutcome subsmalldifference(PracticeSettings& s, const QuestionNumbers& previ
 // Numbers `above` over and `below` under a multiple of `step`, each drawn from the second range.
 void eitherSideOfMultiple(DrawSource& draws, const PracticeSettings& s, double step, QuestionNumbers& q)
 {
-    const double multiple = first(draws, s) * step;
-    q.first = multiple + second(draws, s);
-    q.second = multiple - second(draws, s);
+    const double multiple = drawFirst(draws, s) * step;
+    q.first = multiple + drawSecond(draws, s);
+    q.second = multiple - drawSecond(draws, s);
 }
 
 DrawOutcome subsmalldiffmult100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
@@ -156,7 +148,7 @@ DrawOutcome subsmalldiffmultof1000(PracticeSettings& s, const QuestionNumbers& p
 DrawOutcome addition9or11(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = pickFrom(draws, nearTensList, 2);  // the coin: 9 on 1, 11 on 2
         swapOnCoin(draws, q);  // a coin of its own for the order
         return true;
@@ -166,7 +158,7 @@ DrawOutcome addition9or11(PracticeSettings& s, const QuestionNumbers& previous, 
 DrawOutcome addition9or11or19or21(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = pickFrom(draws, nearTensList, 4);
         swapOnCoin(draws, q);
         return true;
@@ -176,7 +168,7 @@ DrawOutcome addition9or11or19or21(PracticeSettings& s, const QuestionNumbers& pr
 DrawOutcome addition9or11or19or21or29or31(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = pickFrom(draws, nearTensList, 16);
         if (q.first + q.second > double(s.maxAnswer))
             return false;
@@ -188,7 +180,7 @@ DrawOutcome addition9or11or19or21or29or31(PracticeSettings& s, const QuestionNum
 // A number of tenths that is never whole: a draw that is a multiple of ten is refused.
 bool drawTenths(DrawSource& draws, const PracticeSettings& s, QuestionNumbers& q)
 {
-    q.first = first(draws, s);
+    q.first = drawFirst(draws, s);
     if (multipleOf10(q.first))
         return false;
     q.first = q.first / 10;
@@ -209,7 +201,7 @@ DrawOutcome add_decimals_11_19_21_29_31(PracticeSettings& s, const QuestionNumbe
 DrawOutcome subtraction9or11(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = pickFrom(draws, nearTensList, 2);
         return true;
     });
@@ -218,7 +210,7 @@ DrawOutcome subtraction9or11(PracticeSettings& s, const QuestionNumbers& previou
 DrawOutcome subtraction9or11or19or21(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = pickFrom(draws, nearTensList, 4);
         return true;
     });
@@ -227,7 +219,7 @@ DrawOutcome subtraction9or11or19or21(PracticeSettings& s, const QuestionNumbers&
 DrawOutcome subtraction9or11or19or21or29or31(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         q.second = pickFrom(draws, nearTensList, 16);
         return q.first - q.second >= double(s.answerBound);
     });

@@ -14,9 +14,6 @@ namespace pelorin {
 
 namespace {
 
-double first(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
-double second(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
-
 // The draws are whole 16-bit numbers, so the 32-bit conversion is exact; 0 and -30 count too.
 bool multipleOfTen(double n) { return static_cast<std::int32_t>(n) % 10 == 0; }
 
@@ -30,8 +27,8 @@ DrawOutcome addendAndTotal(const QuestionNumbers& previous, const DrawPass& pass
 DrawOutcome additionmissingnumber(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;  // the total stays as drawn
         return true;
     });
@@ -40,8 +37,8 @@ DrawOutcome additionmissingnumber(PracticeSettings& s, const QuestionNumbers& pr
 DrawOutcome tenthsmakeone(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first / 10;
         return true;
     });
@@ -50,8 +47,8 @@ DrawOutcome tenthsmakeone(PracticeSettings& s, const QuestionNumbers& previous, 
 DrawOutcome tenthsmaketen(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (multipleOfTen(q.first))  // a whole addend is not a tenths question
             return false;
         q.first = q.first / 10;
@@ -64,7 +61,7 @@ DrawOutcome tenthsmaketen(PracticeSettings& s, const QuestionNumbers& previous, 
 DrawOutcome addmissingnumbernext100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         if (multipleOfTen(q.first))
             return false;
         q.first = q.first * 10;
@@ -76,7 +73,7 @@ DrawOutcome addmissingnumbernext100(PracticeSettings& s, const QuestionNumbers& 
 DrawOutcome addmissingnumber4digit100next1000(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         if (multipleOfTen(q.first))
             return false;
         q.first = q.first * 100;
@@ -88,7 +85,7 @@ DrawOutcome addmissingnumber4digit100next1000(PracticeSettings& s, const Questio
 DrawOutcome addmissingnumber2or3digitnext100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);  // a whole hundred is allowed: 300 + [100] = 400
+        q.first = drawFirst(draws, s);  // a whole hundred is allowed: 300 + [100] = 400
         q.second = (std::floor(q.first / 100) + 1) * 100;
         return true;
     });
@@ -97,7 +94,7 @@ DrawOutcome addmissingnumber2or3digitnext100(PracticeSettings& s, const Question
 DrawOutcome add_missing_decimals_tenths_next_whole(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         if (multipleOfTen(q.first))
             return false;
         q.first = q.first / 10;
@@ -109,7 +106,7 @@ DrawOutcome add_missing_decimals_tenths_next_whole(PracticeSettings& s, const Qu
 DrawOutcome add_missing_decimals_hundths_next_whole(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         if (multipleOfTen(q.first))
             return false;
         q.first = q.first / 100;
@@ -121,7 +118,7 @@ DrawOutcome add_missing_decimals_hundths_next_whole(PracticeSettings& s, const Q
 DrawOutcome add_missing_decimals_hundths_next_tenth(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         if (multipleOfTen(q.first))
             return false;
         q.first = q.first / 100;

@@ -11,14 +11,6 @@ namespace pelorin {
 
 namespace {
 
-double first(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.firstNumberMin, s.firstNumberMax); }
-double second(DrawSource& draws, const PracticeSettings& s) { return drawR(draws, s.secondNumberMin, s.secondNumberMax); }
-
-DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass)
-{
-    return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
-}
-
 // The units digit as the pupil sees it: the last character of the number's text, read as a typed
 // answer is read, so a minus sign in front plays no part.
 double unitsDigit(double v)
@@ -43,8 +35,8 @@ double factorFor(double code, std::initializer_list<Code> table)
 DrawOutcome multiplication(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         swapOnCoin(draws, q);
         return true;
@@ -54,8 +46,8 @@ DrawOutcome multiplication(PracticeSettings& s, const QuestionNumbers& previous,
 DrawOutcome mult2dig10by3dig100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * 10;
         q.second = q.second * 100;
         swapOnCoin(draws, q);
@@ -67,7 +59,7 @@ DrawOutcome squaring(PracticeSettings& s, const QuestionNumbers& previous, DrawS
 {
     // Both factors are one number, so the usual repeat test refuses only the same square again.
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s) * s.scaleFactor;
+        q.first = drawFirst(draws, s) * s.scaleFactor;
         q.second = q.first;
         return true;
     });
@@ -76,8 +68,8 @@ DrawOutcome squaring(PracticeSettings& s, const QuestionNumbers& previous, DrawS
 DrawOutcome multwithmaxanswer(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
         if (q.first * q.second > double(s.maxAnswer))
             return false;
@@ -90,7 +82,7 @@ DrawOutcome mult2345nocross10(PracticeSettings& s, const QuestionNumbers& previo
 {
     // The factor is chosen so that units digit times factor stays within 9: no carry into the tens.
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
+        q.first = drawFirst(draws, s);
         const double u = unitsDigit(q.first);
         if (u > 4)
             return false;
@@ -116,8 +108,8 @@ template <int firstScale, Code... table>
 DrawOutcome byFactorCode(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = first(draws, s);
-        q.second = second(draws, s);
+        q.first = drawFirst(draws, s);
+        q.second = drawSecond(draws, s);
         if (firstScale != 1)
             q.first = q.first * firstScale;
         q.second = factorFor(q.second, {table...});
