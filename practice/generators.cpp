@@ -160,7 +160,7 @@ DrawOutcome submultsof10(PracticeSettings& s, const QuestionNumbers& previous, D
     });
 }
 
-DrawOutcome addtomultof100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+DrawOutcome scaledFirstThenSwap(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
@@ -169,6 +169,11 @@ DrawOutcome addtomultof100(PracticeSettings& s, const QuestionNumbers& previous,
         swapOnCoin(draws, q);
         return true;
     });
+}
+
+DrawOutcome addtomultof100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return scaledFirstThenSwap(s, previous, draws);
 }
 
 DrawOutcome subsinglefrom10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
@@ -201,13 +206,7 @@ DrawOutcome submult100from3or4digit(PracticeSettings& s, const QuestionNumbers& 
 
 DrawOutcome additionmult100to3or4digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = drawFirst(draws, s);
-        q.second = drawSecond(draws, s);
-        q.first = q.first * s.scaleFactor;
-        swapOnCoin(draws, q);
-        return true;
-    });
+    return scaledFirstThenSwap(s, previous, draws);
 }
 
 DrawOutcome add10or100or1000to2or3digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)

@@ -83,6 +83,9 @@ double drawSecond(DrawSource& draws, const PracticeSettings& s);
 // The draw loop of the two-number questions, with the usual no-repeat test.
 DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass);
 
+// The draw several generators share: both numbers, the first scaled by scaleFactor, then the swap.
+DrawOutcome scaledFirstThenSwap(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+
 // A generator. Takes the settings by reference because a few decimal generators write `scaleFactor`.
 using GeneratorFn = DrawOutcome (*)(PracticeSettings& settings, const QuestionNumbers& previous, DrawSource& draws);
 

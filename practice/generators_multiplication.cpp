@@ -34,13 +34,7 @@ double factorFor(double code, std::initializer_list<Code> table)
 
 DrawOutcome multiplication(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return twoNumbers(previous, [&](QuestionNumbers& q) {
-        q.first = drawFirst(draws, s);
-        q.second = drawSecond(draws, s);
-        q.first = q.first * s.scaleFactor;
-        swapOnCoin(draws, q);
-        return true;
-    });
+    return scaledFirstThenSwap(s, previous, draws);
 }
 
 DrawOutcome mult2dig10by3dig100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
