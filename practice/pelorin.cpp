@@ -1,1 +1,0 @@
-#include "practice/pelorin.h"
