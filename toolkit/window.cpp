@@ -7,10 +7,12 @@
 namespace tk {
 
 namespace {
-// The frame every face reports around a window's inner area, in twips: a usual desktop's sizes, so
-// outer and inner sizes relate as the windows' designs expect.
-constexpr float captionTwips = 390;      // 26 pixels
-constexpr float toolCaptionTwips = 300;  // 20 pixels
+// The frame every face reports around a window's inner area, in twips: the classic desktop's sizes
+// the windows were designed for, so a design's outer size leaves its controls room inside (a dialog's
+// OK button stands just above its lower edge). The Qt face sizes the inner area and lets the window
+// manager add its own frame outside it.
+constexpr float captionTwips = 270;      // 18 pixels
+constexpr float toolCaptionTwips = 225;  // 15 pixels
 constexpr float fixedBorderTwips = 45;   // 3 pixels
 constexpr float sizableBorderTwips = 60; // 4 pixels
 }  // namespace

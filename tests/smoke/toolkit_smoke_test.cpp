@@ -318,6 +318,35 @@ TEST_F(QtFaceSmoke, TheUsersResizeAndMaximiseReachTheWindow)
     EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
 }
 
+TEST_F(QtFaceSmoke, AWindowRefusesAMinimiseOrMaximiseItHasNoBoxFor)
+{
+    // Window managers that ignore the hints offer these boxes on every window.
+    struct Case {
+        const char* name;
+        bool minButton, maxButton;
+        Qt::WindowState asked;
+        tk::WindowState taken;
+    } cases[] = {
+        {"minimise with the box", true, true, Qt::WindowMinimized, tk::WindowState::Minimized},
+        {"minimise without the box", false, true, Qt::WindowMinimized, tk::WindowState::Normal},
+        {"maximise without the box", true, false, Qt::WindowMaximized, tk::WindowState::Normal},
+    };
+    for (const Case& c : cases) {
+        frmSmoke& w = shown();
+        w.MinButton = c.minButton;
+        w.MaxButton = c.maxButton;
+        face.doEvents();
+        QWidget* window = face.widgetFor(w);
+        window->setWindowState(c.asked);
+        smoke::pump();
+        smoke::pump();
+        EXPECT_EQ(w.windowState(), c.taken) << c.name;
+        EXPECT_EQ(bool(window->windowState() & c.asked), c.taken != tk::WindowState::Normal) << c.name;
+        w.Unload();
+        face.doEvents();
+    }
+}
+
 TEST_F(QtFaceSmoke, AWaitWithoutEventsRunsNoHandler)
 {
     frmSmoke& w = shown();

@@ -250,7 +250,9 @@ void QtFace::programEnded()
 tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
 {
     syncAll();
-    QMessageBox box;
+    // Owned by the window in front, so the window manager keeps the box over it as its dialog.
+    QWidget* owner = program_.topModal() ? widgetFor(*program_.topModal()) : QApplication::activeWindow();
+    QMessageBox box(owner);
     box.setWindowTitle(toQString(request.title));
     box.setText(toQString(request.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_controls.h"
@@ -447,6 +448,19 @@ void WindowWidget::changeEvent(QEvent* event)
     const tk::WindowState state = fromQt(windowState());
     if (state == window_.windowState())
         return;
+    // Some window managers offer minimise and maximise on every window, whatever its hints say. A
+    // window without that box refuses it: a minimised modal dialog would leave the program stuck
+    // behind a disabled window, with no way back for a pupil.
+    const bool hasBox = window_.ControlBox && (state == tk::WindowState::Minimized   ? window_.MinButton
+                                               : state == tk::WindowState::Maximized ? window_.MaxButton
+                                                                                     : true);
+    if (!hasBox) {
+        QTimer::singleShot(0, this, [this] {
+            if (fromQt(windowState()) != window_.windowState())
+                setWindowState(toQt(window_.windowState()));
+        });
+        return;
+    }
     appliedState_ = state;
     face_.act([&] { return face_.program().userWindowState(window_, state); });
 }
