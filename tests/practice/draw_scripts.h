@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "practice/generators.h"
 #include "toolkit/random.h"
@@ -61,6 +64,19 @@ private:
     tk::MixingRandom random_;
     double clock_;
 };
+
+// Runs a generator on its script. A draw that takes more r values than the script holds fails the
+// named case and gives nothing.
+inline std::optional<DrawOutcome> drawScripted(GeneratorFn generator, PracticeSettings& settings,
+                                               const QuestionNumbers& previous, ScriptedDraws& draws, const char* name)
+{
+    try {
+        return generator(settings, previous, draws);
+    } catch (const std::logic_error& e) {
+        ADD_FAILURE() << name << ": " << e.what();
+        return std::nullopt;
+    }
+}
 
 // The r that makes R(min, max) give v.
 inline float rFor(double v, double min, double max) { return float((v - min + 0.5) / (max - min + 1)); }

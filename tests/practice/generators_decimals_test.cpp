@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -111,13 +112,10 @@ TEST(DecimalGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         ScriptedDraws draws(c.rs);
-        DrawOutcome outcome;
-        try {
-            outcome = decimals(c.id)(s, c.previous, draws);
-        } catch (const std::logic_error& e) {
-            ADD_FAILURE() << c.name << ": " << e.what();
+        const std::optional<DrawOutcome> drawn = drawScripted(decimals(c.id), s, c.previous, draws, c.name);
+        if (!drawn)
             continue;
-        }
+        const DrawOutcome& outcome = *drawn;
         EXPECT_EQ(outcome.numbers, c.expected)
             << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
         EXPECT_TRUE(outcome.fresh) << c.name;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -140,13 +141,10 @@ TEST(DigitRuleGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings settings = settingsOf(c.limits);
         ScriptedDraws draws(c.rs);
-        DrawOutcome outcome;
-        try {
-            outcome = generatorOfKind(c.kind)(settings, c.previous, draws);
-        } catch (const std::logic_error& e) {
-            ADD_FAILURE() << c.name << ": " << e.what();
+        const std::optional<DrawOutcome> drawn = drawScripted(generatorOfKind(c.kind), settings, c.previous, draws, c.name);
+        if (!drawn)
             continue;
-        }
+        const DrawOutcome& outcome = *drawn;
         EXPECT_EQ(outcome.numbers, c.expected)
             << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
         EXPECT_TRUE(outcome.fresh) << c.name;

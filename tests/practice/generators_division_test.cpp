@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <stdexcept>
@@ -97,13 +98,10 @@ TEST(DivisionGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         ScriptedDraws draws(c.rs);
-        DrawOutcome outcome;
-        try {
-            outcome = generator(c.generator)(s, c.previous, draws);
-        } catch (const std::logic_error& e) {
-            ADD_FAILURE() << c.name << ": " << e.what();
+        const std::optional<DrawOutcome> drawn = drawScripted(generator(c.generator), s, c.previous, draws, c.name);
+        if (!drawn)
             continue;
-        }
+        const DrawOutcome& outcome = *drawn;
         EXPECT_EQ(outcome.numbers, c.expected)
             << c.name << ": got " << outcome.numbers.first << " / " << outcome.numbers.second;
         EXPECT_TRUE(outcome.fresh) << c.name;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -101,13 +102,10 @@ TEST(MissingNumberGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings settings = settingsOf(c.limits);
         ScriptedDraws draws(c.rs);
-        DrawOutcome outcome;
-        try {
-            outcome = generatorOfKind(c.kind)(settings, c.previous, draws);
-        } catch (const std::logic_error& e) {
-            ADD_FAILURE() << c.name << ": " << e.what();
+        const std::optional<DrawOutcome> drawn = drawScripted(generatorOfKind(c.kind), settings, c.previous, draws, c.name);
+        if (!drawn)
             continue;
-        }
+        const DrawOutcome& outcome = *drawn;
         EXPECT_EQ(outcome.numbers, c.expected)
             << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
         EXPECT_TRUE(outcome.fresh) << c.name;

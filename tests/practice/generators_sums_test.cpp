@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -105,13 +106,10 @@ TEST(SumGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         ScriptedDraws draws(c.rs);
-        DrawOutcome outcome;
-        try {
-            outcome = sums(c.id)(s, c.previous, draws);
-        } catch (const std::logic_error& e) {
-            ADD_FAILURE() << c.name << ": " << e.what();
+        const std::optional<DrawOutcome> drawn = drawScripted(sums(c.id), s, c.previous, draws, c.name);
+        if (!drawn)
             continue;
-        }
+        const DrawOutcome& outcome = *drawn;
         const QuestionNumbers& q = outcome.numbers;
         EXPECT_EQ(q, c.expected) << c.name << ": got " << q.first << " + " << q.second << " + " << q.third << " + " << q.fourth;
         EXPECT_TRUE(outcome.fresh) << c.name;

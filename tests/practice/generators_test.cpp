@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -138,13 +139,10 @@ TEST(Generators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         ScriptedDraws draws(c.rs);
-        DrawOutcome outcome;
-        try {
-            outcome = c.generator(s, c.previous, draws);
-        } catch (const std::logic_error& e) {
-            ADD_FAILURE() << c.name << ": " << e.what();
+        const std::optional<DrawOutcome> drawn = drawScripted(c.generator, s, c.previous, draws, c.name);
+        if (!drawn)
             continue;
-        }
+        const DrawOutcome& outcome = *drawn;
         EXPECT_EQ(outcome.numbers, c.expected)
             << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
         EXPECT_TRUE(outcome.fresh) << c.name;
