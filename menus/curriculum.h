@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "practice/catalogue.h"
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 #include "toolkit/control.h"
 
 namespace pelorin {

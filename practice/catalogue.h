@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 

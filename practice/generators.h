@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "practice/catalogue.h"
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace tk {
 class Program;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "practice/catalogue.h"
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 
@@ -139,5 +139,9 @@ void placequestionrow(PracticeWindow& window, bool missingNumberOrder);
 
 // Places the feedback line and the four help lines below the question row. Changes only Top.
 void placemessages(PracticeWindow& window);
+
+// Lays out all three practice windows for the objective in settings.objectiveNumber and shows its
+// worked example; the last step of every launch.
+void setupobjective(Pelorin& p);
 
 }  // namespace pelorin

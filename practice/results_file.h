@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 #include "toolkit/clock.h"
 
 namespace pelorin {

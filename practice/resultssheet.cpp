@@ -128,7 +128,7 @@ void ResultsSheet::Form_Unload(int& cancel)
     placement.resultsTop = wholeTwips(Top());
     placement.resultsLeft = wholeTwips(Left());
     placement.resultsFontSize = float(std::nearbyint(double(Text1.font.size)));
-    enablemenupage(p);
+    p.menuPages().enablemenupage();
 }
 
 void ResultsSheet::Form_Resize() { tk::fitTextPanel(*this, Text1, Picture1); }
@@ -141,7 +141,7 @@ void ResultsSheet::cmdCertificate_Click() { printcertificate(p); }
 
 void ResultsSheet::cmdExit_Click()
 {
-    enablemenupage(p);
+    p.menuPages().enablemenupage();
     Unload();  // Form_Unload stores the placement for the next sheet
 }
 

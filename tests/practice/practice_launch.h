@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "menus/yearmenu.h"
 #include "practice/catalogue.h"
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 #include "practice/practicewindow.h"
 #include "practice/resultssheet.h"
 
@@ -15,6 +16,7 @@ namespace pelorin::testing {
 // What the start-up and a New User leave: default options, a pupil, the menu on year 2, page 1.
 inline void startUp(Pelorin& p)
 {
+    installmenupages(p);
     p.options.questionsPerSet = 5;
     p.options.targetSecondsPerQuestion = 5;
     p.options.targetSecondsPerSet = 25;
