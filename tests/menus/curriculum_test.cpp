@@ -153,13 +153,10 @@ private:
 
 TEST(Curriculum, EveryRowsLimitsAdmitAFullSetOfNewQuestions)
 {
-    int drawn = 0;
     for (const CurriculumEntry& row : curriculumTable) {
         const ObjectiveRow* objective = findObjective(row.kind);
         ASSERT_TRUE(objective) << where(row);
         const GeneratorFn generator = generatorFor(objective->generator);
-        if (!generator)
-            continue;  // a generator still to come
         PracticeSettings s;
         writesettings(s, row);
         SteadyDraws draws;
@@ -169,10 +166,7 @@ TEST(Curriculum, EveryRowsLimitsAdmitAFullSetOfNewQuestions)
             ASSERT_TRUE(outcome.fresh) << where(row) << " question " << q;
             previous = outcome.numbers;
         }
-        ++drawn;
     }
-    EXPECT_GT(drawn, 0);
-    RecordProperty("rowsDrawn", drawn);
 }
 
 TEST(Curriculum, WriteSettingsLeavesWhatARowDoesNotGive)

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "menus/yearmenu.h"
-#include "practice/generators.h"
 #include "practice/practicewindow.h"
 #include "practice/resultssheet.h"
 #include "tests/practice/practice_launch.h"
@@ -181,8 +180,6 @@ TEST_P(WholeSet, PlaysToTheResultsSheet)
     const KindCase c = GetParam();
     const ObjectiveRow* row = findObjective(c.kind);
     ASSERT_NE(row, nullptr);
-    if (!generatorFor(row->generator))
-        GTEST_SKIP() << "no generator yet for objective " << c.kind;
     PracticeWindow& w = launch(p, c.kind, [&](PracticeSettings& s) {
         limits(s, c.min1, c.max1, c.min2, c.max2, c.maxAnswer, c.answerBound, c.scale);
     });
