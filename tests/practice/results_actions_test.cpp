@@ -218,6 +218,24 @@ TEST_F(ResultsActions, SaveResultsThatFailsSaysSoAndLeavesNoFile)
     EXPECT_TRUE(filesIn(results / "a-folder").empty());
 }
 
+TEST_F(ResultsActions, ASaveAsDialogThatCannotBeShownSaysTheResultsAreNotSaved)
+{
+    p.setFileDialog(nullptr);  // no dialog at all: showing it fails
+    face.answer(tk::MsgAnswer::Ok);
+    saveresults(p, sampleText, built);
+    expectOneBox("Your results have not been saved.", "Pelorin");
+    EXPECT_TRUE(filesIn(results).empty());
+}
+
+// A test that forgot to script the dialog's answer fails with the script's own message; the
+// program's failure message never stands in for it.
+TEST_F(ResultsActions, AnUnscriptedSaveAsFailsTheTestInsteadOfShowingTheProgramsMessage)
+{
+    EXPECT_THROW(saveresults(p, sampleText, built), tk::testing::ScriptError);
+    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(filesIn(results).empty());
+}
+
 TEST_F(ResultsActions, SaveResultsDoesNothingWhenSavingIsOffOrAutomatic)
 {
     p.options.autoSave = True;
