@@ -10,7 +10,7 @@
 #include "practice/practicewindow.h"
 #include "practice/results_file.h"
 #include "practice/resultssheet.h"
-#include "tests/practice/practice_launch.h"
+#include "tests/practice/pupil_at_practice.h"
 #include "toolkit/files.h"
 #include "toolkit/testing/headless.h"
 
