@@ -281,7 +281,7 @@ void PracticeWindow::hardluck()
     Refresh();
     awaitingCorrectAnswer = True;
     const int q = p.set.questionNumber;
-    if (q >= 0 && q < SetRecord::size)
+    if (q >= 0 && q < SetRecord::size && p.set.tries[q] < SetRecord::mostTries)
         p.set.tries[q] += 1;
 }
 

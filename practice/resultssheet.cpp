@@ -103,7 +103,7 @@ void ResultsSheet::Form_Load()
 
     const ResultsText results = buildResultsText(p.set, in);
     resultsText = results.text;
-    p.set.totalTries = std::int16_t(results.totalTries);
+    p.set.totalTries = std::int16_t(std::min(results.totalTries, int(SetRecord::mostTries)));
     if (results.hasMinutes) {
         totalMinutes = std::int16_t(results.totalMinutes);
         remainingSeconds = std::int16_t(results.remainingSeconds);

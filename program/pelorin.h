@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,9 @@ struct PracticeSettings {
 // One set's questions, indexed 0 to 25 and used from 1.
 struct SetRecord {
     static constexpr int size = 26;
+    // The tries of a question and the set's total stop here instead of wrapping round, which would
+    // lose the count and let a set full of mistakes pass for one without.
+    static constexpr std::int16_t mostTries = std::numeric_limits<std::int16_t>::max();
     std::array<double, size> firstNumber{}, secondNumber{}, thirdNumber{}, fourthNumber{};
     std::array<double, size> correctAnswer{}, typedAnswer{};
     std::array<std::int16_t, size> tries{};

@@ -242,6 +242,33 @@ TEST_F(SetFlow, WrongAnswersKeepTheQuestionUntilItIsRight)
               std::string::npos);
 }
 
+// The tries of a question and the set's total are 16-bit counts: they stop at the largest value they
+// hold, so the results line keeps its count and the set never passes for one without mistakes.
+TEST_F(SetFlow, TriesStopAtTheLargestCountInsteadOfWrappingRound)
+{
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
+    ASSERT_TRUE(h.key(w, tk::Key::Enter));  // the green button: question 1
+    p.set.tries[1] = 32766;                  // a pupil who has tried 32,765 times already
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        answer(w, "-1");
+        EXPECT_EQ(p.set.tries[1], 32767) << wrong;
+    }
+    answer(w, rightAnswer(w));
+    playSet(w, 4);
+    EXPECT_EQ(p.set.tries[1], 32767);
+    EXPECT_EQ(p.set.totalTries, 32767);
+    frmList& sheet = p.instance<frmList>();
+    ASSERT_TRUE(sheet.Visible());
+    EXPECT_NE(sheet.resultsText.find(" 32767 tries\r\n"), std::string::npos);
+    EXPECT_NE(sheet.resultsText.find("made mistakes"), std::string::npos);
+
+    h.answer(tk::MsgAnswer::Ok);
+    ASSERT_TRUE(h.click(sheet.cmdCertificate));
+    ASSERT_FALSE(p.msgBoxLog().empty());
+    EXPECT_EQ(p.msgBoxLog().back().prompt, "You must get all of the questions right to get a certificate.");
+    EXPECT_TRUE(h.printer().documents().empty());
+}
+
 TEST_F(SetFlow, BlanksAreReadAsNought)
 {
     PracticeWindow& w = launch(p, 2, {7, 7, 7, 7});
