@@ -42,7 +42,6 @@ public:
     std::int16_t awaitingCorrectAnswer = False;
     double questionShownTime = 0;  // seconds of the day when the open question was shown
     std::int16_t praiseNumber = 0;
-    double scratchValue = 0;
 
     PracticeWindowId id() const { return id_; }
     // lblNum1, lblNum2, ... and lblOpp, lblOpp2, ... of this window, in row order.
