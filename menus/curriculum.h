@@ -39,8 +39,8 @@ struct CurriculumEntry {
     Cell maxAnswer, answerBound;
     std::optional<double> scaleFactor;
     Cell secondScaleFactor;
-    // True for the Year 3 rows whose kind and limits were chosen for this program rather than given
-    // by the curriculum documents.
+    // True for the Year 3 rows whose kind and limits this program chose, after the nearest row of
+    // another year with the same kind of question.
     bool chosenHere = false;
 };
 

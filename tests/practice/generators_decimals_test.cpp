@@ -183,7 +183,7 @@ struct Shown {
     long long a, b;  // millionths
 };
 
-// What the Parts say of every question a decimal generator draws, in exact decimals; returns a name for
+// The rules every question of a decimal generator keeps, checked in exact decimals; returns a name for
 // the branch it took (coins and choices), or "" when a rule is broken.
 using Rule = std::function<std::string(const PracticeSettings&, const Shown&, double scaleFactor)>;
 
