@@ -374,11 +374,7 @@ TEST(DecimalGenerators, RangesOfMultiplesOf10OnlyEndTheDrawLoop)
 
 TEST(DecimalGenerators, TheDecimalKindsRouteToTheirGenerators)
 {
-    const struct {
-        ObjectiveKind kind;
-        GeneratorId id;
-        GeneratorFn generator;
-    } kinds[] = {
+    const std::vector<Route> routes{
         {69, GeneratorId::additiondecimals, additiondecimals},
         {70, GeneratorId::subtractiondecimals, subtractiondecimals},
         {81, GeneratorId::multiplydecimals, multiplydecimals},
@@ -387,14 +383,11 @@ TEST(DecimalGenerators, TheDecimalKindsRouteToTheirGenerators)
         {82, GeneratorId::dividedecimals, dividedecimals},
         {86, GeneratorId::dividedecimals2, dividedecimals2},
     };
+    ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
     std::set<GeneratorFn> distinct;
-    for (const auto& k : kinds) {
-        ASSERT_NE(findObjective(k.kind), nullptr) << k.kind;
-        EXPECT_EQ(findObjective(k.kind)->generator, k.id) << k.kind;
-        EXPECT_EQ(generatorFor(k.id), k.generator) << k.kind;
-        distinct.insert(generatorFor(k.id));
-    }
-    EXPECT_EQ(distinct.size(), std::size(kinds));
+    for (const Route& route : routes)
+        distinct.insert(route.generator);
+    EXPECT_EQ(distinct.size(), routes.size());
 }
 
 }  // namespace

@@ -273,11 +273,7 @@ TEST(DivisionGenerators, DivideByOneOrTenOnlyPosesMultiplesOfTenByOneOrTen)
 TEST(DivisionGenerators, TheKindsRouteToTheirGenerators)
 {
     using G = GeneratorId;
-    const struct {
-        ObjectiveKind kind;
-        GeneratorId id;
-        GeneratorFn generator;
-    } routes[] = {
+    const std::vector<Route> routes{
         {4, G::division, division}, {28, G::division, division}, {80, G::halvesupto200, halvesupto200},
         {31, G::divmultof10by2, divmultof10by2}, {61, G::divmultof20by2, divmultof20by2},
         {48, G::divmult100by2, divmult100by2}, {27, G::div2and10, div2and10}, {47, G::div3and4, div3and4},
@@ -287,14 +283,11 @@ TEST(DivisionGenerators, TheKindsRouteToTheirGenerators)
     std::size_t familyRows = 0;
     for (const ObjectiveRow& row : objectiveCatalogue())
         familyRows += row.checker == CheckerId::divisioncheck;
-    EXPECT_EQ(familyRows, std::size(routes)) << "every whole-number division kind is routed here";
-    for (const auto& r : routes) {
-        const ObjectiveRow* row = findObjective(r.kind);
-        ASSERT_TRUE(row) << r.kind;
-        EXPECT_EQ(row->generator, r.id) << r.kind;
-        EXPECT_EQ(row->checker, CheckerId::divisioncheck) << r.kind;
-        EXPECT_STREQ(row->sign, divisionSign) << r.kind;
-        EXPECT_EQ(generatorFor(r.id), r.generator) << r.kind;
+    EXPECT_EQ(familyRows, routes.size()) << "every whole-number division kind is routed here";
+    ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
+    for (const Route& route : routes) {
+        EXPECT_EQ(findObjective(route.kind)->checker, CheckerId::divisioncheck) << route.kind;
+        EXPECT_STREQ(findObjective(route.kind)->sign, divisionSign) << route.kind;
     }
 }
 

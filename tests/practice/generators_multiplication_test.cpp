@@ -244,11 +244,7 @@ TEST(MultiplicationGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAnd
 TEST(MultiplicationGenerators, TheKindsRouteToTheirGenerators)
 {
     using G = GeneratorId;
-    const struct {
-        ObjectiveKind kind;
-        GeneratorId id;
-        GeneratorFn generator;
-    } routes[] = {
+    const std::vector<Route> routes{
         {3, G::multiplication, multiplication}, {26, G::multiplication, multiplication},
         {72, G::mult2dig10by3dig100, mult2dig10by3dig100}, {71, G::squaring, squaring},
         {63, G::multwithmaxanswer, multwithmaxanswer}, {50, G::mult2345nocross10, mult2345nocross10},
@@ -260,14 +256,11 @@ TEST(MultiplicationGenerators, TheKindsRouteToTheirGenerators)
     std::size_t familyRows = 0;
     for (const ObjectiveRow& row : objectiveCatalogue())
         familyRows += row.checker == CheckerId::multiplicationcheck;
-    EXPECT_EQ(familyRows, std::size(routes)) << "every whole-number multiplication kind is routed here";
-    for (const auto& r : routes) {
-        const ObjectiveRow* row = findObjective(r.kind);
-        ASSERT_TRUE(row) << r.kind;
-        EXPECT_EQ(row->generator, r.id) << r.kind;
-        EXPECT_EQ(row->checker, CheckerId::multiplicationcheck) << r.kind;
-        EXPECT_STREQ(row->sign, "x") << r.kind;
-        EXPECT_EQ(generatorFor(r.id), r.generator) << r.kind;
+    EXPECT_EQ(familyRows, routes.size()) << "every whole-number multiplication kind is routed here";
+    ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
+    for (const Route& route : routes) {
+        EXPECT_EQ(findObjective(route.kind)->checker, CheckerId::multiplicationcheck) << route.kind;
+        EXPECT_STREQ(findObjective(route.kind)->sign, "x") << route.kind;
     }
 }
 

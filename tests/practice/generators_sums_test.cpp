@@ -202,11 +202,7 @@ TEST(SumGenerators, RangesThatAdmitNoSumEndTheDrawLoop)
 
 TEST(SumGenerators, TheKindsOfTheSecondAndThirdWindowsRouteToTheirGenerators)
 {
-    const struct {
-        ObjectiveKind kind;
-        GeneratorId id;
-        GeneratorFn generator;
-    } kinds[] = {
+    const std::vector<Route> routes{
         {201, GeneratorId::Form2_addition, Form2_addition},
         {202, GeneratorId::Form2_addition3mults10, Form2_addition3mults10},
         {203, GeneratorId::Form2_addition3mults100, Form2_addition3mults100},
@@ -214,14 +210,11 @@ TEST(SumGenerators, TheKindsOfTheSecondAndThirdWindowsRouteToTheirGenerators)
         {302, GeneratorId::Form3_addition4mults10, Form3_addition4mults10},
         {303, GeneratorId::Form3_addition4close, Form3_addition4close},
     };
+    ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
     std::set<GeneratorFn> distinct;
-    for (const auto& k : kinds) {
-        ASSERT_NE(findObjective(k.kind), nullptr) << k.kind;
-        EXPECT_EQ(findObjective(k.kind)->generator, k.id) << k.kind;
-        EXPECT_EQ(generatorFor(k.id), k.generator) << k.kind;
-        distinct.insert(generatorFor(k.id));
-    }
-    EXPECT_EQ(distinct.size(), std::size(kinds));
+    for (const Route& route : routes)
+        distinct.insert(route.generator);
+    EXPECT_EQ(distinct.size(), routes.size());
 }
 
 }  // namespace
