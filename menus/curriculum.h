@@ -10,11 +10,12 @@
 #include <string_view>
 
 #include "practice/catalogue.h"
-#include "practice/practicewindow.h"
 #include "program/pelorin.h"
 #include "toolkit/control.h"
 
 namespace pelorin {
+
+class PracticeWindow;
 
 // A member a row may leave unwritten: then it keeps what an earlier launch left in it.
 using Cell = std::optional<std::int16_t>;

@@ -1,4 +1,5 @@
 #include "menus/curriculum.h"
+#include "practice/practicewindow.h"
 
 namespace pelorin {
 
