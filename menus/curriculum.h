@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "practice/catalogue.h"
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 #include "toolkit/control.h"
 
 namespace pelorin {
 
-enum class Layout : std::uint8_t { normal, missing };
+class PracticeWindow;
 
 // A member a row may leave unwritten: then it keeps what an earlier launch left in it.
 using Cell = std::optional<std::int16_t>;
@@ -34,15 +35,13 @@ struct CurriculumEntry {
     int page;
     std::string_view label;
     std::string_view caption;
-    ObjectiveKind kind;
-    PracticeWindowId window;
-    Layout layout;
+    ObjectiveKind kind;  // its practice window and question-row layout are in the catalogue
     Range first, second, third, fourth;
     Cell maxAnswer, answerBound;
     std::optional<double> scaleFactor;
     Cell secondScaleFactor;
-    // True for the Year 3 rows whose kind and limits were chosen for this program rather than given
-    // by the curriculum documents.
+    // True for the Year 3 rows whose kind and limits this program chose, after the nearest row of
+    // another year with the same kind of question.
     bool chosenHere = false;
 };
 
@@ -52,11 +51,16 @@ extern const std::array<CurriculumEntry, curriculumRows> curriculumTable;
 // The rows of one page, in screen order from the top.
 std::span<const CurriculumEntry> pageRows(int year, int page);
 
-// Starts practice of the row whose label was clicked: the label turns white, the row's settings are
-// written, its page is disabled and its practice window comes up with the objective's worked example.
+// Starts practice of the row whose label was clicked: the label turns white, its page is disabled and
+// the row starts with the label's caption.
 void launchobjective(Pelorin& p, const CurriculumEntry& row, tk::Control& clickedLabel);
 
-// Writes the row's members, objectiveNumber and the layout flag; the caption is the launch's business.
+// Starts practice of a row: its settings and the caption are written, and the practice window of its
+// kind comes up, enabled, with the objective's worked example. That window comes back.
+PracticeWindow& startobjective(Pelorin& p, const CurriculumEntry& row, const std::string& caption);
+
+// Writes the row's members, objectiveNumber and the layout flag of its kind; the caption is the
+// launch's business.
 void writesettings(PracticeSettings& settings, const CurriculumEntry& row);
 
 }  // namespace pelorin

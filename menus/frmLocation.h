@@ -2,7 +2,7 @@
 // the chosen folder in a box that cannot be typed in. OK makes it the results folder.
 #pragma once
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 

@@ -2,6 +2,7 @@
 
 #include "menus/frmOptions.h"
 #include "menus/frmTitle.h"
+#include "menus/yearmenu.h"
 
 namespace pelorin {
 
@@ -102,17 +103,8 @@ void frmMenu::Form_Load()
     layout();
     pupilEntered = False;
 
-    TeacherOptions& o = p.options;
-    o.questionsPerSet = 5;
-    o.targetSecondsPerQuestion = 5;
-    o.printResultsEnabled = True;
-    o.printCertificateEnabled = True;
-    o.blackAndWhiteCertificate = True;
-    o.manualSave = True;
-    o.targetSecondsPerSet = 25;
-    o.autoSave = False;
-    p.placement.resultsPlacementSet = False;
-    o.resultsFolder = p.programFolder().string();
+    setdefaults(p);
+    installmenupages(p);
 
     title.Unload();
     Show();

@@ -1,11 +1,12 @@
 // The main menu: pelorin's only way in. Its load shows the title window, gives the teacher options
-// their start values and lays the menu out from its inner width.
+// their start values, hands the practice windows the year-menu pages and lays the menu out from its
+// inner width.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 

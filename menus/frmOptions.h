@@ -3,7 +3,7 @@
 // when shown, unloaded when closed, so every opening starts from the options in force.
 #pragma once
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 

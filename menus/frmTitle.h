@@ -2,7 +2,7 @@
 // repaints and unloads it.
 #pragma once
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 

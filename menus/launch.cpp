@@ -29,22 +29,31 @@ void writesettings(PracticeSettings& s, const CurriculumEntry& row)
         s.scaleFactor = *row.scaleFactor;
     assign(s.secondScaleFactor, row.secondScaleFactor);
     s.objectiveNumber = row.kind;
-    s.missingNumberLayout = row.layout == Layout::missing ? "True" : "False";
+    const ObjectiveRow* objective = findObjective(row.kind);
+    s.missingNumberLayout = objective && objective->missingNumberLayout ? "True" : "False";
+}
+
+PracticeWindow& startobjective(Pelorin& p, const CurriculumEntry& row, const std::string& caption)
+{
+    writesettings(p.settings, row);
+    p.settings.objectiveCaption = caption;
+    // The settings are in place before the practice window shows: its first resize lays the
+    // question row out from the layout flag. Every row's kind is in the catalogue; should one ever
+    // not be, the first window still opens, and its Back button leads back to the page.
+    const ObjectiveRow* objective = findObjective(row.kind);
+    PracticeWindow& practice = practiceWindow(p, objective ? objective->window : PracticeWindowId::Form1);
+    practice.Show();
+    practice.setEnabled(true);
+    setupobjective(p);
+    return practice;
 }
 
 void launchobjective(Pelorin& p, const CurriculumEntry& row, tk::Control& clickedLabel)
 {
     clickedLabel.ForeColor = visited;
     clickedLabel.window().touch();
-    writesettings(p.settings, row);
-    p.settings.objectiveCaption = clickedLabel.Caption;
-    // The settings are in place before the practice window shows: its first resize lays the
-    // question row out from the layout flag.
     clickedLabel.window().setEnabled(false);
-    PracticeWindow& practice = practiceWindow(p, row.window);
-    practice.Show();
-    practice.setEnabled(true);
-    setupobjective(p);
+    startobjective(p, row, clickedLabel.Caption);
 }
 
 }  // namespace pelorin

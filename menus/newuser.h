@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 #include "toolkit/clock.h"
 
 namespace pelorin {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 

@@ -100,6 +100,20 @@ void openfirstpage(Pelorin& p, int year)
         w->Show();
 }
 
+namespace {
+class YearMenuPages : public MenuPages {
+public:
+    explicit YearMenuPages(Pelorin& p) : p_(p) {}
+    void enablemenupage() override { pelorin::enablemenupage(p_); }
+    void disablefirstmenupage() override { pelorin::disablefirstmenupage(p_); }
+
+private:
+    Pelorin& p_;
+};
+}  // namespace
+
+void installmenupages(Pelorin& p) { p.setMenuPages(std::make_unique<YearMenuPages>(p)); }
+
 YearMenuPage::YearMenuPage(tk::Program& program, const PageFrame& frame)
     : PelorinWindow(program, frame.name), frame_(frame), rows_(pageRows(frame.year, frame.page))
 {

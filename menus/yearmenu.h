@@ -9,7 +9,7 @@
 
 #include "menus/cScrollBars.h"
 #include "menus/curriculum.h"
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 
@@ -94,5 +94,15 @@ const std::vector<PageFrame>& pageFrames();
 
 // A year's page (1 to 3), not loaded by the asking; nullptr when the year has no such page.
 YearMenuPage* yearMenuPage(Pelorin& p, int year, int page);
+
+// Enables the page named by menu.menuYear and menu.menuPage; any other pair enables nothing.
+void enablemenupage(Pelorin& p);
+// Disables page 1 of the year in menu.menuYear, whatever the page.
+void disablefirstmenupage(Pelorin& p);
+// Loads and shows (modeless) the first page of a year, 1 to 6.
+void openfirstpage(Pelorin& p, int year);
+
+// Hands the practice windows and results sheets these pages, to enable and disable.
+void installmenupages(Pelorin& p);
 
 }  // namespace pelorin

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 
@@ -53,6 +53,7 @@ enum class GeneratorId {
     Form3_addition, Form3_addition4mults10, Form3_addition4close,
 };
 constexpr int generatorCount = 87;
+static_assert(int(GeneratorId::Form3_addition4close) + 1 == generatorCount, "the last id counts them all");
 
 // The numbers of one question as the set record holds them (first to fourth number at one index).
 struct QuestionNumbers {

@@ -36,11 +36,13 @@ double decimalResult(Operation op, double x, double y)
         case Operation::divide: result = a / b; break;
         }
         return Decimal::fromDouble(result.toDouble()).toDouble();
-    } catch (const std::exception&) {
-        // A zero divisor or a number too large for a decimal: the double result stands, which no
-        // typed answer equals when it is infinite or NaN, and the set goes on instead of stopping.
-        return doubleResult(op, x, y);
+    } catch (const std::overflow_error&) {
+    } catch (const std::domain_error&) {
     }
+    // A number too large for a decimal, one that is not finite, or a zero divisor: the double result
+    // stands, which no typed answer equals when it is infinite or NaN, and the set goes on instead
+    // of stopping.
+    return doubleResult(op, x, y);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // flow disables the four display buttons while a set runs, so these handlers only ever see a window
 // between sets; Form_Resize runs at any time.
 #include <array>
-#include <exception>
 #include <optional>
 
 #include "practice/practicewindow.h"
@@ -133,16 +132,13 @@ void PracticeWindow::stepFontSize(float sign)
 
 void PracticeWindow::Form_Resize()
 {
-    // A window being minimised or resized mid-set must never stop on an error: what cannot be laid out
-    // now is laid out at the next resize.
-    try {
-        Frame1.Width = ScaleWidth();
-        placequestionrow(*this, p.settings.missingNumberLayout == "True");
-        for (tk::Label* line : {&lblMessage, &lblMessage2, &lblMessage3, &lblMessage4, &lblMessage5})
-            line->Width = ScaleWidth();
-        touch();
-    } catch (const std::exception&) {
-    }
+    // Only places and widths are worked out here, so a window minimised or resized mid-set never
+    // stops on an error; a minimised window's sizes are laid out again at the next resize.
+    Frame1.Width = ScaleWidth();
+    placequestionrow(*this, p.settings.missingNumberLayout == "True");
+    for (tk::Label* line : {&lblMessage, &lblMessage2, &lblMessage3, &lblMessage4, &lblMessage5})
+        line->Width = ScaleWidth();
+    touch();
 }
 
 }  // namespace pelorin

@@ -1,6 +1,8 @@
 #include "practice/generators.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -255,32 +257,119 @@ DrawOutcome add2digit_to10(PracticeSettings& s, const QuestionNumbers& previous,
     });
 }
 
-// --- the registry ---
+// --- the table ---
 
-GeneratorFn generatorFor(GeneratorId id)
+namespace {
+
+struct GeneratorEntry {
+    GeneratorId id;
+    GeneratorFn generator;
+};
+
+using G = GeneratorId;
+// In the order of the ids, so an id is its own index.
+constexpr GeneratorEntry generatorTable[] = {
+    {G::addition, addition},
+    {G::subtraction, subtraction},
+    {G::multiplication, multiplication},
+    {G::division, division},
+    {G::additiondoubles, additiondoubles},
+    {G::additionneardoubles, additionneardoubles},
+    {G::addition9or11, addition9or11},
+    {G::additioncross10, additioncross10},
+    {G::additionmissingnumber, additionmissingnumber},
+    {G::doubles_mults_up_to, doubles_mults_up_to},
+    {G::addition9or11or19or21, addition9or11or19or21},
+    {G::subtraction9or11or19or21, subtraction9or11or19or21},
+    {G::additiondontcross10, additiondontcross10},
+    {G::subtractiondontcross10, subtractiondontcross10},
+    {G::addsingleto10or100, addsingleto10or100},
+    {G::subsinglefrom10, subsinglefrom10},
+    {G::add2digit_to10, add2digit_to10},
+    {G::add2digit_toteens, add2digit_toteens},
+    {G::subteensfrom2digit, subteensfrom2digit},
+    {G::addmultsof10, addmultsof10},
+    {G::submultsof10, submultsof10},
+    {G::submultsof10from2digit, submultsof10from2digit},
+    {G::subcross10, subcross10},
+    {G::subsmalldifference, subsmalldifference},
+    {G::mult2and10, mult2and10},
+    {G::div2and10, div2and10},
+    {G::mult1and10, mult1and10},
+    {G::div1and10, div1and10},
+    {G::divmultof10by2, divmultof10by2},
+    {G::subtraction9or11, subtraction9or11},
+    {G::addition9or11or19or21or29or31, addition9or11or19or21or29or31},
+    {G::subtraction9or11or19or21or29or31, subtraction9or11or19or21or29or31},
+    {G::addtomultof100, addtomultof100},
+    {G::addmultsof10mustcross, addmultsof10mustcross},
+    {G::submultsof10mustcross, submultsof10mustcross},
+    {G::addmissingnumbernext100, addmissingnumbernext100},
+    {G::addsingleto2digitmustcross, addsingleto2digitmustcross},
+    {G::subsinglefrom2digitmustcross, subsinglefrom2digitmustcross},
+    {G::subsmalldiffmult100, subsmalldiffmult100},
+    {G::mult1and10and100, mult1and10and100},
+    {G::divmult100by10or100, divmult100by10or100},
+    {G::mult2and5and10, mult2and5and10},
+    {G::div2and5and10, div2and5and10},
+    {G::mult3and4, mult3and4},
+    {G::div3and4, div3and4},
+    {G::divmult100by2, divmult100by2},
+    {G::mult10by2or3or4or5or10, mult10by2or3or4or5or10},
+    {G::mult2345nocross10, mult2345nocross10},
+    {G::additionneardoubles2, additionneardoubles2},
+    {G::additionmult10to2or3digit, additionmult10to2or3digit},
+    {G::submult10from2or3digit, submult10from2or3digit},
+    {G::add10or100or1000to2or3digit, add10or100or1000to2or3digit},
+    {G::addmissingnumber2or3digitnext100, addmissingnumber2or3digitnext100},
+    {G::addmissingnumber4digit100next1000, addmissingnumber4digit100next1000},
+    {G::subsinglefrommult100or1000, subsinglefrommult100or1000},
+    {G::subsmalldiffmultof1000, subsmalldiffmultof1000},
+    {G::mult2345or10, mult2345or10},
+    {G::div2345and10, div2345and10},
+    {G::divmultof20by2, divmultof20by2},
+    {G::multby10and100, multby10and100},
+    {G::multwithmaxanswer, multwithmaxanswer},
+    {G::tenthsmakeone, tenthsmakeone},
+    {G::tenthsmaketen, tenthsmaketen},
+    {G::additionmult100to3or4digit, additionmult100to3or4digit},
+    {G::submult100from3or4digit, submult100from3or4digit},
+    {G::add_missing_decimals_tenths_next_whole, add_missing_decimals_tenths_next_whole},
+    {G::additiondecimals, additiondecimals},
+    {G::subtractiondecimals, subtractiondecimals},
+    {G::squaring, squaring},
+    {G::mult2dig10by3dig100, mult2dig10by3dig100},
+    {G::addneardoublesY6, addneardoublesY6},
+    {G::add_decimals_11_19_21_29_31, add_decimals_11_19_21_29_31},
+    {G::sub_decimals_11_19_21_29_31, sub_decimals_11_19_21_29_31},
+    {G::add_missing_decimals_hundths_next_whole, add_missing_decimals_hundths_next_whole},
+    {G::add_missing_decimals_hundths_next_tenth, add_missing_decimals_hundths_next_tenth},
+    {G::halvesupto200, halvesupto200},
+    {G::multiplydecimals, multiplydecimals},
+    {G::dividedecimals, dividedecimals},
+    {G::multiplydecimalsby10or100, multiplydecimalsby10or100},
+    {G::multiplydecimals2, multiplydecimals2},
+    {G::dividedecimals2, dividedecimals2},
+    {G::Form2_addition, Form2_addition},
+    {G::Form2_addition3mults10, Form2_addition3mults10},
+    {G::Form2_addition3mults100, Form2_addition3mults100},
+    {G::Form3_addition, Form3_addition},
+    {G::Form3_addition4mults10, Form3_addition4mults10},
+    {G::Form3_addition4close, Form3_addition4close},
+};
+
+constexpr bool everyIdInItsPlaceWithAGenerator()
 {
-    using G = GeneratorId;
-    switch (id) {
-    case G::addition: return addition;
-    case G::subtraction: return subtraction;
-    case G::addmultsof10: return addmultsof10;
-    case G::submultsof10: return submultsof10;
-    case G::addtomultof100: return addtomultof100;
-    case G::subsinglefrom10: return subsinglefrom10;
-    case G::submultsof10from2digit: return submultsof10from2digit;
-    case G::submult100from3or4digit: return submult100from3or4digit;
-    case G::additionmult100to3or4digit: return additionmult100to3or4digit;
-    case G::add10or100or1000to2or3digit: return add10or100or1000to2or3digit;
-    case G::addsingleto10or100: return addsingleto10or100;
-    case G::subsinglefrommult100or1000: return subsinglefrommult100or1000;
-    case G::add2digit_to10: return add2digit_to10;
-    default: break;
-    }
-    for (auto family : {digitRuleGenerator, missingNumberGenerator, doublesAndListsGenerator,
-                        multiplicationGenerator, divisionGenerator, decimalGenerator, sumGenerator})
-        if (GeneratorFn g = family(id))
-            return g;
-    return nullptr;
+    for (std::size_t i = 0; i < std::size(generatorTable); ++i)
+        if (std::size_t(generatorTable[i].id) != i || generatorTable[i].generator == nullptr)
+            return false;
+    return true;
 }
+static_assert(std::size(generatorTable) == generatorCount, "every generator id has one entry");
+static_assert(everyIdInItsPlaceWithAGenerator(), "each entry stands at its id's index and names a generator");
+
+}  // namespace
+
+GeneratorFn generatorFor(GeneratorId id) { return generatorTable[std::size_t(id)].generator; }
 
 }  // namespace pelorin

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "practice/catalogue.h"
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace tk {
 class Program;
@@ -87,32 +87,41 @@ DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass);
 DrawOutcome scaledFirstThenSwap(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
 
 // A generator. Takes the settings by reference because a few decimal generators write `scaleFactor`.
-using GeneratorFn = DrawOutcome (*)(PracticeSettings& settings, const QuestionNumbers& previous, DrawSource& draws);
+using Generator = DrawOutcome(PracticeSettings& settings, const QuestionNumbers& previous, DrawSource& draws);
+using GeneratorFn = Generator*;
 
-// The generator function of an id.
+// The generator of an id, from one constant table that has an entry for every id.
 GeneratorFn generatorFor(GeneratorId id);
-// Each family of generators answers for its own ids (nullptr for the others), in its own file.
-GeneratorFn digitRuleGenerator(GeneratorId id);  // addition and subtraction with digit and boundary rules
-GeneratorFn missingNumberGenerator(GeneratorId id);  // missing-number questions
-GeneratorFn doublesAndListsGenerator(GeneratorId id);  // doubles, near doubles, small differences and fixed lists
-GeneratorFn multiplicationGenerator(GeneratorId id);  // multiplication
-GeneratorFn divisionGenerator(GeneratorId id);  // division
-GeneratorFn decimalGenerator(GeneratorId id);  // decimals
-GeneratorFn sumGenerator(GeneratorId id);  // sums of three and four numbers
 
-// --- plain and scaled addition and subtraction ---
-DrawOutcome addition(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome subtraction(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome addmultsof10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome submultsof10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome addtomultof100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome subsinglefrom10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome submultsof10from2digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome submult100from3or4digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome additionmult100to3or4digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome add10or100or1000to2or3digit(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome addsingleto10or100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome subsinglefrommult100or1000(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
-DrawOutcome add2digit_to10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);
+// The generators, family by family, each family in a file of its own.
+// Plain and scaled addition and subtraction (generators.cpp).
+Generator addition, subtraction, addmultsof10, submultsof10, addtomultof100, subsinglefrom10, submultsof10from2digit,
+    submult100from3or4digit, additionmult100to3or4digit, add10or100or1000to2or3digit, addsingleto10or100,
+    subsinglefrommult100or1000, add2digit_to10;
+// Addition and subtraction with digit and boundary rules.
+Generator additiondontcross10, addsingleto2digitmustcross, add2digit_toteens, additioncross10, addmultsof10mustcross,
+    additionmult10to2or3digit, subtractiondontcross10, subsinglefrom2digitmustcross, subcross10, subteensfrom2digit,
+    submultsof10mustcross, submult10from2or3digit;
+// Missing-number questions.
+Generator additionmissingnumber, tenthsmakeone, tenthsmaketen, addmissingnumbernext100,
+    addmissingnumber4digit100next1000, addmissingnumber2or3digitnext100, add_missing_decimals_tenths_next_whole,
+    add_missing_decimals_hundths_next_whole, add_missing_decimals_hundths_next_tenth;
+// Doubles, near doubles, small differences and fixed lists.
+Generator additiondoubles, doubles_mults_up_to, additionneardoubles, additionneardoubles2, addneardoublesY6,
+    subsmalldifference, subsmalldiffmult100, subsmalldiffmultof1000, addition9or11, addition9or11or19or21,
+    addition9or11or19or21or29or31, add_decimals_11_19_21_29_31, subtraction9or11, subtraction9or11or19or21,
+    subtraction9or11or19or21or29or31, sub_decimals_11_19_21_29_31;
+// Multiplication.
+Generator multiplication, mult2dig10by3dig100, squaring, multwithmaxanswer, mult2345nocross10, mult2and10, mult3and4,
+    mult2and5and10, mult2345or10, mult10by2or3or4or5or10, mult1and10, multby10and100, mult1and10and100;
+// Division.
+Generator division, halvesupto200, divmultof10by2, divmult100by2, divmultof20by2, divmult100by10or100, div2and10,
+    div3and4, div2and5and10, div2345and10, div1and10;
+// Decimals.
+Generator additiondecimals, subtractiondecimals, multiplydecimals, multiplydecimalsby10or100, multiplydecimals2,
+    dividedecimals, dividedecimals2;
+// Sums of three and four numbers.
+Generator Form2_addition, Form2_addition3mults10, Form2_addition3mults100, Form3_addition, Form3_addition4mults10,
+    Form3_addition4close;
 
 }  // namespace pelorin

@@ -40,6 +40,8 @@ void decimalBelowOne(DrawSource& draws, const PracticeSettings& s, QuestionNumbe
     q.first = q.first * (q.first >= 10 ? 0.01 : 0.1);
 }
 
+}  // namespace
+
 DrawOutcome additiondecimals(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
@@ -124,23 +126,6 @@ DrawOutcome dividedecimals2(PracticeSettings& s, const QuestionNumbers& previous
         decimalBelowOne(draws, s, q);
         return true;
     });
-}
-
-}  // namespace
-
-GeneratorFn decimalGenerator(GeneratorId id)
-{
-    using G = GeneratorId;
-    switch (id) {
-    case G::additiondecimals: return additiondecimals;
-    case G::subtractiondecimals: return subtractiondecimals;
-    case G::multiplydecimals: return multiplydecimals;
-    case G::multiplydecimalsby10or100: return multiplydecimalsby10or100;
-    case G::multiplydecimals2: return multiplydecimals2;
-    case G::dividedecimals: return dividedecimals;
-    case G::dividedecimals2: return dividedecimals2;
-    default: return nullptr;
-    }
 }
 
 }  // namespace pelorin

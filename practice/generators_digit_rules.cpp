@@ -30,6 +30,8 @@ bool bothZero(const QuestionNumbers& q) { return q.first == 0 && q.second == 0; 
 
 // --- additions ---
 
+}  // namespace
+
 DrawOutcome additiondontcross10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
@@ -184,28 +186,6 @@ DrawOutcome submult10from2or3digit(PracticeSettings& s, const QuestionNumbers& p
             return false;
         return lastTwoDigits(q.first) - lastTwoDigits(q.second) >= 0;  // no exchange across a hundred
     });
-}
-
-}  // namespace
-
-GeneratorFn digitRuleGenerator(GeneratorId id)
-{
-    using G = GeneratorId;
-    switch (id) {
-    case G::additiondontcross10: return additiondontcross10;
-    case G::addsingleto2digitmustcross: return addsingleto2digitmustcross;
-    case G::add2digit_toteens: return add2digit_toteens;
-    case G::additioncross10: return additioncross10;
-    case G::addmultsof10mustcross: return addmultsof10mustcross;
-    case G::additionmult10to2or3digit: return additionmult10to2or3digit;
-    case G::subtractiondontcross10: return subtractiondontcross10;
-    case G::subsinglefrom2digitmustcross: return subsinglefrom2digitmustcross;
-    case G::subcross10: return subcross10;
-    case G::subteensfrom2digit: return subteensfrom2digit;
-    case G::submultsof10mustcross: return submultsof10mustcross;
-    case G::submult10from2or3digit: return submult10from2or3digit;
-    default: return nullptr;
-    }
 }
 
 }  // namespace pelorin

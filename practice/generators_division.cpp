@@ -35,6 +35,8 @@ double divisorFor(double code, std::initializer_list<Code> table)
     return code;
 }
 
+}  // namespace
+
 DrawOutcome division(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     // Only the largest quotient is set for these objectives; the least is always 1.
@@ -55,6 +57,8 @@ DrawOutcome halvesupto200(PracticeSettings& s, const QuestionNumbers& previous, 
     });
 }
 
+namespace {
+
 // The dividend is m times a multiple of the divisor, so the answer is m times the quotient.
 template <int m>
 DrawOutcome scaledMultipleOfDivisor(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
@@ -65,6 +69,18 @@ DrawOutcome scaledMultipleOfDivisor(PracticeSettings& s, const QuestionNumbers& 
         q.first = quotient * q.second * m;
         return true;
     });
+}
+
+}  // namespace
+
+DrawOutcome divmultof10by2(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return scaledMultipleOfDivisor<5>(s, previous, draws);
+}
+
+DrawOutcome divmult100by2(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return scaledMultipleOfDivisor<50>(s, previous, draws);
 }
 
 DrawOutcome divmultof20by2(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
@@ -88,6 +104,8 @@ DrawOutcome divmult100by10or100(PracticeSettings& s, const QuestionNumbers& prev
     });
 }
 
+namespace {
+
 // The divisor-code generators: the second range draws a code, the table turns it into the divisor,
 // and the dividend is the divisor times a quotient from 1 to 10.
 template <Code... table>
@@ -99,6 +117,28 @@ DrawOutcome byDivisorCode(PracticeSettings& s, const QuestionNumbers& previous, 
         q.first = quotient * q.second;
         return true;
     });
+}
+
+}  // namespace
+
+DrawOutcome div2and10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byDivisorCode<Code{1, 10}>(s, previous, draws);
+}
+
+DrawOutcome div3and4(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byDivisorCode<Code{1, 3}, Code{2, 4}>(s, previous, draws);
+}
+
+DrawOutcome div2and5and10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byDivisorCode<Code{1, 2}, Code{2, 5}, Code{3, 10}>(s, previous, draws);
+}
+
+DrawOutcome div2345and10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byDivisorCode<Code{1, 10}>(s, previous, draws);
 }
 
 DrawOutcome div1and10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
@@ -113,27 +153,6 @@ DrawOutcome div1and10(PracticeSettings& s, const QuestionNumbers& previous, Draw
         q.first = 10 * quotient;
         return true;
     });
-}
-
-}  // namespace
-
-GeneratorFn divisionGenerator(GeneratorId id)
-{
-    using G = GeneratorId;
-    switch (id) {
-    case G::division: return division;
-    case G::halvesupto200: return halvesupto200;
-    case G::divmultof10by2: return scaledMultipleOfDivisor<5>;
-    case G::divmult100by2: return scaledMultipleOfDivisor<50>;
-    case G::divmultof20by2: return divmultof20by2;
-    case G::divmult100by10or100: return divmult100by10or100;
-    case G::div2and10: return byDivisorCode<Code{1, 10}>;
-    case G::div3and4: return byDivisorCode<Code{1, 3}, Code{2, 4}>;
-    case G::div2and5and10: return byDivisorCode<Code{1, 2}, Code{2, 5}, Code{3, 10}>;
-    case G::div2345and10: return byDivisorCode<Code{1, 10}>;
-    case G::div1and10: return div1and10;
-    default: return nullptr;
-    }
 }
 
 }  // namespace pelorin

@@ -43,6 +43,8 @@ DrawOutcome doubleNumbers(const QuestionNumbers& previous, const DrawPass& pass)
 
 // --- doubles and near doubles ---
 
+}  // namespace
+
 DrawOutcome additiondoubles(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return doubleNumbers(previous, [&](QuestionNumbers& q) {
@@ -119,6 +121,8 @@ DrawOutcome subsmalldifference(PracticeSettings& s, const QuestionNumbers& previ
     });
 }
 
+namespace {
+
 // Numbers `above` over and `below` under a multiple of `step`, each drawn from the second range.
 void eitherSideOfMultiple(DrawSource& draws, const PracticeSettings& s, double step, QuestionNumbers& q)
 {
@@ -126,6 +130,8 @@ void eitherSideOfMultiple(DrawSource& draws, const PracticeSettings& s, double s
     q.first = multiple + drawSecond(draws, s);
     q.second = multiple - drawSecond(draws, s);
 }
+
+}  // namespace
 
 DrawOutcome subsmalldiffmult100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
@@ -177,6 +183,8 @@ DrawOutcome addition9or11or19or21or29or31(PracticeSettings& s, const QuestionNum
     });
 }
 
+namespace {
+
 // A number of tenths that is never whole: a draw that is a multiple of ten is refused.
 bool drawTenths(DrawSource& draws, const PracticeSettings& s, QuestionNumbers& q)
 {
@@ -186,6 +194,8 @@ bool drawTenths(DrawSource& draws, const PracticeSettings& s, QuestionNumbers& q
     q.first = q.first / 10;
     return true;
 }
+
+}  // namespace
 
 DrawOutcome add_decimals_11_19_21_29_31(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
@@ -237,32 +247,6 @@ DrawOutcome sub_decimals_11_19_21_29_31(PracticeSettings& s, const QuestionNumbe
         // one decimal place, so their last characters are their tenths.
         return lastShownCharacter(q.first) != lastShownCharacter(q.second);
     });
-}
-
-}  // namespace
-
-GeneratorFn doublesAndListsGenerator(GeneratorId id)
-{
-    using G = GeneratorId;
-    switch (id) {
-    case G::additiondoubles: return additiondoubles;
-    case G::doubles_mults_up_to: return doubles_mults_up_to;
-    case G::additionneardoubles: return additionneardoubles;
-    case G::additionneardoubles2: return additionneardoubles2;
-    case G::addneardoublesY6: return addneardoublesY6;
-    case G::subsmalldifference: return subsmalldifference;
-    case G::subsmalldiffmult100: return subsmalldiffmult100;
-    case G::subsmalldiffmultof1000: return subsmalldiffmultof1000;
-    case G::addition9or11: return addition9or11;
-    case G::addition9or11or19or21: return addition9or11or19or21;
-    case G::addition9or11or19or21or29or31: return addition9or11or19or21or29or31;
-    case G::add_decimals_11_19_21_29_31: return add_decimals_11_19_21_29_31;
-    case G::subtraction9or11: return subtraction9or11;
-    case G::subtraction9or11or19or21: return subtraction9or11or19or21;
-    case G::subtraction9or11or19or21or29or31: return subtraction9or11or19or21or29or31;
-    case G::sub_decimals_11_19_21_29_31: return sub_decimals_11_19_21_29_31;
-    default: return nullptr;
-    }
 }
 
 }  // namespace pelorin

@@ -24,6 +24,8 @@ DrawOutcome addendAndTotal(const QuestionNumbers& previous, const DrawPass& pass
 
 // --- the total drawn from the second range ---
 
+}  // namespace
+
 DrawOutcome additionmissingnumber(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return addendAndTotal(previous, [&](QuestionNumbers& q) {
@@ -125,25 +127,6 @@ DrawOutcome add_missing_decimals_hundths_next_tenth(PracticeSettings& s, const Q
         q.second = (std::floor(q.first * 10) + 1) / 10;
         return true;
     });
-}
-
-}  // namespace
-
-GeneratorFn missingNumberGenerator(GeneratorId id)
-{
-    using G = GeneratorId;
-    switch (id) {
-    case G::additionmissingnumber: return additionmissingnumber;
-    case G::tenthsmakeone: return tenthsmakeone;
-    case G::tenthsmaketen: return tenthsmaketen;
-    case G::addmissingnumbernext100: return addmissingnumbernext100;
-    case G::addmissingnumber4digit100next1000: return addmissingnumber4digit100next1000;
-    case G::addmissingnumber2or3digitnext100: return addmissingnumber2or3digitnext100;
-    case G::add_missing_decimals_tenths_next_whole: return add_missing_decimals_tenths_next_whole;
-    case G::add_missing_decimals_hundths_next_whole: return add_missing_decimals_hundths_next_whole;
-    case G::add_missing_decimals_hundths_next_tenth: return add_missing_decimals_hundths_next_tenth;
-    default: return nullptr;
-    }
 }
 
 }  // namespace pelorin

@@ -32,6 +32,8 @@ double factorFor(double code, std::initializer_list<Code> table)
     return code;
 }
 
+}  // namespace
+
 DrawOutcome multiplication(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return scaledFirstThenSwap(s, previous, draws);
@@ -97,6 +99,8 @@ DrawOutcome mult2345nocross10(PracticeSettings& s, const QuestionNumbers& previo
     });
 }
 
+namespace {
+
 // The factor-code generators: the second range draws a code, the table turns it into the factor.
 template <int firstScale, Code... table>
 DrawOutcome byFactorCode(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
@@ -114,25 +118,44 @@ DrawOutcome byFactorCode(PracticeSettings& s, const QuestionNumbers& previous, D
 
 }  // namespace
 
-GeneratorFn multiplicationGenerator(GeneratorId id)
+DrawOutcome mult2and10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    using G = GeneratorId;
-    switch (id) {
-    case G::multiplication: return multiplication;
-    case G::mult2dig10by3dig100: return mult2dig10by3dig100;
-    case G::squaring: return squaring;
-    case G::multwithmaxanswer: return multwithmaxanswer;
-    case G::mult2345nocross10: return mult2345nocross10;
-    case G::mult2and10: return byFactorCode<1, Code{1, 10}>;
-    case G::mult3and4: return byFactorCode<1, Code{1, 3}, Code{2, 4}>;
-    case G::mult2and5and10: return byFactorCode<1, Code{1, 2}, Code{2, 5}, Code{3, 10}>;
-    case G::mult2345or10: return byFactorCode<1, Code{1, 10}>;
-    case G::mult10by2or3or4or5or10: return byFactorCode<10, Code{1, 10}>;
-    case G::mult1and10: return byFactorCode<1, Code{2, 10}>;
-    case G::multby10and100: return byFactorCode<1, Code{1, 10}, Code{2, 100}>;
-    case G::mult1and10and100: return byFactorCode<1, Code{2, 10}, Code{3, 10}, Code{4, 100}, Code{5, 100}>;
-    default: return nullptr;
-    }
+    return byFactorCode<1, Code{1, 10}>(s, previous, draws);
+}
+
+DrawOutcome mult3and4(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byFactorCode<1, Code{1, 3}, Code{2, 4}>(s, previous, draws);
+}
+
+DrawOutcome mult2and5and10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byFactorCode<1, Code{1, 2}, Code{2, 5}, Code{3, 10}>(s, previous, draws);
+}
+
+DrawOutcome mult2345or10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byFactorCode<1, Code{1, 10}>(s, previous, draws);
+}
+
+DrawOutcome mult10by2or3or4or5or10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byFactorCode<10, Code{1, 10}>(s, previous, draws);
+}
+
+DrawOutcome mult1and10(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byFactorCode<1, Code{2, 10}>(s, previous, draws);
+}
+
+DrawOutcome multby10and100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byFactorCode<1, Code{1, 10}, Code{2, 100}>(s, previous, draws);
+}
+
+DrawOutcome mult1and10and100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
+{
+    return byFactorCode<1, Code{2, 10}, Code{3, 10}, Code{4, 100}, Code{5, 100}>(s, previous, draws);
 }
 
 }  // namespace pelorin

@@ -33,6 +33,8 @@ DrawOutcome fourNumbers(const QuestionNumbers& previous, const DrawPass& pass)
     return runDrawLoop(previous, RepeatTest::neighbourPairs, 4, pass);
 }
 
+}  // namespace
+
 DrawOutcome Form2_addition(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return threeNumbers(previous, [&](QuestionNumbers& q) {
@@ -92,22 +94,6 @@ DrawOutcome Form3_addition4close(PracticeSettings&, const QuestionNumbers& previ
         return q.first != q.second && q.first != q.third && q.first != q.fourth && q.second != q.third &&
                q.second != q.fourth && q.third != q.fourth;
     });
-}
-
-}  // namespace
-
-GeneratorFn sumGenerator(GeneratorId id)
-{
-    using G = GeneratorId;
-    switch (id) {
-    case G::Form2_addition: return Form2_addition;
-    case G::Form2_addition3mults10: return Form2_addition3mults10;
-    case G::Form2_addition3mults100: return Form2_addition3mults100;
-    case G::Form3_addition: return Form3_addition;
-    case G::Form3_addition4mults10: return Form3_addition4mults10;
-    case G::Form3_addition4close: return Form3_addition4close;
-    default: return nullptr;
-    }
 }
 
 }  // namespace pelorin

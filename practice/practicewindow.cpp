@@ -281,7 +281,7 @@ void PracticeWindow::hardluck()
     Refresh();
     awaitingCorrectAnswer = True;
     const int q = p.set.questionNumber;
-    if (q >= 0 && q < SetRecord::size)
+    if (q >= 0 && q < SetRecord::size && p.set.tries[q] < SetRecord::mostTries)
         p.set.tries[q] += 1;
 }
 
@@ -318,7 +318,7 @@ void PracticeWindow::showsummary()
 
 void PracticeWindow::cmdQuit_Click()
 {
-    enablemenupage(p);
+    p.menuPages().enablemenupage();
     CmdPlay.SetFocus();
     Hide();
 }
@@ -326,12 +326,12 @@ void PracticeWindow::cmdQuit_Click()
 void PracticeWindow::Form_Unload(int& cancel)
 {
     (void)cancel;
-    enablemenupage(p);
+    p.menuPages().enablemenupage();
     Hide();
     awaitingCorrectAnswer = False;
 }
 
-void PracticeWindow::Form_Load() { disablefirstmenupage(p); }
+void PracticeWindow::Form_Load() { p.menuPages().disablefirstmenupage(); }
 
 // --- the three windows ---
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "practice/catalogue.h"
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 
 namespace pelorin {
 
@@ -42,7 +42,6 @@ public:
     std::int16_t awaitingCorrectAnswer = False;
     double questionShownTime = 0;  // seconds of the day when the open question was shown
     std::int16_t praiseNumber = 0;
-    double scratchValue = 0;
 
     PracticeWindowId id() const { return id_; }
     // lblNum1, lblNum2, ... and lblOpp, lblOpp2, ... of this window, in row order.
@@ -139,5 +138,9 @@ void placequestionrow(PracticeWindow& window, bool missingNumberOrder);
 
 // Places the feedback line and the four help lines below the question row. Changes only Top.
 void placemessages(PracticeWindow& window);
+
+// Lays out all three practice windows for the objective in settings.objectiveNumber and shows its
+// worked example; the last step of every launch.
+void setupobjective(Pelorin& p);
 
 }  // namespace pelorin

@@ -1,7 +1,5 @@
 #include "practice/results_actions.h"
 
-#include <exception>
-
 #include "practice/frmCert.h"
 #include "practice/results_file.h"
 #include "toolkit/files.h"
@@ -17,15 +15,13 @@ void warn(Pelorin& p, const std::string& prompt, const std::string& title)
     p.MsgBox(prompt, tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, title);
 }
 
-// Runs one step; a step that throws is reported with `message` and the caller goes on.
+// Runs one printing step; a step the printer fails is reported with `message` and the caller goes on.
 template <class Step>
 void trapped(Pelorin& p, const std::string& message, Step&& step)
 {
     try {
         step();
-    } catch (const tk::ProgramEnded&) {
-        throw;
-    } catch (const std::exception&) {
+    } catch (const tk::PrinterError&) {
         warn(p, message, "Printing Error");
     }
 }
@@ -45,7 +41,7 @@ void autosaveresults(Pelorin& p, const std::string& resultsText, const tk::DateT
                 // Two sets in one minute: the earlier file stays, this one takes the next number.
             }
         }
-    } catch (const std::exception&) {
+    } catch (const tk::FileError&) {
     }
     warn(p,
          "There is a problem with the results auto-save facility.\r\n"
@@ -64,16 +60,17 @@ void saveresults(Pelorin& p, const std::string& resultsText, const tk::DateTime&
     request.filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
     request.filterIndex = 1;
     request.hideReadOnly = true;
+    const std::string notSaved = "Your results have not been saved.";
     try {
         const auto chosen = p.fileDialog().showSave(request);
         if (!chosen)
             return;
         // The dialog has already asked before an existing file is replaced.
         tk::writeFileAtomically(*chosen, resultsfilecontent(resultsText), tk::Replace::Yes);
-    } catch (const tk::ProgramEnded&) {
-        throw;
-    } catch (const std::exception&) {
-        warn(p, "Your results have not been saved.", "Pelorin");
+    } catch (const tk::FileDialogError&) {
+        warn(p, notSaved, "Pelorin");
+    } catch (const tk::FileError&) {
+        warn(p, notSaved, "Pelorin");
     }
 }
 

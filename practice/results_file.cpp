@@ -1,5 +1,7 @@
 #include "practice/results_file.h"
 
+#include <string_view>
+
 namespace pelorin {
 
 void completefolder(TeacherOptions& options)
@@ -8,26 +10,88 @@ void completefolder(TeacherOptions& options)
         options.resultsFolder += '/';
 }
 
+namespace {
+
+struct Character {
+    char32_t code = 0;
+    std::size_t bytes = 0;  // 0: the bytes at this place are not a well-formed UTF-8 character
+};
+
+// The character that starts at `at`: the shortest form only, no surrogates, nothing past U+10FFFF.
+Character characterAt(const std::string& text, std::size_t at)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return {lead, 1};
+    std::size_t bytes = 0;
+    char32_t code = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        bytes = 2, code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        bytes = 3, code = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        bytes = 4, code = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {};
+    }
+    if (at + bytes > text.size())
+        return {};
+    for (std::size_t k = 1; k < bytes; ++k) {
+        const unsigned char next = byte(at + k);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            return {};
+        code = (code << 6) | (next & 0x3F);
+    }
+    return {code, bytes};
+}
+
+// Format characters that show nothing, yet can hide or reorder the rest of a name (U+202E turns
+// "txt.exe" round on screen).
+constexpr struct {
+    char32_t first, last;
+} invisibleFormat[] = {
+    {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x180E, 0x180E}, {0x200B, 0x200F}, {0x202A, 0x202E},
+    {0x2060, 0x2064}, {0x2066, 0x206F}, {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+bool unsafeInName(char32_t c)
+{
+    // C0 and C1 control characters, and what file systems reserve.
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return true;
+    for (char32_t reserved : std::u32string_view(U"/\\:*?\"<>|"))
+        if (c == reserved)
+            return true;
+    for (const auto& range : invisibleFormat)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 std::string safenamepiece(const std::string& piece)
 {
     if (piece == "." || piece == "..")
         return std::string(piece.size(), '_');
     std::string out;
     out.reserve(piece.size());
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(piece[i]);
-        // The C1 control characters U+0080 to U+009F come as C2 80 to C2 9F in UTF-8.
-        if (c == 0xC2 && i + 1 < piece.size()) {
-            const unsigned char next = static_cast<unsigned char>(piece[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
-                out += '_';
-                ++i;
-                continue;
-            }
+    for (std::size_t i = 0; i < piece.size();) {
+        const Character c = characterAt(piece, i);
+        if (c.bytes == 0) {
+            out += '_';  // each byte that is not part of a well-formed character
+            ++i;
+            continue;
         }
-        const bool reserved = c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
-                              c == '"' || c == '<' || c == '>' || c == '|';
-        out += reserved ? '_' : char(c);
+        out += unsafeInName(c.code) ? std::string("_") : piece.substr(i, c.bytes);
+        i += c.bytes;
     }
     return out;
 }

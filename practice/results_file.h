@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 #include "toolkit/clock.h"
 
 namespace pelorin {
@@ -13,9 +13,10 @@ namespace pelorin {
 // root). The completed text stays in the options for the rest of the run.
 void completefolder(TeacherOptions& options);
 
-// A pupil's name as a piece of a file name: path separators, control characters and
-// : * ? " < > | become "_", and a piece that is "." or ".." becomes "_" or "__", so the name never
-// reaches outside the results folder. The results text keeps the names as typed.
+// A pupil's name as a piece of a file name: path separators, control characters, invisible format
+// characters (such as U+200B and U+202E), : * ? " < > | and each byte that is not part of well-formed
+// UTF-8 become "_", and a piece that is "." or ".." becomes "_" or "__", so the name never reaches
+// outside the results folder and is always valid UTF-8. The results text keeps the names as typed.
 std::string safenamepiece(const std::string& piece);
 
 // "surname first d-m-yyyy h.mm.txt": date, hour and minute of the moment the results text was built.

@@ -13,88 +13,92 @@ const std::string crlf = "\r\n";
 const std::string indent = "     ";
 
 
-std::string questionCore(const SetRecord& set, int i, const ResultsTextInput& in)
+std::string questionCore(const SetRecord& set, int question, const ResultsTextInput& in)
 {
-    auto num = [&](double v) { return tk::formatNumber(v, in.decimalSeparator); };
-    auto sign = [&](std::size_t k) { return k < in.signs.size() ? in.signs[k] : std::string(); };
-    const std::string answer = num(set.correctAnswer[i]);
+    auto num = [&](double value) { return tk::formatNumber(value, in.decimalSeparator); };
+    auto sign = [&](std::size_t place) { return place < in.signs.size() ? in.signs[place] : std::string(); };
+    const std::string answer = num(set.correctAnswer[question]);
     if (in.signs.size() <= 1 && in.missingNumberLayout)
-        return num(set.firstNumber[i]) + " " + sign(0) + " " + answer + " " + in.equals + " " + num(set.secondNumber[i]);
+        return num(set.firstNumber[question]) + " " + sign(0) + " " + answer + " " + in.equals + " " +
+               num(set.secondNumber[question]);
 
-    const double numbers[] = {set.firstNumber[i], set.secondNumber[i], set.thirdNumber[i], set.fourthNumber[i]};
+    const double numbers[] = {set.firstNumber[question], set.secondNumber[question], set.thirdNumber[question],
+                              set.fourthNumber[question]};
     const std::size_t count = std::min<std::size_t>(in.signs.size() + 1, 4);
     std::string core = num(numbers[0]);
-    for (std::size_t k = 1; k < count; ++k)
-        core += " " + sign(k - 1) + " " + num(numbers[k]);
+    for (std::size_t place = 1; place < count; ++place)
+        core += " " + sign(place - 1) + " " + num(numbers[place]);
     return core + " " + in.equals + " " + answer;
 }
 
-std::string secondsWord(long long n) { return n == 1 ? " second" : " seconds"; }
+std::string secondsWord(long long seconds) { return seconds == 1 ? " second" : " seconds"; }
 
 }  // namespace
 
 ResultsText buildResultsText(const SetRecord& set, const ResultsTextInput& in)
 {
     ResultsText out;
-    const int n = in.questionsPerSet;
-    const double t = set.setSeconds;
+    const int questions = in.questionsPerSet;
+    const double setSeconds = set.setSeconds;
     std::string& text = out.text;
 
     text = indent + in.firstName + " " + in.surname + crlf + crlf + indent + in.objectiveCaption + "." + crlf + crlf;
 
-    for (int i = 1; i <= n && i < SetRecord::size; ++i) {
-        const std::string core = questionCore(set, i, in);
+    for (int question = 1; question <= questions && question < SetRecord::size; ++question) {
+        const std::string core = questionCore(set, question, in);
         text += "        " + core;
-        if (set.tries[i] > 1) {
+        if (set.tries[question] > 1) {
             // At least one space, so a count never runs into a long question.
             const long long gap = std::max<long long>(2 * (25 - (long long)tk::characterCount(core)), 1);
-            text += std::string(std::size_t(gap), ' ') + std::to_string(set.tries[i]) + " tries";
+            text += std::string(std::size_t(gap), ' ') + std::to_string(set.tries[question]) + " tries";
         }
         text += crlf;
     }
 
-    const long long r = (long long)std::floor(t + 0.5);
-    const long long a = n > 0 ? (long long)std::floor(t / n + 0.5) : 0;
-    const std::string answered = indent + "You answered " + std::to_string(n) + " questions in ";
-    if (r >= 60) {
-        const long long m = r / 60;
-        const long long s = r - 60 * m;
+    const long long wholeSeconds = (long long)std::floor(setSeconds + 0.5);
+    const long long secondsEach = questions > 0 ? (long long)std::floor(setSeconds / questions + 0.5) : 0;
+    const std::string answered = indent + "You answered " + std::to_string(questions) + " questions in ";
+    if (wholeSeconds >= 60) {
+        const long long minutes = wholeSeconds / 60;
+        const long long seconds = wholeSeconds - 60 * minutes;
         out.hasMinutes = true;
-        out.totalMinutes = int(m);
-        out.remainingSeconds = int(s);
+        out.totalMinutes = int(minutes);
+        out.remainingSeconds = int(seconds);
         std::string first;
-        if (s == 0)
-            first = answered + "exactly " + (m == 1 ? std::string("1 minute.") : std::to_string(m) + " minutes.");
+        if (seconds == 0)
+            first = answered + "exactly " +
+                    (minutes == 1 ? std::string("1 minute.") : std::to_string(minutes) + " minutes.");
         else
-            first = answered + std::to_string(m) + (m == 1 ? " minute " : " minutes ") + std::to_string(s) +
-                    secondsWord(s) + ".";
-        text += crlf + first + crlf + crlf + indent + "That's about " + std::to_string(a) + " seconds for each question.";
-    } else if (a >= 1) {
-        text += crlf + answered + std::to_string(r) + " seconds." + crlf + crlf + indent + "That's about " +
-                std::to_string(a) + secondsWord(a) + " for each question.";
+            first = answered + std::to_string(minutes) + (minutes == 1 ? " minute " : " minutes ") +
+                    std::to_string(seconds) + secondsWord(seconds) + ".";
+        text += crlf + first + crlf + crlf + indent + "That's about " + std::to_string(secondsEach) +
+                " seconds for each question.";
+    } else if (secondsEach >= 1) {
+        text += crlf + answered + std::to_string(wholeSeconds) + " seconds." + crlf + crlf + indent + "That's about " +
+                std::to_string(secondsEach) + secondsWord(secondsEach) + " for each question.";
     }
 
     out.totalTries = 0;
-    for (int i = 1; i <= n && i < SetRecord::size; ++i)
-        out.totalTries += set.tries[i];
-    const int w = out.totalTries;
-    const bool quick = t <= in.targetSecondsPerSet;
+    for (int question = 1; question <= questions && question < SetRecord::size; ++question)
+        out.totalTries += set.tries[question];
+    const int tries = out.totalTries;
+    const bool quick = setSeconds <= in.targetSecondsPerSet;
     const std::string again = indent + "Have another try.";
     std::string judgement, second;
-    if (w == n && quick) {
+    if (tries == questions && quick) {
         judgement = indent + "Well done!  You made no mistakes and answered the questions quickly.";
         if (in.printCertificateEnabled)
             second = indent + "Click on the gold star button if you would like to print a certificate.";
-    } else if (w == n) {
+    } else if (tries == questions) {
         judgement = indent + "Well done!  You made no mistakes but you need to be a bit quicker.";
         second = again;
-    } else if (w == n + 1 && quick) {
+    } else if (tries == questions + 1 && quick) {
         judgement = indent + "Good!  You answered the questions quickly but you made just one mistake.";
         second = again;
     } else if (quick) {
         judgement = indent + "You answered the questions quickly but you made mistakes.";
         second = again;
-    } else if (w == n + 1) {
+    } else if (tries == questions + 1) {
         judgement = indent + "You made a mistake and need to be a bit quicker.";
         second = again;
     } else {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/pelorin.h"
+#include "program/pelorin.h"
 #include "toolkit/clock.h"
 
 namespace pelorin {

@@ -103,7 +103,7 @@ void ResultsSheet::Form_Load()
 
     const ResultsText results = buildResultsText(p.set, in);
     resultsText = results.text;
-    p.set.totalTries = std::int16_t(results.totalTries);
+    p.set.totalTries = std::int16_t(std::min(results.totalTries, int(SetRecord::mostTries)));
     if (results.hasMinutes) {
         totalMinutes = std::int16_t(results.totalMinutes);
         remainingSeconds = std::int16_t(results.remainingSeconds);
@@ -128,7 +128,7 @@ void ResultsSheet::Form_Unload(int& cancel)
     placement.resultsTop = wholeTwips(Top());
     placement.resultsLeft = wholeTwips(Left());
     placement.resultsFontSize = float(std::nearbyint(double(Text1.font.size)));
-    enablemenupage(p);
+    p.menuPages().enablemenupage();
 }
 
 void ResultsSheet::Form_Resize() { tk::fitTextPanel(*this, Text1, Picture1); }
@@ -141,7 +141,7 @@ void ResultsSheet::cmdCertificate_Click() { printcertificate(p); }
 
 void ResultsSheet::cmdExit_Click()
 {
-    enablemenupage(p);
+    p.menuPages().enablemenupage();
     Unload();  // Form_Unload stores the placement for the next sheet
 }
 

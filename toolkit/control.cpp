@@ -118,16 +118,7 @@ void OptionButton::select()
     window().touch();
 }
 
-void ListBox::select(int index)
-{
-    if (index < 0 || index >= int(items.size()))
-        index = -1;
-    ListIndex = index;
-    Text = index < 0 ? std::string() : items[std::size_t(index)];
-    window().touch();
-}
-
-void ComboBox::select(int index)
+void ListControl::select(int index)
 {
     if (index < 0 || index >= int(items.size()))
         index = -1;

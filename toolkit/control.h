@@ -162,20 +162,25 @@ public:
     void select();
 };
 
-class ListBox : public Control {
+// A list box or a drop-down list: one item selected, or none.
+class ListControl : public Control {
 public:
-    ListBox(Window& w, std::string name, Control* container = nullptr)
-        : Control(w, ControlKind::ListBox, std::move(name), container) {}
-    // Selects the item at the index (-1: none); Text follows the selection ("" for none).
+    using Control::Control;
+    // Selects the item at the index (-1, or an index outside the list: none); Text is always the
+    // selected item ("" for none).
     void select(int index);
 };
 
-class ComboBox : public Control {
+class ListBox : public ListControl {
+public:
+    ListBox(Window& w, std::string name, Control* container = nullptr)
+        : ListControl(w, ControlKind::ListBox, std::move(name), container) {}
+};
+
+class ComboBox : public ListControl {
 public:
     ComboBox(Window& w, std::string name, Control* container = nullptr)
-        : Control(w, ControlKind::ComboBox, std::move(name), container) {}
-    // A drop-down list: Text is always the selected item ("" for none).
-    void select(int index);
+        : ListControl(w, ControlKind::ComboBox, std::move(name), container) {}
     // Selects the item that reads `text`; when there is none the selection stays and false comes back.
     bool selectText(const std::string& text);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -30,6 +31,30 @@ private:
     locale_t previous_;
 };
 
+// The value rounded to `digits` significant digits. Rounding to nearest can go past the largest double
+// (1.7976931348623157E+308 to 15 digits is 1.79769313486232E+308, beyond it); then the last digit
+// goes one step towards zero, to the largest number of that many digits that is still a double.
+double finiteRounding(double value, int digits)
+{
+    char buffer[64];
+    PointDecimals plainPoint;
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    const double rounded = std::strtod(buffer, nullptr);
+    if (!std::isinf(rounded))
+        return rounded;
+    // Only a mantissa of 1.797... or more gets here, so the step never borrows past its first digit.
+    for (char* digit = std::strchr(buffer, 'e'); digit-- > buffer;) {
+        if (*digit == '.')
+            continue;
+        if (*digit > '0') {
+            --*digit;
+            break;
+        }
+        *digit = '9';
+    }
+    return std::strtod(buffer, nullptr);
+}
+
 std::string formatDigits(double value, int digits, char decimalSeparator)
 {
     if (std::isnan(value))
@@ -38,6 +63,9 @@ std::string formatDigits(double value, int digits, char decimalSeparator)
         value = value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
     if (value == 0)
         return "0";  // also for -0
+    // Rounded first, so the text never stands for a number beyond the largest double; %G of the
+    // rounded value gives the same digits again, as it has no more of them than a double keeps.
+    value = finiteRounding(value, digits);
     char buffer[64];
     PointDecimals plainPoint;
     std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
@@ -61,10 +89,7 @@ double roundSignificant(double value, int digits)
 {
     if (!std::isfinite(value) || value == 0)
         return value;
-    char buffer[64];
-    PointDecimals plainPoint;
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    return std::strtod(buffer, nullptr);
+    return finiteRounding(value, digits);
 }
 
 NumberReading readNumber(std::string_view text, char decimalSeparator)

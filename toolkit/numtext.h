@@ -7,11 +7,15 @@
 namespace tk {
 
 // 15 significant digits (a single: 7), no trailing zeros or decimal point, no thousands separators,
-// a leading minus, exponent form ("1E+15", "1.5E-05") below 1E-4 or from 1E15 on.
+// a leading minus, exponent form ("1E+15", "1.5E-05") below 1E-4 or from 1E15 on (a single: from
+// 1E7 on). Every finite number shown reads back as a finite number: where rounding would go past the
+// largest double, the last digit rounds towards zero instead ("1.79769313486231E+308"). Infinity
+// shows as the largest double of its sign, NaN as "0".
 std::string formatNumber(double value, char decimalSeparator = '.');
 std::string formatSingle(float value, char decimalSeparator = '.');
 
-// Rounds to the given number of significant digits (what the formatter shows).
+// Rounds to the given number of significant digits (what the formatter shows). A finite number stays
+// finite, by the same rule as the formatter's.
 double roundSignificant(double value, int digits = 15);
 
 struct NumberReading {

@@ -211,56 +211,53 @@ bool Program::userWindowState(Window& window, tk::WindowState state)
     return true;
 }
 
-bool Program::userSelect(ListBox& list, int index)
+bool Program::focusForPick(Control& list, int index)
 {
+    // A tab control's items are its tab captions.
     if (!takesInput(list.window()) || !list.usable() || index < 0 || index >= int(list.items.size()))
         return false;
     list.window().setFocusTo(&list);
-    list.select(index);
-    if (list.onClick)
-        run(list.onClick);
     return true;
 }
 
-bool Program::userSelect(ComboBox& combo, int index)
+void Program::runClick(Control& control)
 {
-    if (!takesInput(combo.window()) || !combo.usable() || index < 0 || index >= int(combo.items.size()))
+    if (control.onClick)
+        run(control.onClick);
+}
+
+bool Program::userSelect(ListControl& list, int index)
+{
+    if (!focusForPick(list, index))
         return false;
-    combo.window().setFocusTo(&combo);
-    combo.select(index);
-    if (combo.onClick)
-        run(combo.onClick);
+    list.select(index);
+    runClick(list);
     return true;
 }
 
 bool Program::userSelect(DriveListBox& drives, int index)
 {
-    if (!takesInput(drives.window()) || !drives.usable() || index < 0 || index >= int(drives.items.size()))
+    if (!focusForPick(drives, index))
         return false;
-    drives.window().setFocusTo(&drives);
     run([&] { drives.pick(index); });
     return true;
 }
 
 bool Program::userSelect(DirListBox& folders, int index)
 {
-    if (!takesInput(folders.window()) || !folders.usable() || index < 0 || index >= int(folders.items.size()))
+    if (!focusForPick(folders, index))
         return false;
-    folders.window().setFocusTo(&folders);
     folders.select(index);
-    if (folders.onClick)
-        run(folders.onClick);
+    runClick(folders);
     return true;
 }
 
 bool Program::userSelectTab(TabControl& tabs, int index)
 {
-    if (!takesInput(tabs.window()) || !tabs.usable() || index < 0 || index >= tabs.Tabs())
+    if (!focusForPick(tabs, index))
         return false;
-    tabs.window().setFocusTo(&tabs);
     tabs.setTab(index);
-    if (tabs.onClick)
-        run(tabs.onClick);
+    runClick(tabs);
     return true;
 }
 

@@ -104,10 +104,9 @@ public:
     bool userDblClick(Control& control);
     bool userType(Control& control, const std::string& text);
     bool userKey(Window& window, Key key);
-    // Picks an item of a list box: the selection moves, the list takes the focus, then its Click runs.
-    bool userSelect(ListBox& list, int index);
-    // Picks an item of a drop-down list: the selection moves, the list takes the focus, then its Click runs.
-    bool userSelect(ComboBox& combo, int index);
+    // Picks an item of a list box or drop-down list: the selection moves, the list takes the focus,
+    // then its Click runs.
+    bool userSelect(ListControl& list, int index);
     // Picks a drive: the list takes the focus, then Change runs if it is another drive.
     bool userSelect(DriveListBox& drives, int index);
     // Picks an entry of a folder list: the selection moves, the list takes the focus, then its Click runs.
@@ -153,6 +152,10 @@ public:
 
 private:
     friend class Window;
+    // Whether the user can pick the item at `index` of the list (or tab of the tab control) now; when
+    // so, the list takes the focus.
+    bool focusForPick(Control& list, int index);
+    void runClick(Control& control);
     void pushModal(Window& w) { modalStack_.push_back(&w); }
     void popModal(Window& w);
 

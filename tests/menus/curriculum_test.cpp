@@ -71,14 +71,10 @@ TEST(Curriculum, HoldsEveryPagesRowsInPageOrder)
     EXPECT_EQ(next, curriculumTable.size());
 }
 
-TEST(Curriculum, EveryRowLaunchesACatalogueKindInItsWindowAndLayout)
+TEST(Curriculum, EveryRowLaunchesACatalogueKind)
 {
-    for (const CurriculumEntry& row : curriculumTable) {
-        const ObjectiveRow* objective = findObjective(row.kind);
-        ASSERT_TRUE(objective) << where(row) << " kind " << row.kind;
-        EXPECT_EQ(row.window, objective->window) << where(row);
-        EXPECT_EQ(row.layout == Layout::missing, objective->missingNumberLayout) << where(row);
-    }
+    for (const CurriculumEntry& row : curriculumTable)
+        EXPECT_TRUE(findObjective(row.kind)) << where(row) << " kind " << row.kind;
 }
 
 TEST(Curriculum, EveryRangeIsOrderedAndDivisorsAndCodesHoldNoNought)
@@ -153,13 +149,10 @@ private:
 
 TEST(Curriculum, EveryRowsLimitsAdmitAFullSetOfNewQuestions)
 {
-    int drawn = 0;
     for (const CurriculumEntry& row : curriculumTable) {
         const ObjectiveRow* objective = findObjective(row.kind);
         ASSERT_TRUE(objective) << where(row);
         const GeneratorFn generator = generatorFor(objective->generator);
-        if (!generator)
-            continue;  // a generator still to come
         PracticeSettings s;
         writesettings(s, row);
         SteadyDraws draws;
@@ -169,10 +162,7 @@ TEST(Curriculum, EveryRowsLimitsAdmitAFullSetOfNewQuestions)
             ASSERT_TRUE(outcome.fresh) << where(row) << " question " << q;
             previous = outcome.numbers;
         }
-        ++drawn;
     }
-    EXPECT_GT(drawn, 0);
-    RecordProperty("rowsDrawn", drawn);
 }
 
 TEST(Curriculum, WriteSettingsLeavesWhatARowDoesNotGive)
@@ -193,6 +183,32 @@ TEST(Curriculum, WriteSettingsLeavesWhatARowDoesNotGive)
     EXPECT_EQ(s.maxAnswer, 99);
     EXPECT_EQ(s.scaleFactor, 0.5);
     EXPECT_EQ(s.missingNumberLayout, "False");
+}
+
+TEST(Curriculum, WriteSettingsTakesTheLayoutOfTheRowsKindFromTheCatalogue)
+{
+    const struct {
+        int year, page;
+        std::string_view label;
+        ObjectiveKind kind;
+        const char* layout;
+    } cases[] = {
+        {1, 1, "Label7", 9, "True"},
+        {2, 2, "Label5", 9, "True"},
+        {3, 2, "Label5", 38, "True"},
+        {1, 1, "Label1", 1, "False"},
+        {6, 1, "Label5", 302, "False"},
+    };
+    for (const auto& c : cases) {
+        const auto rows = pageRows(c.year, c.page);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](auto& r) { return r.label == c.label; });
+        ASSERT_NE(row, rows.end()) << c.label;
+        ASSERT_EQ(row->kind, c.kind) << c.label;
+        PracticeSettings s;
+        s.missingNumberLayout = "stale";
+        writesettings(s, *row);
+        EXPECT_EQ(s.missingNumberLayout, c.layout) << c.year << "/" << c.page << " " << c.label;
+    }
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_P(LaunchFromEveryPage, WritesTheRowsSettingsAndOpensItsWindowOnTheWorkedExa
     const PracticeSettings& s = p.settings;
     EXPECT_EQ(s.objectiveNumber, row.kind);
     EXPECT_EQ(s.objectiveCaption, row.caption);
-    EXPECT_EQ(s.missingNumberLayout, row.layout == Layout::missing ? "True" : "False");
+    const ObjectiveRow* objective = findObjective(row.kind);
+    ASSERT_TRUE(objective);
+    EXPECT_EQ(s.missingNumberLayout, objective->missingNumberLayout ? "True" : "False");
     EXPECT_EQ(s.firstNumberMin, expected(row.first.min));
     EXPECT_EQ(s.firstNumberMax, expected(row.first.max));
     EXPECT_EQ(s.secondNumberMin, expected(row.second.min));
@@ -72,8 +74,6 @@ TEST_P(LaunchFromEveryPage, WritesTheRowsSettingsAndOpensItsWindowOnTheWorkedExa
     EXPECT_EQ(clicked.ForeColor, 0x00FFFFFFu);
     EXPECT_FALSE(page.Enabled());
     EXPECT_TRUE(page.Visible());
-    const ObjectiveRow* objective = findObjective(row.kind);
-    ASSERT_TRUE(objective);
     PracticeWindow& w = practiceWindow(p, objective->window);
     EXPECT_TRUE(w.Visible());
     EXPECT_TRUE(w.Enabled());

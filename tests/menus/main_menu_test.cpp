@@ -61,6 +61,8 @@ TEST_F(MainMenu, TheTitleWaitEndsWhenItStartsJustBeforeMidnight)
 
 TEST_F(MainMenu, StartUpGivesTheTeacherOptionsTheirStartValues)
 {
+    p.options = {9, 9, 99, False, False, False, False, True, True, "/elsewhere"};
+    p.placement.resultsPlacementSet = True;
     start();
     const TeacherOptions& o = p.options;
     EXPECT_EQ(o.questionsPerSet, 5);

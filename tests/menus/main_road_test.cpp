@@ -6,7 +6,6 @@
 
 #include "menus/yearmenu.h"
 #include "practice/checkers.h"
-#include "practice/generators.h"
 #include "practice/practicewindow.h"
 #include "practice/resultssheet.h"
 #include "tests/menus/pupil.h"
@@ -39,13 +38,7 @@ TEST(MainRoad, FromStartUpThroughASetToTheResultsAndBackToTheMainMenu)
     EXPECT_FALSE(menu.Enabled());
     YearMenuPage& page = *yearMenuPage(p, 2, 1);
     ASSERT_TRUE(page.Visible());
-    // The first objective of the page whose questions are drawn already.
-    tk::Label* objective = nullptr;
-    for (const CurriculumEntry& row : page.rows())
-        if (const ObjectiveRow* o = findObjective(row.kind); o && generatorFor(o->generator)) {
-            objective = page.objectiveLabel(std::string(row.label));
-            break;
-        }
+    tk::Label* objective = page.objectiveLabel(std::string(page.rows().front().label));
     ASSERT_NE(objective, nullptr);
     ASSERT_TRUE(h.click(*objective));
     EXPECT_FALSE(page.Enabled());

@@ -14,10 +14,7 @@ protected:
         p.pupil.firstName = "Anna";
         p.pupil.surname = "Smith";
         p.settings.objectiveCaption = "Know by heart addition facts for all numbers up to 20";
-        p.options.questionsPerSet = 5;
-        p.options.targetSecondsPerSet = 25;
-        p.options.printCertificateEnabled = True;
-        p.options.blackAndWhiteCertificate = True;
+        setdefaults(p);  // five questions in 25 seconds; the certificate button on, in black and white
         p.set.setSeconds = 12.3;
         p.set.totalTries = 5;
     }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "practice/practicewindow.h"
-#include "tests/practice/practice_launch.h"
+#include "tests/practice/pupil_at_practice.h"
 #include "toolkit/testing/headless.h"
 
 namespace pelorin {
@@ -19,11 +19,11 @@ protected:
     // A two-number objective in the normal order (plain addition), or the missing-number one.
     PracticeWindow& launchForm1(bool missing = false)
     {
-        return testing::launch(p, missing ? 9 : 1, [](PracticeSettings& s) { testing::limits(s, 0, 10, 0, 10, 20); });
+        return testing::launch(p, missing ? 9 : 1, {0, 10, 0, 10, 20});
     }
     PracticeWindow& launchKind(ObjectiveKind kind)
     {
-        return testing::launch(p, kind, [](PracticeSettings& s) { testing::limits(s, 1, 9, 1, 9); });
+        return testing::launch(p, kind, {1, 9, 1, 9});
     }
     PracticeWindow& window(PracticeWindowId id) { return practiceWindow(p, id); }
 

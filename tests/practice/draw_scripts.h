@@ -84,4 +84,22 @@ inline float rFor(double v, double min, double max) { return float((v - min + 0.
 inline float rChoice(int v, int ways) { return float((v - 0.5) / ways); }
 constexpr float low = 0.25f, high = 0.75f;  // a coin of 1 (a swap) and of 2 (no swap)
 
+// A kind of question and the generator it routes to: the id its catalogue row names, and the
+// family's own function the table gives that id.
+struct Route {
+    ObjectiveKind kind;
+    GeneratorId id;
+    GeneratorFn generator;
+};
+
+inline void expectRoutes(const std::vector<Route>& routes)
+{
+    for (const Route& route : routes) {
+        const ObjectiveRow* row = findObjective(route.kind);
+        ASSERT_NE(row, nullptr) << route.kind;
+        EXPECT_EQ(row->generator, route.id) << route.kind;
+        EXPECT_EQ(generatorFor(route.id), route.generator) << route.kind;
+    }
+}
+
 }  // namespace pelorin::testing

@@ -26,13 +26,6 @@ namespace {
 
 constexpr float any = 0.5f;                 // a draw from a one-value range
 
-GeneratorFn decimals(GeneratorId id)
-{
-    GeneratorFn g = decimalGenerator(id);
-    EXPECT_NE(g, nullptr);
-    return g;
-}
-
 PracticeSettings settings(int fmin, int fmax, int smin, int smax, int maxAnswer = 0, int answerBound = 0)
 {
     PracticeSettings s;
@@ -112,7 +105,7 @@ TEST(DecimalGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(decimals(c.id), s, c.previous, draws, c.name);
+        const std::optional<DrawOutcome> drawn = drawScripted(generatorFor(c.id), s, c.previous, draws, c.name);
         if (!drawn)
             continue;
         const DrawOutcome& outcome = *drawn;
@@ -190,7 +183,7 @@ struct Shown {
     long long a, b;  // millionths
 };
 
-// What the Parts say of every question a decimal generator draws, in exact decimals; returns a name for
+// The rules every question of a decimal generator keeps, checked in exact decimals; returns a name for
 // the branch it took (coins and choices), or "" when a rule is broken.
 using Rule = std::function<std::string(const PracticeSettings&, const Shown&, double scaleFactor)>;
 
@@ -357,14 +350,14 @@ TEST(DecimalGenerators, TheScaleFactorStaysUntilTheNextWrite)
 {
     MixingDraws draws{4242, 40000};
     PracticeSettings s = settings(11, 99, 2, 2);
-    decimals(GeneratorId::multiplydecimals)(s, {}, draws);
+    generatorFor(GeneratorId::multiplydecimals)(s, {}, draws);
     const double written = s.scaleFactor;
     EXPECT_TRUE(written == 0.1 || written == 0.01);
     // A decimal generator that does not write it leaves it as it stands.
     for (GeneratorId id : {GeneratorId::additiondecimals, GeneratorId::multiplydecimals2, GeneratorId::dividedecimals2}) {
         PracticeSettings other = settings(1, 99, 2, 2, 20);
         other.scaleFactor = written;
-        decimals(id)(other, {}, draws);
+        generatorFor(id)(other, {}, draws);
         EXPECT_EQ(other.scaleFactor, written);
     }
 }
@@ -375,26 +368,26 @@ TEST(DecimalGenerators, RangesOfMultiplesOf10OnlyEndTheDrawLoop)
     for (GeneratorId id : {GeneratorId::additiondecimals, GeneratorId::subtractiondecimals, GeneratorId::multiplydecimals,
                            GeneratorId::multiplydecimalsby10or100, GeneratorId::dividedecimals}) {
         PracticeSettings s = settings(10, 10, 10, 10, 20);
-        EXPECT_FALSE(decimals(id)(s, {}, draws).fresh) << int(id);
+        EXPECT_FALSE(generatorFor(id)(s, {}, draws).fresh) << int(id);
     }
 }
 
 TEST(DecimalGenerators, TheDecimalKindsRouteToTheirGenerators)
 {
-    const std::map<ObjectiveKind, GeneratorId> kinds{
-        {69, GeneratorId::additiondecimals}, {70, GeneratorId::subtractiondecimals},
-        {81, GeneratorId::multiplydecimals}, {83, GeneratorId::multiplydecimalsby10or100},
-        {85, GeneratorId::multiplydecimals2}, {82, GeneratorId::dividedecimals},
-        {86, GeneratorId::dividedecimals2},
+    const std::vector<Route> routes{
+        {69, GeneratorId::additiondecimals, additiondecimals},
+        {70, GeneratorId::subtractiondecimals, subtractiondecimals},
+        {81, GeneratorId::multiplydecimals, multiplydecimals},
+        {83, GeneratorId::multiplydecimalsby10or100, multiplydecimalsby10or100},
+        {85, GeneratorId::multiplydecimals2, multiplydecimals2},
+        {82, GeneratorId::dividedecimals, dividedecimals},
+        {86, GeneratorId::dividedecimals2, dividedecimals2},
     };
+    ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
     std::set<GeneratorFn> distinct;
-    for (const auto& [kind, id] : kinds) {
-        ASSERT_NE(findObjective(kind), nullptr) << kind;
-        EXPECT_EQ(findObjective(kind)->generator, id) << kind;
-        EXPECT_EQ(generatorFor(id), decimals(id)) << kind;
-        distinct.insert(decimals(id));
-    }
-    EXPECT_EQ(distinct.size(), kinds.size());
+    for (const Route& route : routes)
+        distinct.insert(route.generator);
+    EXPECT_EQ(distinct.size(), routes.size());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -28,14 +27,6 @@ PracticeSettings settings(int fmin, int fmax, int smin, int smax, double scale =
     s.secondNumberMin = std::int16_t(smin), s.secondNumberMax = std::int16_t(smax);
     s.scaleFactor = scale;
     return s;
-}
-
-GeneratorFn generator(GeneratorId id)
-{
-    const GeneratorFn g = divisionGenerator(id);
-    if (!g)
-        throw std::logic_error("no division generator for this id");
-    return g;
 }
 
 struct ScriptedCase {
@@ -98,7 +89,7 @@ TEST(DivisionGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generator(c.generator), s, c.previous, draws, c.name);
+        const std::optional<DrawOutcome> drawn = drawScripted(generatorFor(c.generator), s, c.previous, draws, c.name);
         if (!drawn)
             continue;
         const DrawOutcome& outcome = *drawn;
@@ -205,7 +196,7 @@ TEST(DivisionGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAndNeverR
     int rows = 0;
     for (const CurriculumEntry& row : curriculumTable) {
         const ObjectiveRow* objective = findObjective(row.kind);
-        if (!objective || !divisionGenerator(objective->generator))
+        if (!objective || objective->checker != CheckerId::divisioncheck)
             continue;
         ++rows;
         PracticeSettings s = staleSettings();
@@ -219,7 +210,7 @@ TEST(DivisionGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAndNeverR
         QuestionNumbers previous;
         Questions seen;
         for (int i = 0; i < count; ++i) {
-            const DrawOutcome outcome = generator(id)(s, previous, draws);
+            const DrawOutcome outcome = generatorFor(id)(s, previous, draws);
             const QuestionNumbers& q = outcome.numbers;
             ASSERT_TRUE(outcome.fresh) << name;
             ASSERT_TRUE(allowed.count({q.first, q.second})) << name << ": " << q.first << " / " << q.second;
@@ -250,14 +241,14 @@ TEST(DivisionGenerators, ADivisorOfZeroIsNeverPosed)
         PracticeSettings some = settings(1, 9, 0, 2, 10);
         QuestionNumbers previous;
         for (int i = 0; i < 300; ++i) {
-            const DrawOutcome outcome = generator(id)(some, previous, draws);
+            const DrawOutcome outcome = generatorFor(id)(some, previous, draws);
             ASSERT_TRUE(outcome.fresh) << name;
             ASSERT_NO_FATAL_FAILURE(expectSound(outcome.numbers, id, name));
             previous = outcome.numbers;
         }
         // A range of nothing but 0 admits no question; the draw loop ends and still poses none by 0.
         PracticeSettings onlyZero = settings(1, 9, 0, 0, 10);
-        const DrawOutcome outcome = generator(id)(onlyZero, {}, draws);
+        const DrawOutcome outcome = generatorFor(id)(onlyZero, {}, draws);
         EXPECT_NE(outcome.numbers.second, 0) << name;
         EXPECT_EQ(outcome.fresh, id == G::halvesupto200) << name;
     }
@@ -270,7 +261,7 @@ TEST(DivisionGenerators, DivideByOneOrTenOnlyPosesMultiplesOfTenByOneOrTen)
     QuestionNumbers previous;
     std::set<double> divisors;
     for (int i = 0; i < 500; ++i) {
-        const QuestionNumbers q = generator(GeneratorId::div1and10)(codes, previous, draws).numbers;
+        const QuestionNumbers q = generatorFor(GeneratorId::div1and10)(codes, previous, draws).numbers;
         ASSERT_TRUE(q.second == 1 || q.second == 10) << q.second;
         ASSERT_TRUE(std::fmod(q.first, 10) == 0 && q.first >= 10 && q.first <= 90) << q.first;
         divisors.insert(q.second);
@@ -282,18 +273,21 @@ TEST(DivisionGenerators, DivideByOneOrTenOnlyPosesMultiplesOfTenByOneOrTen)
 TEST(DivisionGenerators, TheKindsRouteToTheirGenerators)
 {
     using G = GeneratorId;
-    const std::map<ObjectiveKind, GeneratorId> routes = {
-        {4, G::division}, {28, G::division}, {80, G::halvesupto200}, {31, G::divmultof10by2},
-        {61, G::divmultof20by2}, {48, G::divmult100by2}, {27, G::div2and10}, {47, G::div3and4},
-        {45, G::div2and5and10}, {60, G::div2345and10}, {30, G::div1and10}, {43, G::divmult100by10or100},
-        {84, G::divmult100by10or100},
+    const std::vector<Route> routes{
+        {4, G::division, division}, {28, G::division, division}, {80, G::halvesupto200, halvesupto200},
+        {31, G::divmultof10by2, divmultof10by2}, {61, G::divmultof20by2, divmultof20by2},
+        {48, G::divmult100by2, divmult100by2}, {27, G::div2and10, div2and10}, {47, G::div3and4, div3and4},
+        {45, G::div2and5and10, div2and5and10}, {60, G::div2345and10, div2345and10}, {30, G::div1and10, div1and10},
+        {43, G::divmult100by10or100, divmult100by10or100}, {84, G::divmult100by10or100, divmult100by10or100},
     };
-    for (const auto& [kind, id] : routes) {
-        const ObjectiveRow* row = findObjective(kind);
-        ASSERT_TRUE(row) << kind;
-        EXPECT_EQ(row->generator, id) << kind;
-        EXPECT_STREQ(row->sign, divisionSign) << kind;
-        EXPECT_NE(generatorFor(id), nullptr) << kind;
+    std::size_t familyRows = 0;
+    for (const ObjectiveRow& row : objectiveCatalogue())
+        familyRows += row.checker == CheckerId::divisioncheck;
+    EXPECT_EQ(familyRows, routes.size()) << "every whole-number division kind is routed here";
+    ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
+    for (const Route& route : routes) {
+        EXPECT_EQ(findObjective(route.kind)->checker, CheckerId::divisioncheck) << route.kind;
+        EXPECT_STREQ(findObjective(route.kind)->sign, divisionSign) << route.kind;
     }
 }
 

@@ -37,23 +37,28 @@ PracticeSettings settings(int fmin, int fmax, int smin = 0, int smax = 0, double
 GeneratorFn generatorOf(ObjectiveKind kind)
 {
     const ObjectiveRow* row = findObjective(kind);
-    return row ? doublesAndListsGenerator(row->generator) : nullptr;
+    return row ? generatorFor(row->generator) : nullptr;
 }
 
 const std::vector<ObjectiveKind> familyKinds{5, 10, 6, 51, 73, 24, 41, 58, 7, 11, 33, 74, 32, 12, 34, 75};
 
 TEST(DoublesAndListsGenerators, EachKindRoutesToItsOwnGeneratorAndNoOther)
 {
+    const std::map<ObjectiveKind, GeneratorFn> ownGenerator{
+        {5, additiondoubles}, {10, doubles_mults_up_to}, {6, additionneardoubles}, {51, additionneardoubles2},
+        {73, addneardoublesY6}, {24, subsmalldifference}, {41, subsmalldiffmult100}, {58, subsmalldiffmultof1000},
+        {7, addition9or11}, {11, addition9or11or19or21}, {33, addition9or11or19or21or29or31},
+        {74, add_decimals_11_19_21_29_31}, {32, subtraction9or11}, {12, subtraction9or11or19or21},
+        {34, subtraction9or11or19or21or29or31}, {75, sub_decimals_11_19_21_29_31},
+    };
     std::set<GeneratorFn> distinct;
     for (ObjectiveKind kind : familyKinds) {
         const GeneratorFn g = generatorOf(kind);
         ASSERT_NE(g, nullptr) << kind;
-        EXPECT_EQ(generatorFor(findObjective(kind)->generator), g) << kind;
+        EXPECT_EQ(g, ownGenerator.at(kind)) << kind;
         distinct.insert(g);
     }
     EXPECT_EQ(distinct.size(), familyKinds.size());
-    EXPECT_EQ(doublesAndListsGenerator(GeneratorId::addition), nullptr);
-    EXPECT_EQ(doublesAndListsGenerator(GeneratorId::multiplication), nullptr);
 }
 
 // Each case: the kind, its settings, the previous question, the r values in the order the draws take

@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -27,14 +26,6 @@ PracticeSettings settings(int fmin, int fmax, int smin, int smax, double scale =
     s.secondNumberMin = std::int16_t(smin), s.secondNumberMax = std::int16_t(smax);
     s.scaleFactor = scale, s.maxAnswer = std::int16_t(maxAnswer);
     return s;
-}
-
-GeneratorFn generator(GeneratorId id)
-{
-    const GeneratorFn g = multiplicationGenerator(id);
-    if (!g)
-        throw std::logic_error("no multiplication generator for this id");
-    return g;
 }
 
 struct ScriptedCase {
@@ -104,7 +95,7 @@ TEST(MultiplicationGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generator(c.generator), s, c.previous, draws, c.name);
+        const std::optional<DrawOutcome> drawn = drawScripted(generatorFor(c.generator), s, c.previous, draws, c.name);
         if (!drawn)
             continue;
         const DrawOutcome& outcome = *drawn;
@@ -187,7 +178,7 @@ TEST(MultiplicationGenerators, TheUnitsRulePairsEachNumberOnlyWithFactorsThatCro
     std::map<double, std::set<double>> partners;  // drawn number (11 to 44): the factors it met
     QuestionNumbers previous;
     for (int i = 0; i < 3000; ++i) {
-        const QuestionNumbers q = generator(GeneratorId::mult2345nocross10)(s, previous, draws).numbers;
+        const QuestionNumbers q = generatorFor(GeneratorId::mult2345nocross10)(s, previous, draws).numbers;
         const auto [drawn, factor] = q.first > q.second ? Pair{q.first, q.second} : Pair{q.second, q.first};
         partners[drawn].insert(factor);
         previous = q;
@@ -220,7 +211,7 @@ TEST(MultiplicationGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAnd
     int rows = 0;
     for (const CurriculumEntry& row : curriculumTable) {
         const ObjectiveRow* objective = findObjective(row.kind);
-        if (!objective || !multiplicationGenerator(objective->generator))
+        if (!objective || objective->checker != CheckerId::multiplicationcheck)
             continue;
         ++rows;
         PracticeSettings s = staleSettings();
@@ -233,7 +224,7 @@ TEST(MultiplicationGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAnd
         QuestionNumbers previous;
         Questions seen;
         for (int i = 0; i < count; ++i) {
-            const DrawOutcome outcome = generator(id)(s, previous, draws);
+            const DrawOutcome outcome = generatorFor(id)(s, previous, draws);
             const QuestionNumbers& q = outcome.numbers;
             ASSERT_TRUE(outcome.fresh) << row.caption;
             ASSERT_TRUE(allowed.count({q.first, q.second})) << row.caption << ": " << q.first << " x " << q.second;
@@ -253,18 +244,23 @@ TEST(MultiplicationGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAnd
 TEST(MultiplicationGenerators, TheKindsRouteToTheirGenerators)
 {
     using G = GeneratorId;
-    const std::map<ObjectiveKind, GeneratorId> routes = {
-        {3, G::multiplication}, {26, G::multiplication}, {72, G::mult2dig10by3dig100}, {71, G::squaring},
-        {63, G::multwithmaxanswer}, {50, G::mult2345nocross10}, {25, G::mult2and10}, {46, G::mult3and4},
-        {44, G::mult2and5and10}, {59, G::mult2345or10}, {49, G::mult10by2or3or4or5or10}, {29, G::mult1and10},
-        {62, G::multby10and100}, {42, G::mult1and10and100},
+    const std::vector<Route> routes{
+        {3, G::multiplication, multiplication}, {26, G::multiplication, multiplication},
+        {72, G::mult2dig10by3dig100, mult2dig10by3dig100}, {71, G::squaring, squaring},
+        {63, G::multwithmaxanswer, multwithmaxanswer}, {50, G::mult2345nocross10, mult2345nocross10},
+        {25, G::mult2and10, mult2and10}, {46, G::mult3and4, mult3and4}, {44, G::mult2and5and10, mult2and5and10},
+        {59, G::mult2345or10, mult2345or10}, {49, G::mult10by2or3or4or5or10, mult10by2or3or4or5or10},
+        {29, G::mult1and10, mult1and10}, {62, G::multby10and100, multby10and100},
+        {42, G::mult1and10and100, mult1and10and100},
     };
-    for (const auto& [kind, id] : routes) {
-        const ObjectiveRow* row = findObjective(kind);
-        ASSERT_TRUE(row) << kind;
-        EXPECT_EQ(row->generator, id) << kind;
-        EXPECT_STREQ(row->sign, "x") << kind;
-        EXPECT_NE(generatorFor(id), nullptr) << kind;
+    std::size_t familyRows = 0;
+    for (const ObjectiveRow& row : objectiveCatalogue())
+        familyRows += row.checker == CheckerId::multiplicationcheck;
+    EXPECT_EQ(familyRows, routes.size()) << "every whole-number multiplication kind is routed here";
+    ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
+    for (const Route& route : routes) {
+        EXPECT_EQ(findObjective(route.kind)->checker, CheckerId::multiplicationcheck) << route.kind;
+        EXPECT_STREQ(findObjective(route.kind)->sign, "x") << route.kind;
     }
 }
 
@@ -272,9 +268,9 @@ TEST(MultiplicationGenerators, SettingsThatAdmitNoQuestionEndTheDrawLoop)
 {
     MixingDraws draws{3107};
     PracticeSettings overMax = settings(50, 60, 2, 5, 1, 99);
-    EXPECT_FALSE(generator(GeneratorId::multwithmaxanswer)(overMax, {}, draws).fresh);
+    EXPECT_FALSE(generatorFor(GeneratorId::multwithmaxanswer)(overMax, {}, draws).fresh);
     PracticeSettings noSmallUnits = settings(15, 19, 0, 0);
-    EXPECT_FALSE(generator(GeneratorId::mult2345nocross10)(noSmallUnits, {}, draws).fresh);
+    EXPECT_FALSE(generatorFor(GeneratorId::mult2345nocross10)(noSmallUnits, {}, draws).fresh);
 }
 
 }  // namespace

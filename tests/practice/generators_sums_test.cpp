@@ -45,13 +45,6 @@ std::vector<float> close(int decade, std::initializer_list<int> offsets)
     return rs;
 }
 
-GeneratorFn sums(GeneratorId id)
-{
-    GeneratorFn g = sumGenerator(id);
-    EXPECT_NE(g, nullptr);
-    return g;
-}
-
 PracticeSettings ranges(std::array<int, 8> r, int maxAnswer = 0)
 {
     PracticeSettings s;
@@ -106,7 +99,7 @@ TEST(SumGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
         ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(sums(c.id), s, c.previous, draws, c.name);
+        const std::optional<DrawOutcome> drawn = drawScripted(generatorFor(c.id), s, c.previous, draws, c.name);
         if (!drawn)
             continue;
         const DrawOutcome& outcome = *drawn;
@@ -202,26 +195,26 @@ TEST(SumGenerators, RangesThatAdmitNoSumEndTheDrawLoop)
 {
     MixingDraws draws{777, 50000};
     PracticeSettings three = ranges({6, 9, 6, 9, 6, 9}, 10);
-    EXPECT_FALSE(sums(GeneratorId::Form2_addition)(three, {}, draws).fresh);
+    EXPECT_FALSE(generatorFor(GeneratorId::Form2_addition)(three, {}, draws).fresh);
     PracticeSettings four = ranges({6, 9, 6, 9, 6, 9, 6, 9}, 10);
-    EXPECT_FALSE(sums(GeneratorId::Form3_addition)(four, {}, draws).fresh);
+    EXPECT_FALSE(generatorFor(GeneratorId::Form3_addition)(four, {}, draws).fresh);
 }
 
 TEST(SumGenerators, TheKindsOfTheSecondAndThirdWindowsRouteToTheirGenerators)
 {
-    const std::map<ObjectiveKind, GeneratorId> kinds{
-        {201, GeneratorId::Form2_addition}, {202, GeneratorId::Form2_addition3mults10},
-        {203, GeneratorId::Form2_addition3mults100}, {301, GeneratorId::Form3_addition},
-        {302, GeneratorId::Form3_addition4mults10}, {303, GeneratorId::Form3_addition4close},
+    const std::vector<Route> routes{
+        {201, GeneratorId::Form2_addition, Form2_addition},
+        {202, GeneratorId::Form2_addition3mults10, Form2_addition3mults10},
+        {203, GeneratorId::Form2_addition3mults100, Form2_addition3mults100},
+        {301, GeneratorId::Form3_addition, Form3_addition},
+        {302, GeneratorId::Form3_addition4mults10, Form3_addition4mults10},
+        {303, GeneratorId::Form3_addition4close, Form3_addition4close},
     };
+    ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
     std::set<GeneratorFn> distinct;
-    for (const auto& [kind, id] : kinds) {
-        ASSERT_NE(findObjective(kind), nullptr) << kind;
-        EXPECT_EQ(findObjective(kind)->generator, id) << kind;
-        EXPECT_EQ(generatorFor(id), sums(id)) << kind;
-        distinct.insert(sums(id));
-    }
-    EXPECT_EQ(distinct.size(), kinds.size());
+    for (const Route& route : routes)
+        distinct.insert(route.generator);
+    EXPECT_EQ(distinct.size(), routes.size());
 }
 
 }  // namespace

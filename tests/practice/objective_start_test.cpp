@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "practice/practicewindow.h"
-#include "tests/practice/practice_launch.h"
+#include "tests/practice/pupil_at_practice.h"
 #include "toolkit/testing/headless.h"
 
 namespace pelorin {
@@ -65,7 +65,7 @@ TEST_F(ObjectiveStart, LongerRowsCentreTheirMiddleAndNeverTakeTheMissingNumberOr
 
 TEST_F(ObjectiveStart, WorkedExampleInTheObjectivesWindowAndEveryWindowReady)
 {
-    PracticeWindow& w = testing::launch(p, 9, [](PracticeSettings& s) { testing::limits(s, 1, 9, 10, 10); });
+    PracticeWindow& w = testing::launch(p, 9, {1, 9, 10, 10});
     Form1& f1 = p.instance<Form1>();
     ASSERT_EQ(&w, &f1);
     EXPECT_TRUE(p.isLoaded<Form2>() && p.isLoaded<Form3>());
@@ -81,7 +81,7 @@ TEST_F(ObjectiveStart, WorkedExampleInTheObjectivesWindowAndEveryWindowReady)
     EXPECT_LT(f1.lblEquals.Left, f1.lblNum2.Left);
     EXPECT_EQ(p.instance<Form2>().txtAnswer.Left, 0) << "the other rows are not moved";
 
-    testing::launch(p, 201, [](PracticeSettings& s) { testing::limits(s, 1, 9, 1, 9); });
+    testing::launch(p, 201, {1, 9, 1, 9});
     Form2& f2 = p.instance<Form2>();
     EXPECT_EQ(f2.lblNum1.Caption + f2.lblOpp.Caption + f2.lblNum2.Caption + f2.lblOpp2.Caption + f2.lblNum3.Caption +
                   f2.lblEquals.Caption + f2.txtAnswer.Text,

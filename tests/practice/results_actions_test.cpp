@@ -10,7 +10,7 @@
 #include "practice/practicewindow.h"
 #include "practice/results_file.h"
 #include "practice/resultssheet.h"
-#include "tests/practice/practice_launch.h"
+#include "tests/practice/pupil_at_practice.h"
 #include "toolkit/files.h"
 #include "toolkit/testing/headless.h"
 
@@ -216,6 +216,24 @@ TEST_F(ResultsActions, SaveResultsThatFailsSaysSoAndLeavesNoFile)
     // Nothing half-written is left, not even a temporary file beside the folder that refused it.
     EXPECT_EQ(filesIn(results), std::vector<std::string>{"a-folder"});
     EXPECT_TRUE(filesIn(results / "a-folder").empty());
+}
+
+TEST_F(ResultsActions, ASaveAsDialogThatCannotBeShownSaysTheResultsAreNotSaved)
+{
+    p.setFileDialog(nullptr);  // no dialog at all: showing it fails
+    face.answer(tk::MsgAnswer::Ok);
+    saveresults(p, sampleText, built);
+    expectOneBox("Your results have not been saved.", "Pelorin");
+    EXPECT_TRUE(filesIn(results).empty());
+}
+
+// A test that forgot to script the dialog's answer fails with the script's own message; the
+// program's failure message never stands in for it.
+TEST_F(ResultsActions, AnUnscriptedSaveAsFailsTheTestInsteadOfShowingTheProgramsMessage)
+{
+    EXPECT_THROW(saveresults(p, sampleText, built), tk::testing::ScriptError);
+    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(filesIn(results).empty());
 }
 
 TEST_F(ResultsActions, SaveResultsDoesNothingWhenSavingIsOffOrAutomatic)

@@ -43,6 +43,23 @@ TEST(ResultsFileName, NamePiecesAreMadeSafe)
         {"a:b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
         {"tab\there\x7F", "tab_here_"},
         {"c1\xC2\x85", "c1_"},
+        {"\xE6\x9D\x8E \xF0\x9F\x98\x80", "\xE6\x9D\x8E \xF0\x9F\x98\x80"},  // any well-formed letter or sign stays
+        // Invisible format characters: zero-width space, right-to-left override, byte-order mark,
+        // soft hyphen, word joiner, a tag character.
+        {"a\xE2\x80\x8B" "b", "a_b"},
+        {"\xE2\x80\xAEtxt.exe", "_txt.exe"},
+        {"\xEF\xBB\xBFName", "_Name"},
+        {"soft\xC2\xADhyphen", "soft_hyphen"},
+        {"a\xE2\x81\xA0" "b", "a_b"},
+        {"tag\xF3\xA0\x80\xA1", "tag_"},
+        // Bytes that are not well-formed UTF-8 become one "_" each: a stray byte, a cut-off
+        // character, an overlong "/", a surrogate, a code past U+10FFFF.
+        {"bad\xFF" "byte", "bad_byte"},
+        {"cut\xC3", "cut_"},
+        {"\xE2\x80", "__"},
+        {"\xC0\xAF", "__"},
+        {"\xED\xA0\x80", "___"},
+        {"\xF4\x90\x80\x80", "____"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(safenamepiece(c.typed), c.safe) << c.typed;

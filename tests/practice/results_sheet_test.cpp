@@ -4,7 +4,7 @@
 #include "menus/yearmenu.h"
 #include "practice/practicewindow.h"
 #include "practice/resultssheet.h"
-#include "tests/practice/practice_launch.h"
+#include "tests/practice/pupil_at_practice.h"
 #include "toolkit/testing/headless.h"
 
 namespace pelorin {

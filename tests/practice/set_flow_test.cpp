@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "menus/yearmenu.h"
-#include "practice/generators.h"
 #include "practice/practicewindow.h"
 #include "practice/resultssheet.h"
-#include "tests/practice/practice_launch.h"
+#include "tests/practice/pupil_at_practice.h"
 #include "toolkit/numtext.h"
 #include "toolkit/testing/headless.h"
 
@@ -16,7 +15,6 @@ namespace pelorin {
 namespace {
 
 using testing::launch;
-using testing::limits;
 
 class SetFlow : public ::testing::Test {
 protected:
@@ -93,7 +91,7 @@ const std::vector<std::string> praises = {"Well done!", "Excellent!", "Brilliant
 
 TEST_F(SetFlow, AdditionSetRunsFromCountdownToResultsSheet)
 {
-    Form1& w = static_cast<Form1&>(launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); }));
+    Form1& w = static_cast<Form1&>(launch(p, 1, {0, 10, 0, 10, 20}));
     EXPECT_FALSE(p.instance<frmY2menu>().Enabled());  // the window's load disabled the year's first page
 
     // The first question is scripted: 5 + 3, no swap, then the praise "Brilliant!".
@@ -166,12 +164,11 @@ TEST_F(SetFlow, AdditionSetRunsFromCountdownToResultsSheet)
     EXPECT_TRUE(w.cmdQuit.Enabled);
 }
 
-// Every kind of question of Form1 that has a generator plays a whole set; the table covers plain,
-// scaled, decimal and missing-number rows.
+// A whole set plays to the results sheet; the table covers plain, scaled, decimal and missing-number
+// rows, and the windows of three and four numbers.
 struct KindCase {
     ObjectiveKind kind;
-    int min1, max1, min2, max2, maxAnswer, answerBound;
-    double scale;
+    testing::Limits limits;
 };
 
 class WholeSet : public SetFlow, public ::testing::WithParamInterface<KindCase> {};
@@ -181,11 +178,7 @@ TEST_P(WholeSet, PlaysToTheResultsSheet)
     const KindCase c = GetParam();
     const ObjectiveRow* row = findObjective(c.kind);
     ASSERT_NE(row, nullptr);
-    if (!generatorFor(row->generator))
-        GTEST_SKIP() << "no generator yet for objective " << c.kind;
-    PracticeWindow& w = launch(p, c.kind, [&](PracticeSettings& s) {
-        limits(s, c.min1, c.max1, c.min2, c.max2, c.maxAnswer, c.answerBound, c.scale);
-    });
+    PracticeWindow& w = launch(p, c.kind, c.limits);
     playSet(w, 5);
     EXPECT_FALSE(w.Visible());
     EXPECT_EQ(p.set.totalTries, 5) << "every answer was right at the first try";
@@ -200,18 +193,18 @@ TEST_P(WholeSet, PlaysToTheResultsSheet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WholeSet,
-                         ::testing::Values(KindCase{1, 0, 10, 0, 10, 20, 0, 1},     // addition
-                                           KindCase{2, 0, 20, 0, 20, 0, 0, 1},      // subtraction
-                                           KindCase{20, 1, 9, 1, 9, 100, 0, 10},    // scaled: tens
-                                           KindCase{78, 1, 9, 1, 9, 1, 0, 0.01},    // scaled decimals
-                                           KindCase{9, 1, 9, 10, 10, 10, 0, 1},     // missing number
-                                           KindCase{201, 1, 9, 1, 9, 30, 0, 1},     // three numbers
-                                           KindCase{301, 1, 9, 1, 9, 40, 0, 1}),    // four numbers
+                         ::testing::Values(KindCase{1, {0, 10, 0, 10, 20, 0, 1}},     // addition
+                                           KindCase{2, {0, 20, 0, 20, 0, 0, 1}},      // subtraction
+                                           KindCase{20, {1, 9, 1, 9, 100, 0, 10}},    // scaled: tens
+                                           KindCase{78, {1, 9, 1, 9, 1, 0, 0.01}},    // scaled decimals
+                                           KindCase{9, {1, 9, 10, 10, 10, 0, 1}},     // missing number
+                                           KindCase{201, {1, 9, 1, 9, 30, 0, 1}},     // three numbers
+                                           KindCase{301, {1, 9, 1, 9, 40, 0, 1}}),    // four numbers
                          [](const auto& info) { return "kind" + std::to_string(info.param.kind); });
 
 TEST_F(SetFlow, WrongAnswersKeepTheQuestionUntilItIsRight)
 {
-    PracticeWindow& w = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
     h.random().queue({5.5f / 11, 3.5f / 11, 0.75f});
     ASSERT_TRUE(h.click(w.CmdPlay));
     for (const char* wrong : {"9", "   ", "1E999"}) {
@@ -249,9 +242,36 @@ TEST_F(SetFlow, WrongAnswersKeepTheQuestionUntilItIsRight)
               std::string::npos);
 }
 
+// The tries of a question and the set's total are 16-bit counts: they stop at the largest value they
+// hold, so the results line keeps its count and the set never passes for one without mistakes.
+TEST_F(SetFlow, TriesStopAtTheLargestCountInsteadOfWrappingRound)
+{
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
+    ASSERT_TRUE(h.key(w, tk::Key::Enter));  // the green button: question 1
+    p.set.tries[1] = 32766;                  // a pupil who has tried 32,765 times already
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        answer(w, "-1");
+        EXPECT_EQ(p.set.tries[1], 32767) << wrong;
+    }
+    answer(w, rightAnswer(w));
+    playSet(w, 4);
+    EXPECT_EQ(p.set.tries[1], 32767);
+    EXPECT_EQ(p.set.totalTries, 32767);
+    frmList& sheet = p.instance<frmList>();
+    ASSERT_TRUE(sheet.Visible());
+    EXPECT_NE(sheet.resultsText.find(" 32767 tries\r\n"), std::string::npos);
+    EXPECT_NE(sheet.resultsText.find("made mistakes"), std::string::npos);
+
+    h.answer(tk::MsgAnswer::Ok);
+    ASSERT_TRUE(h.click(sheet.cmdCertificate));
+    ASSERT_FALSE(p.msgBoxLog().empty());
+    EXPECT_EQ(p.msgBoxLog().back().prompt, "You must get all of the questions right to get a certificate.");
+    EXPECT_TRUE(h.printer().documents().empty());
+}
+
 TEST_F(SetFlow, BlanksAreReadAsNought)
 {
-    PracticeWindow& w = launch(p, 2, [](PracticeSettings& s) { limits(s, 7, 7, 7, 7); });
+    PracticeWindow& w = launch(p, 2, {7, 7, 7, 7});
     ASSERT_TRUE(h.click(w.CmdPlay));
     EXPECT_EQ(w.lblNum1.Caption + w.lblOpp.Caption + w.lblNum2.Caption, "7-7");
     answer(w, "  ");
@@ -260,7 +280,7 @@ TEST_F(SetFlow, BlanksAreReadAsNought)
 
 TEST_F(SetFlow, CloseBoxInTheMiddleOfASetAndTheNextLaunch)
 {
-    PracticeWindow& w = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
     w.CmdFontInc.BackColor = 0x00FF0000;  // a display choice, lost with the unload
     playQuestion(w);
     ASSERT_TRUE(h.key(w, tk::Key::Enter));
@@ -273,7 +293,7 @@ TEST_F(SetFlow, CloseBoxInTheMiddleOfASetAndTheNextLaunch)
     EXPECT_EQ(w.awaitingCorrectAnswer, False);
     EXPECT_TRUE(p.instance<frmY2menu>().Enabled());
 
-    PracticeWindow& again = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    PracticeWindow& again = launch(p, 1, {0, 10, 0, 10, 20});
     EXPECT_EQ(&again, &w);
     EXPECT_TRUE(w.cmdQuit.Enabled);
     EXPECT_EQ(w.CmdFontInc.BackColor, tk::colours::buttonFace);
@@ -289,13 +309,13 @@ TEST_F(SetFlow, CloseBoxInTheMiddleOfASetAndTheNextLaunch)
 
 TEST_F(SetFlow, BackToLearningObjectivesOnlyBeforeTheSetStarts)
 {
-    PracticeWindow& w = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
     ASSERT_TRUE(h.click(w.cmdQuit));
     EXPECT_FALSE(w.Visible());
     EXPECT_TRUE(w.loaded());
     EXPECT_TRUE(p.instance<frmY2menu>().Enabled());
 
-    launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    launch(p, 1, {0, 10, 0, 10, 20});
     ASSERT_TRUE(h.click(w.CmdPlay));
     EXPECT_FALSE(h.click(w.cmdQuit));
     EXPECT_TRUE(w.Visible());
@@ -303,14 +323,14 @@ TEST_F(SetFlow, BackToLearningObjectivesOnlyBeforeTheSetStarts)
 
 TEST_F(SetFlow, ANewSetLengthTakesEffectAtTheNextSet)
 {
-    PracticeWindow& w = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
     playSet(w, 5);
     ASSERT_EQ(p.msgBoxLog().size(), 1u);
     ASSERT_TRUE(h.close(p.instance<frmList>()));
 
     p.options.questionsPerSet = 10;
     p.options.targetSecondsPerSet = 50;
-    launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    launch(p, 1, {0, 10, 0, 10, 20});
     EXPECT_TRUE(w.Enabled());
     playSet(w, 9);
     EXPECT_EQ(p.msgBoxLog().size(), 1u) << "nine questions do not end a set of ten";
@@ -322,7 +342,7 @@ TEST_F(SetFlow, ANewSetLengthTakesEffectAtTheNextSet)
 
 TEST_F(SetFlow, CountdownEndsOnTimeAcrossMidnight)
 {
-    PracticeWindow& w = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
     h.clock().setSecondsOfDay(86399.0);
     const double start = h.clock().monotonic();
     ASSERT_TRUE(h.click(w.CmdPlay));
@@ -335,7 +355,7 @@ TEST_F(SetFlow, CountdownEndsOnTimeAcrossMidnight)
 
 TEST_F(SetFlow, AQuestionAnsweredAfterMidnightAddsItsTrueSeconds)
 {
-    PracticeWindow& w = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
     h.clock().setSecondsOfDay(86390.0);
     ASSERT_TRUE(h.click(w.CmdPlay));
     ASSERT_GT(w.questionShownTime, 86390.0);
@@ -347,7 +367,7 @@ TEST_F(SetFlow, AQuestionAnsweredAfterMidnightAddsItsTrueSeconds)
 
 TEST_F(SetFlow, AKindWithoutARowInTheWindowShowsNoQuestion)
 {
-    PracticeWindow& w = launch(p, 1, [](PracticeSettings& s) { limits(s, 0, 10, 0, 10, 20); });
+    PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
     p.settings.objectiveNumber = 201;  // a Form2 kind reaching Form1's handlers
     ASSERT_TRUE(h.click(w.CmdPlay));
     // Nothing starts: the window keeps its green button and its display buttons.

@@ -20,7 +20,6 @@
 #include "menus/yearmenu.h"
 #include "practice/catalogue.h"
 #include "practice/checkers.h"
-#include "practice/generators.h"
 #include "practice/practicewindow.h"
 #include "practice/resultssheet.h"
 #include "smoke_util.h"
@@ -262,7 +261,7 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
     const ObjectiveRow* objectiveRow = nullptr;
     for (std::size_t i = 0; i < page.rows().size() && !objective; ++i) {
         const ObjectiveRow* row = findObjective(page.rows()[i].kind);
-        if (row && row->window == PracticeWindowId::Form1 && !row->missingNumberLayout && generatorFor(row->generator)) {
+        if (row && row->window == PracticeWindowId::Form1 && !row->missingNumberLayout) {
             objective = page.objectiveLabels()[i].get();
             objectiveRow = row;
         }

@@ -2,10 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 #include "toolkit/numtext.h"
 
 namespace tk::testing {
+
+ScriptError::ScriptError(std::string message) : message_(std::move(message))
+{
+    std::cerr << "script error: " << message_ << std::endl;
+}
 
 DateTime VirtualClock::now()
 {

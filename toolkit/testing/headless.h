@@ -162,9 +162,16 @@ private:
     int ended_ = 0;
 };
 
-// What a failing script throws: the test fails with this message.
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// What a failing script throws: the test fails with this message. Like ProgramEnded it derives from
+// nothing, so no catch of the program's own code can mistake a test's missing answer for a failure
+// the program reports. The message also goes to the error stream at once, where the test's output
+// shows it whoever ends up catching the throw.
+struct ScriptError {
+    explicit ScriptError(std::string message);
+    const char* what() const noexcept { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 }  // namespace tk::testing

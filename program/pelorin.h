@@ -1,8 +1,12 @@
-// The pelorin program object: its module-wide state, shared by the practice windows and the menus.
+// The pelorin program object: its module-wide state, shared by the practice windows and the menus,
+// and the one thing practice asks of the menus. This floor knows only the toolkit; practice builds
+// on it, and the menus build on practice.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "toolkit/program.h"
@@ -32,6 +36,9 @@ struct PracticeSettings {
 // One set's questions, indexed 0 to 25 and used from 1.
 struct SetRecord {
     static constexpr int size = 26;
+    // The tries of a question and the set's total stop here instead of wrapping round, which would
+    // lose the count and let a set full of mistakes pass for one without.
+    static constexpr std::int16_t mostTries = std::numeric_limits<std::int16_t>::max();
     std::array<double, size> firstNumber{}, secondNumber{}, thirdNumber{}, fourthNumber{};
     std::array<double, size> correctAnswer{}, typedAnswer{};
     std::array<std::int16_t, size> tries{};
@@ -40,17 +47,18 @@ struct SetRecord {
     std::int16_t totalTries = 0;
 };
 
+// Every run starts from these values: nothing is kept between runs.
 struct TeacherOptions {
-    std::int16_t questionsPerSet = 0;
-    std::int16_t targetSecondsPerQuestion = 0;
-    std::int16_t targetSecondsPerSet = 0;
-    std::int16_t printResultsEnabled = False;
-    std::int16_t printCertificateEnabled = False;
-    std::int16_t blackAndWhiteCertificate = False;
-    std::int16_t manualSave = False;
+    std::int16_t questionsPerSet = 5;
+    std::int16_t targetSecondsPerQuestion = 5;
+    std::int16_t targetSecondsPerSet = 25;
+    std::int16_t printResultsEnabled = True;
+    std::int16_t printCertificateEnabled = True;
+    std::int16_t blackAndWhiteCertificate = True;
+    std::int16_t manualSave = True;
     std::int16_t autoSave = False;
     std::int16_t saveDisabled = False;
-    std::string resultsFolder;
+    std::string resultsFolder;  // the program's own folder at the start (see setdefaults)
 };
 
 struct PupilDetails {
@@ -75,9 +83,21 @@ struct ResultsSheetPlacement {
     std::int16_t resultsPlacementSet = False;
 };
 
+// What the practice windows and results sheets ask of the year-menu pages. The menus implement it
+// and install it; practice never reaches the menus any other way.
+class MenuPages {
+public:
+    virtual ~MenuPages() = default;
+    // Enables the page named by menu.menuYear and menu.menuPage; any other pair enables nothing.
+    virtual void enablemenupage() = 0;
+    // Disables page 1 of the year in menu.menuYear, whatever the page (a practice window's load does this).
+    virtual void disablefirstmenupage() = 0;
+};
+
 class Pelorin : public tk::Program {
 public:
-    Pelorin() : tk::Program("Pelorin") {}
+    Pelorin();
+    ~Pelorin() override;
 
     PracticeSettings settings;
     SetRecord set;
@@ -85,7 +105,17 @@ public:
     PupilDetails pupil;
     MenuPosition menu;
     ResultsSheetPlacement placement;
+
+    // The year-menu pages; until the menus install theirs, asking them does nothing.
+    MenuPages& menuPages() { return *menuPages_; }
+    void setMenuPages(std::unique_ptr<MenuPages> pages);
+
+private:
+    std::unique_ptr<MenuPages> menuPages_;
 };
+
+// Gives the teacher options and the results-sheet placement the values every run starts with.
+void setdefaults(Pelorin& p);
 
 // The base of every pelorin window: it reaches the program's shared state through `p`.
 class PelorinWindow : public tk::Window {
@@ -98,18 +128,5 @@ public:
 protected:
     Pelorin& p;
 };
-
-// Provided by the menus: the year-menu pages that the practice windows and results sheets enable
-// and disable.
-// Enables the page named by menu.menuYear and menu.menuPage; any other pair enables nothing.
-void enablemenupage(Pelorin& p);
-// Loads and shows (modeless) the first page of a year, 1 to 6.
-void openfirstpage(Pelorin& p, int year);
-// Disables page 1 of the year in menu.menuYear, whatever the page (a practice window's load does this).
-void disablefirstmenupage(Pelorin& p);
-
-// Provided by the practice windows: lays out all three practice windows for the objective in
-// settings.objectiveNumber and shows its worked example; the last step of every launch.
-void setupobjective(Pelorin& p);
 
 }  // namespace pelorin
