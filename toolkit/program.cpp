@@ -63,6 +63,18 @@ MsgAnswer Program::MsgBox(const std::string& prompt, MsgButtons buttons, MsgIcon
     return answer;
 }
 
+std::string Program::InputBox(const std::string& prompt, const std::string& title)
+{
+    if (ended_)
+        throw ProgramEnded{};
+    InputBoxRequest request{prompt, title.empty() ? productName_ : title};
+    inputBoxLog_.push_back(request);
+    const std::optional<std::string> answer = face_->inputBox(request);
+    if (ended_)
+        throw ProgramEnded{};
+    return answer.value_or(std::string{});
+}
+
 double Program::draw(double min, double max)
 {
     Randomize();
@@ -71,11 +83,20 @@ double Program::draw(double min, double max)
 
 void Program::wait(double seconds, bool processEvents)
 {
+    wait([seconds] { return seconds; }, processEvents);
+}
+
+void Program::wait(const std::function<double()>& seconds, bool processEvents)
+{
     const double start = clock_->monotonic();
-    while (!ended_ && clock_->monotonic() - start <= seconds)
-        face_->idle(processEvents);
-    if (ended_)
-        throw ProgramEnded{};
+    for (;;) {
+        if (ended_)
+            throw ProgramEnded{};
+        const double left = seconds() - (clock_->monotonic() - start);
+        if (left < 0)
+            return;
+        face_->idle(processEvents, left);
+    }
 }
 
 void Program::DoEvents()

@@ -146,6 +146,16 @@ void Headless::runModal(Window& window)
     }
 }
 
+std::optional<std::string> Headless::inputBox(const InputBoxRequest& request)
+{
+    if (inputAnswers_.empty())
+        throw ScriptError("no answer is queued for the input box \"" + request.prompt + "\" (title \"" +
+                          request.title + "\")");
+    std::optional<std::string> text = std::move(inputAnswers_.front());
+    inputAnswers_.pop_front();
+    return text;
+}
+
 MsgAnswer Headless::msgBox(const MsgBoxRequest& request)
 {
     if (answers_.empty() && answerUnscripted)
@@ -158,7 +168,7 @@ MsgAnswer Headless::msgBox(const MsgBoxRequest& request)
     return a;
 }
 
-void Headless::idle(bool processEvents)
+void Headless::idle(bool processEvents, double)
 {
     clock_->advance(clock_->pollStep);
     ++clock_->polls;

@@ -113,6 +113,9 @@ public:
     // --- answers for message boxes, in order; a box with none fails the test ---
     void answer(MsgAnswer answer) { answers_.push_back(answer); }
     std::size_t pendingAnswers() const { return answers_.size(); }
+    // --- answers for input boxes, in order: a text, or nothing for Cancel; a box with none fails ---
+    void answerInput(std::optional<std::string> text) { inputAnswers_.push_back(std::move(text)); }
+    std::size_t pendingInputAnswers() const { return inputAnswers_.size(); }
 
     // For tests that explore rather than script: what answers a box when none is queued, and what
     // acts in a modal window when no action is queued (called again until the window closes).
@@ -128,7 +131,8 @@ public:
     void repaint(Window& window) override;
     void runModal(Window& window) override;
     MsgAnswer msgBox(const MsgBoxRequest& request) override;
-    void idle(bool processEvents) override;
+    std::optional<std::string> inputBox(const InputBoxRequest& request) override;
+    void idle(bool processEvents, double secondsLeft) override;
     void doEvents() override;
     void openHelp(const std::filesystem::path& file) override { helpOpened_.push_back(file); }
     void programEnded() override { ++ended_; }
@@ -156,6 +160,7 @@ private:
     ScriptedColourDialog* colourDialog_;
     std::deque<Action> actions_;
     std::deque<MsgAnswer> answers_;
+    std::deque<std::optional<std::string>> inputAnswers_;
     std::vector<Paint> paints_;
     std::vector<std::filesystem::path> helpOpened_;
     std::filesystem::path programFolder_;
