@@ -229,5 +229,84 @@ TEST_F(Counting, ALaterRunStartsAfreshAndKeepsOnlyItsOwnCount)
     EXPECT_EQ(p.session.values1[5], 5) << "beyond countsMade the earlier run's values stay";
 }
 
+struct SpeedCase {
+    float from;
+    bool faster;
+    float to;
+};
+
+TEST_F(Counting, FasterAndSlowerStepTheSpeedWithinTheirBounds)
+{
+    frmMain& m = start();
+    const SpeedCase cases[] = {
+        {0, true, 0},        {0.1f, true, 0},        {0.25f, true, 0},  {1, true, 0.75f},
+        {0, false, 0.25f},   {4.9f, false, 5.15f},   {4.75f, false, 5}, {5, false, 5},
+        {7, false, 7},       {12.5f, true, 12.25f},
+    };
+    for (const SpeedCase& c : cases) {
+        p.settings.speed = c.from;
+        ASSERT_TRUE(h.click(c.faster ? m.cmdFaster : m.cmdSlower));
+        EXPECT_FLOAT_EQ(p.settings.speed, c.to) << (c.faster ? "Faster from " : "Slower from ") << c.from;
+    }
+    p.settings.speed = 1;
+    for (int i = 0; i < 4; ++i)
+        h.click(m.cmdFaster);
+    EXPECT_EQ(p.settings.speed, 0);
+    for (int i = 0; i < 20; ++i)
+        h.click(m.cmdSlower);
+    EXPECT_EQ(p.settings.speed, 5) << "twenty clicks from 0, the last ones do nothing";
+}
+
+TEST_F(Counting, WithOneCounterFasterActsOnTheRunningWaitWithTwoFromTheNext)
+{
+    for (int counters : {1, 2}) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        if (counters == 2)
+            room.twoCounters(0, 1, 0, 0, 1, 0);
+        room.p.settings.speed = 2;
+        for (int i = 0; i < 4; ++i)
+            room.h.queueClick(m.cmdFaster, 2.5);  // half a second into the wait after count 1
+        room.pauseAfter(5.2);
+        room.choose(room.pauseDialog().cmdStopit);
+        const std::int64_t t0 = room.now();
+        const std::size_t firstPaint = room.paintsSoFar();
+        ASSERT_TRUE(room.h.click(m.cmdStart));
+        std::vector<std::int64_t> times;
+        for (const Shown& s : room.shownFrom(firstPaint))
+            times.push_back(s.at - t0);
+        const std::vector<std::int64_t> expected =
+            counters == 1 ? std::vector<std::int64_t>{0, 2001, 3002, 4003, 5004}
+                          : std::vector<std::int64_t>{0, 2001, 4002, 5003};
+        EXPECT_EQ(times, expected) << counters << " counters";
+    }
+}
+
+TEST_F(Counting, TheCloseBoxAnswersInTheMiddleOfARun)
+{
+    for (tk::MsgAnswer answer : {tk::MsgAnswer::No, tk::MsgAnswer::Yes}) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        room.h.queue("close the main window", [&] { return room.h.close(m); }, 1.5);
+        room.h.answer(answer);
+        room.pauseAfter(3.5);
+        room.choose(room.paused().cmdStopit);
+        ASSERT_TRUE(room.h.click(m.cmdStart));
+        ASSERT_GE(room.p.msgBoxLog().size(), 1u);
+        EXPECT_EQ(room.p.msgBoxLog()[0].prompt, "Are you sure you want to Quit?");
+        EXPECT_EQ(room.p.msgBoxLog()[0].title, "Rondelo");
+        if (answer == tk::MsgAnswer::Yes) {
+            EXPECT_TRUE(room.p.ended());
+            EXPECT_EQ(room.p.session.countsMade, 1) << "the run ends where the answer came";
+            EXPECT_EQ(room.p.msgBoxLog().size(), 1u);
+            EXPECT_EQ(room.h.programEndedCount(), 1);
+        } else {
+            EXPECT_FALSE(room.p.ended());
+            EXPECT_EQ(room.p.session.countsMade, 3) << "the run goes on";
+            EXPECT_TRUE(m.Visible());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rondelo

@@ -53,6 +53,11 @@ public:
     frmMain& main() { return p.instance<frmMain>(); }
     frmPaused& paused() { return p.instance<frmPaused>(); }
     frmPaused2& paused2() { return p.instance<frmPaused2>(); }
+    // The pause dialog of the counters in use.
+    PauseDialog& pauseDialog()
+    {
+        return p.settings.numberOfCounters == 2 ? static_cast<PauseDialog&>(paused2()) : paused();
+    }
     std::int64_t now() { return h.clock().milliseconds(); }
 
     // The main window's paints from the paint with the given number on.
@@ -110,8 +115,7 @@ public:
     void stopAfterCounts(int counts)
     {
         pauseAfter((counts + 0.5) / 1000);
-        choose(p.settings.numberOfCounters == 2 ? static_cast<PauseDialog&>(paused2()).cmdStopit
-                                                : static_cast<PauseDialog&>(paused()).cmdStopit);
+        choose(pauseDialog().cmdStopit);
     }
 };
 
