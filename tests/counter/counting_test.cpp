@@ -31,15 +31,10 @@ TEST_F(Counting, TheDefaultsCountFromZeroOnePerSecond)
     ASSERT_TRUE(h.click(m.cmdStart));
 
     // The first number at once, then each count at the first tick past a second.
-    const std::vector<Shown> shown = shownFrom(firstPaint);
+    // A one-counter run leaves counter 2 alone.
     const std::vector<Shown> expected = {
         {t0, "0", ""}, {t0 + 1001, "1", ""}, {t0 + 2002, "2", ""}, {t0 + 3003, "3", ""}};
-    ASSERT_EQ(shown.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(shown[i].at, expected[i].at) << i;
-        EXPECT_EQ(shown[i].counter1, expected[i].counter1) << i;
-        EXPECT_EQ(shown[i].counter2, "") << "a one-counter run leaves counter 2 alone";
-    }
+    EXPECT_EQ(shownFrom(firstPaint), expected);
     // Pause clicked during the wait after 3 is answered when that wait ends.
     ASSERT_EQ(dialogActedAt.size(), 1u);
     EXPECT_EQ(dialogActedAt[0], t0 + 4004);
@@ -63,15 +58,9 @@ TEST_F(Counting, TwoCountersChangeTogether)
     const std::size_t firstPaint = paintsSoFar();
     ASSERT_TRUE(h.click(m.cmdStart));
 
-    const std::vector<Shown> shown = shownFrom(firstPaint);
     const std::vector<Shown> expected = {
         {t0, "0", "100"}, {t0 + 1001, "2", "95"}, {t0 + 2002, "4", "90"}, {t0 + 3003, "6", "85"}};
-    ASSERT_EQ(shown.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(shown[i].at, expected[i].at) << i;
-        EXPECT_EQ(shown[i].counter1, expected[i].counter1) << i;
-        EXPECT_EQ(shown[i].counter2, expected[i].counter2) << i;
-    }
+    EXPECT_EQ(shownFrom(firstPaint), expected);
     // With two counters the click is taken once the wait is over, and the dialog opens then.
     EXPECT_EQ(dialogActedAt.at(0), t0 + 4004);
     EXPECT_EQ(p.session.countsMade, 3);
