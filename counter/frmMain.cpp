@@ -25,8 +25,8 @@ frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
     cmdFontCol.onClick = [this] { cmdFontCol_Click(); };
     cmdBackCol.onClick = [this] { cmdBackCol_Click(); };
     cmdToolbar.onClick = [this] { cmdToolbar_Click(); };
-    cmdHelp.onClick = [this] { cmdHelp_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
+    cmdHelp.onClick = [this] { cmdHelp_Click(); };
 }
 
 std::array<frmMain::ToolbarSlot, 16> frmMain::toolbarSlots()
