@@ -126,7 +126,7 @@ private:
             case Predict:
                 predict(p_);
                 break;
-            default:  // every other choice brings the dialog back
+            default:
                 break;
             }
         }
