@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "toolkit/msgbox.h"
@@ -23,8 +24,11 @@ public:
     // Blocks until the window is hidden or unloaded (or the program ends), taking the user's actions.
     virtual void runModal(Window& window) = 0;
     virtual MsgAnswer msgBox(const MsgBoxRequest& request) = 0;
-    // One pass of a wait: leaves the processor free for a moment; processes pending events when asked.
-    virtual void idle(bool processEvents) = 0;
+    // Asks for a line of text; nothing when the user cancels.
+    virtual std::optional<std::string> inputBox(const InputBoxRequest& request) = 0;
+    // One pass of a wait that has `secondsLeft` to go: leaves the processor free until then at the
+    // most; processes pending events when asked.
+    virtual void idle(bool processEvents, double secondsLeft) = 0;
     virtual void doEvents() = 0;
     virtual void openHelp(const std::filesystem::path& file) = 0;
     // The program ends: stop taking input and leave every loop.

@@ -16,6 +16,12 @@ struct MsgBoxRequest {
     std::string title;
 };
 
+// An input box: a prompt, a title, an empty field, OK and Cancel.
+struct InputBoxRequest {
+    std::string prompt;
+    std::string title;
+};
+
 const char* toString(MsgAnswer answer);
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 #include "toolkit/program.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/numtext.h"
 
@@ -63,6 +64,18 @@ MsgAnswer Program::MsgBox(const std::string& prompt, MsgButtons buttons, MsgIcon
     return answer;
 }
 
+std::string Program::InputBox(const std::string& prompt, const std::string& title)
+{
+    if (ended_)
+        throw ProgramEnded{};
+    InputBoxRequest request{prompt, title.empty() ? productName_ : title};
+    inputBoxLog_.push_back(request);
+    const std::optional<std::string> answer = face_->inputBox(request);
+    if (ended_)
+        throw ProgramEnded{};
+    return answer.value_or(std::string{});
+}
+
 double Program::draw(double min, double max)
 {
     Randomize();
@@ -71,11 +84,23 @@ double Program::draw(double min, double max)
 
 void Program::wait(double seconds, bool processEvents)
 {
-    const double start = clock_->monotonic();
-    while (!ended_ && clock_->monotonic() - start <= seconds)
-        face_->idle(processEvents);
-    if (ended_)
-        throw ProgramEnded{};
+    wait([seconds] { return seconds; }, processEvents);
+}
+
+void Program::wait(const std::function<double()>& seconds, bool processEvents)
+{
+    // Measured in whole ticks of a millisecond: the wait ends at the first test after more than its
+    // length, so a wait of 0 lasts one tick.
+    const std::int64_t start = clock_->milliseconds();
+    for (;;) {
+        if (ended_)
+            throw ProgramEnded{};
+        const double ticks = double(clock_->milliseconds() - start);
+        const double lastTick = std::floor(seconds() * 1000);
+        if (ticks > lastTick)
+            return;
+        face_->idle(processEvents, (lastTick + 1 - ticks) / 1000);
+    }
 }
 
 void Program::DoEvents()

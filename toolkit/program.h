@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,9 @@ public:
     MsgAnswer MsgBox(const std::string& prompt, MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None,
                      const std::string& title = {});
     const std::vector<MsgBoxRequest>& msgBoxLog() const { return msgBoxLog_; }
+    // The typed text, or "" when the user cancels, as for an empty field.
+    std::string InputBox(const std::string& prompt, const std::string& title = {});
+    const std::vector<InputBoxRequest>& inputBoxLog() const { return inputBoxLog_; }
 
     Clock& clock() { return *clock_; }
     Random& random() { return *random_; }
@@ -80,6 +84,9 @@ public:
     // Waits until more than `seconds` have passed. Pending events are processed during the wait only
     // when asked; either way the processor is left free.
     void wait(double seconds, bool processEvents);
+    // The same, with a length that is read again at every test of the clock, so a change made while
+    // waiting (by an event the wait processes) acts on the wait already running.
+    void wait(const std::function<double()>& seconds, bool processEvents);
     void DoEvents();
 
     // Ends the program at once: no other window is asked.
@@ -164,6 +171,7 @@ private:
     std::vector<Window*> order_;
     std::vector<Window*> modalStack_;
     std::vector<MsgBoxRequest> msgBoxLog_;
+    std::vector<InputBoxRequest> inputBoxLog_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     Face* face_ = nullptr;

@@ -356,7 +356,7 @@ TEST_F(QtFaceSmoke, AWaitWithoutEventsRunsNoHandler)
     };
     pressEnter();
     QCoreApplication::postEvent(face.widgetFor(w), new QCloseEvent);
-    face.idle(false);
+    face.idle(false, 1.0);
     EXPECT_EQ(w.okClicks, 0);
     EXPECT_TRUE(w.loaded());
 

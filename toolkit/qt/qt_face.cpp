@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetricsF>
+#include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -202,7 +203,7 @@ void QtFace::runModal(tk::Window& window)
     syncAll();
 }
 
-void QtFace::idle(bool processEvents)
+void QtFace::idle(bool processEvents, double)
 {
     if (program_.ended())
         return;
@@ -246,6 +247,23 @@ void QtFace::programEnded()
 }
 
 // --- boxes and help ---
+
+std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
+{
+    syncAll();
+    QWidget* owner = program_.topModal() ? widgetFor(*program_.topModal()) : QApplication::activeWindow();
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(toQString(request.title));
+    dialog.setLabelText(toQString(request.prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    ++busy_;
+    const int result = dialog.exec();
+    --busy_;
+    syncAll();
+    if (result != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toStdString();
+}
 
 tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
 {

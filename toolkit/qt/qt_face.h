@@ -61,7 +61,8 @@ public:
     void repaint(tk::Window& window) override;
     void runModal(tk::Window& window) override;
     tk::MsgAnswer msgBox(const tk::MsgBoxRequest& request) override;
-    void idle(bool processEvents) override;
+    std::optional<std::string> inputBox(const tk::InputBoxRequest& request) override;
+    void idle(bool processEvents, double secondsLeft) override;
     void doEvents() override;
     void openHelp(const std::filesystem::path& file) override;
     void programEnded() override;

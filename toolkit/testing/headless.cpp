@@ -25,7 +25,7 @@ DateTime VirtualClock::now()
 
 void VirtualClock::advance(double seconds)
 {
-    monotonic_ += seconds;
+    microseconds_ += std::llround(seconds * 1e6);
     secondsOfDay_ += seconds;
     while (secondsOfDay_ >= 86400.0) {
         secondsOfDay_ -= 86400.0;
@@ -125,7 +125,10 @@ void Headless::runDueActions()
 
 void Headless::repaint(Window& window)
 {
-    Paint paint{window.name(), {}};
+    ++paintCount_;
+    if (!recordPaints)
+        return;
+    Paint paint{window.name(), {}, clock_->monotonic()};
     for (Control* c : window.controls()) {
         if (!c->shownOnScreen())
             continue;
@@ -152,6 +155,18 @@ void Headless::runModal(Window& window)
     }
 }
 
+std::optional<std::string> Headless::inputBox(const InputBoxRequest& request)
+{
+    if (inputAnswers_.empty() && answerInputUnscripted)
+        return answerInputUnscripted(request);
+    if (inputAnswers_.empty())
+        throw ScriptError("no answer is queued for the input box \"" + request.prompt + "\" (title \"" +
+                          request.title + "\")");
+    std::optional<std::string> text = std::move(inputAnswers_.front());
+    inputAnswers_.pop_front();
+    return text;
+}
+
 MsgAnswer Headless::msgBox(const MsgBoxRequest& request)
 {
     if (answers_.empty() && answerUnscripted)
@@ -164,7 +179,7 @@ MsgAnswer Headless::msgBox(const MsgBoxRequest& request)
     return a;
 }
 
-void Headless::idle(bool processEvents)
+void Headless::idle(bool processEvents, double)
 {
     clock_->advance(clock_->pollStep);
     ++clock_->polls;

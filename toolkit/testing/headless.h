@@ -16,12 +16,14 @@
 
 namespace tk::testing {
 
-// A clock that stands still until a wait polls it; every poll moves it on by one step.
+// A clock that stands still until a wait polls it; every poll moves it on by one step. It counts
+// whole microseconds, so its readings stay exact for steps of a millisecond as for binary fractions.
 class VirtualClock : public Clock {
 public:
     float secondsOfDay() override { return float(secondsOfDay_); }
     DateTime now() override;
-    double monotonic() override { return monotonic_; }
+    double monotonic() override { return double(microseconds_) / 1e6; }
+    std::int64_t milliseconds() override { return microseconds_ / 1000; }
 
     void advance(double seconds);
     void setSecondsOfDay(double seconds) { secondsOfDay_ = seconds; }
@@ -30,7 +32,7 @@ public:
     int polls = 0;
 
 private:
-    double monotonic_ = 1000.0;
+    std::int64_t microseconds_ = 1'000'000'000;
     double secondsOfDay_ = 10 * 3600.0;
     DateTime date_{2026, 12, 13, 0, 0, 0};
 };
@@ -52,6 +54,7 @@ private:
 struct Paint {
     std::string window;
     std::map<std::string, std::string> shown;  // control name -> caption or text, for the visible ones
+    double at = 0;                             // the clock's monotonic reading
 };
 
 class Headless : public Face {
@@ -113,13 +116,20 @@ public:
     // --- answers for message boxes, in order; a box with none fails the test ---
     void answer(MsgAnswer answer) { answers_.push_back(answer); }
     std::size_t pendingAnswers() const { return answers_.size(); }
+    // --- answers for input boxes, in order: a text, or nothing for Cancel; a box with none fails ---
+    void answerInput(std::optional<std::string> text) { inputAnswers_.push_back(std::move(text)); }
+    std::size_t pendingInputAnswers() const { return inputAnswers_.size(); }
 
     // For tests that explore rather than script: what answers a box when none is queued, and what
     // acts in a modal window when no action is queued (called again until the window closes).
     std::function<MsgAnswer(const MsgBoxRequest&)> answerUnscripted;
+    std::function<std::optional<std::string>(const InputBoxRequest&)> answerInputUnscripted;
     std::function<void(Window&)> actInModal;
 
     const std::vector<Paint>& paints() const { return paints_; }
+    // Long runs paint too often to keep every paint: they switch the record off and count.
+    bool recordPaints = true;
+    std::size_t paintCount() const { return paintCount_; }
     const std::vector<std::filesystem::path>& helpOpened() const { return helpOpened_; }
     int programEndedCount() const { return ended_; }
 
@@ -128,7 +138,8 @@ public:
     void repaint(Window& window) override;
     void runModal(Window& window) override;
     MsgAnswer msgBox(const MsgBoxRequest& request) override;
-    void idle(bool processEvents) override;
+    std::optional<std::string> inputBox(const InputBoxRequest& request) override;
+    void idle(bool processEvents, double secondsLeft) override;
     void doEvents() override;
     void openHelp(const std::filesystem::path& file) override { helpOpened_.push_back(file); }
     void programEnded() override { ++ended_; }
@@ -156,10 +167,12 @@ private:
     ScriptedColourDialog* colourDialog_;
     std::deque<Action> actions_;
     std::deque<MsgAnswer> answers_;
+    std::deque<std::optional<std::string>> inputAnswers_;
     std::vector<Paint> paints_;
     std::vector<std::filesystem::path> helpOpened_;
     std::filesystem::path programFolder_;
     int ended_ = 0;
+    std::size_t paintCount_ = 0;
 };
 
 // What a failing script throws: the test fails with this message. Like ProgramEnded it derives from
