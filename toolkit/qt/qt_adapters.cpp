@@ -16,6 +16,7 @@
 #include "toolkit/qt/qt_controls.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_graph.h"
 #include "toolkit/qt/qt_widgets.h"
 
 namespace tk::qt {
@@ -531,6 +532,8 @@ std::unique_ptr<ControlAdapter> makeAdapter(ControlView& view)
         return std::make_unique<DirListBoxAdapter>(view);
     case tk::ControlKind::TabControl:
         return std::make_unique<TabControlAdapter>(view);
+    case tk::ControlKind::Graph:
+        return makeGraphAdapter(view);
     }
     // Every kind has its case above; the compiler names a kind that has none.
     std::abort();
