@@ -148,6 +148,7 @@ void Graph::set(int property, double value)
 {
     if (property != graphprop::Action) {
         model_.set(property, value);
+        window().touch();
         return;
     }
     switch (wholeSetting(property, value)) {
