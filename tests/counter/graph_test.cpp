@@ -371,5 +371,87 @@ TEST_F(Graphs, PrintingSendsTheGraphOrReportsItsFailureOnce)
     EXPECT_EQ(p.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
 }
 
+// --- from the pause dialog of a real run ---
+
+struct FromPauseCase {
+    const char* name;
+    int counters;
+    int counts;
+    bool thenBar;         // the line graph is shown and Bar Graph clicked in it
+    const char* message;  // the limit's message
+};
+
+TEST(GraphsFromThePause, EachLimitMessageLeadsBackToThePauseDialog)
+{
+    const FromPauseCase cases[] = {
+        {"one counter, 1 count", 1, 1, false, "Not enough values to graph."},
+        {"two counters, 1 count", 2, 1, false, "Not enough values to graph."},
+        {"one counter, 3798 counts", 1, 3798, false, "Too many values to graph."},
+        {"two counters, 1899 counts", 2, 1899, false, "Too many values to graph."},
+        {"one counter, bar at 201", 1, 201, true, "Too many values to show on a bar graph."},
+        {"two counters, bar at 101", 2, 101, true, "Too many values to show on a bar graph."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::Classroom room;
+        frmMain& m = room.start();
+        if (c.counters == 2)
+            room.twoCounters(0, 1, 0, 100, -1, 0);
+        room.p.settings.speed = 0;
+        PauseDialog& d = room.pauseDialog();
+        room.pauseAfter((c.counts + 0.5) / 1000);
+        room.inDialog([&] { EXPECT_TRUE(room.h.click(d.cmdGraph)); });
+        if (c.thenBar)
+            room.inDialog([&] { EXPECT_TRUE(room.h.click(room.p.instance<frmGraph>().cmdBar)); });
+        room.h.answer(tk::MsgAnswer::Ok);
+        room.inDialog([&] {
+            EXPECT_TRUE(d.Visible() && d.isModal()) << "the pause dialog is back";
+            EXPECT_FALSE(room.p.isLoaded<frmGraph>());
+            EXPECT_EQ(room.p.session.countsMade, c.counts);
+            EXPECT_TRUE(room.h.click(d.cmdStopit));
+        });
+        ASSERT_TRUE(room.h.click(m.cmdStart));
+        EXPECT_TRUE(room.dialogActions.empty());
+        ASSERT_EQ(room.p.msgBoxLog().size(), 1u);
+        EXPECT_EQ(room.p.msgBoxLog()[0].prompt, c.message);
+    }
+}
+
+TEST(GraphsFromThePause, LineBarLineThenOneCloseShowsThePauseDialogAgain)
+{
+    for (int counters : {1, 2}) {
+        SCOPED_TRACE(std::to_string(counters) + " counters");
+        testing::Classroom room;
+        frmMain& m = room.start();
+        if (counters == 2)
+            room.twoCounters(0, 1, 0, 100, -1, 0);
+        room.p.settings.speed = 0;
+        PauseDialog& d = room.pauseDialog();
+        frmGraph& g = room.p.instance<frmGraph>();
+        room.pauseAfter(12.5 / 1000);
+        room.inDialog([&] { EXPECT_TRUE(room.h.click(d.cmdGraph)); });
+        room.inDialog([&] { EXPECT_TRUE(room.h.click(g.cmdBar)); });
+        room.inDialog([&] {
+            EXPECT_EQ(g.Graph1.model().kind(), tk::GraphKind::Bar);
+            EXPECT_EQ(g.Graph1.model().dataSet(1).values.size(), 13u);
+            EXPECT_FALSE(d.Visible()) << "one window at a time: the pause dialog waits hidden";
+            EXPECT_TRUE(room.h.click(g.cmdLine));
+        });
+        room.inDialog([&] {
+            EXPECT_EQ(g.Graph1.model().kind(), tk::GraphKind::Line);
+            EXPECT_TRUE(room.h.close(g));
+        });
+        room.inDialog([&] {
+            EXPECT_TRUE(d.Visible() && d.isModal());
+            EXPECT_EQ(room.p.topModal(), &d);
+            EXPECT_TRUE(room.h.click(d.cmdStopit));
+        });
+        ASSERT_TRUE(room.h.click(m.cmdStart));
+        EXPECT_TRUE(room.dialogActions.empty());
+        EXPECT_EQ(room.dialogActedAt.size(), 5u);
+        EXPECT_TRUE(room.p.msgBoxLog().empty());
+    }
+}
+
 }  // namespace
 }  // namespace rondelo
