@@ -21,62 +21,51 @@ void expectIdle(frmMain& m)
     EXPECT_TRUE(m.cmdStart.hasFocus());
 }
 
-TEST_F(Counting, TheDefaultsCountFromZeroOnePerSecond)
+struct PerSecondCase {
+    const char* name;
+    bool twoCounters;
+    std::vector<std::pair<std::string, std::string>> shown;  // counter 1 and counter 2, one a second
+};
+
+TEST_F(Counting, CountsComeOnePerSecondAndTwoCountersChangeTogether)
 {
-    frmMain& m = start();
-    pauseAfter(3.5);
-    choose(paused().cmdStopit);
-    const std::int64_t t0 = now();
-    const std::size_t firstPaint = paintsSoFar();
-    ASSERT_TRUE(h.click(m.cmdStart));
+    const PerSecondCase cases[] = {
+        // The defaults; a one-counter run leaves counter 2 alone.
+        {"one counter", false, {{"0", ""}, {"1", ""}, {"2", ""}, {"3", ""}}},
+        // First numbers 0 and 100, steps 2 and -5: both labels written before each paint.
+        {"two counters", true, {{"0", "100"}, {"2", "95"}, {"4", "90"}, {"6", "85"}}},
+    };
+    for (const PerSecondCase& c : cases) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        if (c.twoCounters)
+            room.twoCounters(0, 2, 0, 100, -5, 0);
+        // Clicked during the wait after count 3 (with two counters taken just after it): the
+        // dialog opens when that wait ends.
+        room.pauseAfter(3.5);
+        room.choose(room.pauseDialog().cmdStopit);
+        const std::int64_t t0 = room.now();
+        const std::size_t firstPaint = room.paintsSoFar();
+        ASSERT_TRUE(room.h.click(m.cmdStart));
 
-    // The first number at once, then each count at the first tick past a second.
-    const std::vector<Shown> shown = shownFrom(firstPaint);
-    const std::vector<Shown> expected = {
-        {t0, "0", ""}, {t0 + 1001, "1", ""}, {t0 + 2002, "2", ""}, {t0 + 3003, "3", ""}};
-    ASSERT_EQ(shown.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(shown[i].at, expected[i].at) << i;
-        EXPECT_EQ(shown[i].counter1, expected[i].counter1) << i;
-        EXPECT_EQ(shown[i].counter2, "") << "a one-counter run leaves counter 2 alone";
+        // The first number at once, then each count at the first tick past a second.
+        std::vector<Shown> expected;
+        for (std::size_t i = 0; i < c.shown.size(); ++i)
+            expected.push_back({t0 + std::int64_t(i) * 1001, c.shown[i].first, c.shown[i].second});
+        EXPECT_EQ(room.shownFrom(firstPaint), expected) << c.name;
+        EXPECT_EQ(room.dialogActedAt, std::vector<std::int64_t>{t0 + 4004}) << c.name;
+
+        const CounterSession& s = room.p.session;
+        EXPECT_EQ(s.countsMade, 3) << c.name;
+        for (std::size_t i = 0; i <= 3; ++i) {
+            EXPECT_EQ(room.p.num(s.values1[i]), c.shown[i].first) << c.name;
+            if (c.twoCounters)
+                EXPECT_EQ(room.p.num(s.values2[i]), c.shown[i].second) << c.name;
+        }
+        expectIdle(m);
+        EXPECT_TRUE(m.cmdStop.isDefault()) << "Stop stays the default button";
+        EXPECT_FALSE(room.p.isLoaded<frmPaused>() || room.p.isLoaded<frmPaused2>()) << "Stop unloads the dialog";
     }
-    // Pause clicked during the wait after 3 is answered when that wait ends.
-    ASSERT_EQ(dialogActedAt.size(), 1u);
-    EXPECT_EQ(dialogActedAt[0], t0 + 4004);
-
-    EXPECT_EQ(p.session.countsMade, 3);
-    for (int i = 0; i <= 3; ++i)
-        EXPECT_EQ(p.session.values1[std::size_t(i)], double(i));
-    EXPECT_EQ(m.lblCounter1.Caption, "3");
-    expectIdle(m);
-    EXPECT_TRUE(m.cmdStop.isDefault()) << "Stop stays the default button";
-    EXPECT_FALSE(p.isLoaded<frmPaused>());
-}
-
-TEST_F(Counting, TwoCountersChangeTogether)
-{
-    frmMain& m = start();
-    twoCounters(0, 2, 0, 100, -5, 0);
-    pauseAfter(3.5);
-    choose(paused2().cmdStopit);
-    const std::int64_t t0 = now();
-    const std::size_t firstPaint = paintsSoFar();
-    ASSERT_TRUE(h.click(m.cmdStart));
-
-    const std::vector<Shown> shown = shownFrom(firstPaint);
-    const std::vector<Shown> expected = {
-        {t0, "0", "100"}, {t0 + 1001, "2", "95"}, {t0 + 2002, "4", "90"}, {t0 + 3003, "6", "85"}};
-    ASSERT_EQ(shown.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(shown[i].at, expected[i].at) << i;
-        EXPECT_EQ(shown[i].counter1, expected[i].counter1) << i;
-        EXPECT_EQ(shown[i].counter2, expected[i].counter2) << i;
-    }
-    // With two counters the click is taken once the wait is over, and the dialog opens then.
-    EXPECT_EQ(dialogActedAt.at(0), t0 + 4004);
-    EXPECT_EQ(p.session.countsMade, 3);
-    EXPECT_EQ(p.session.values2[3], 85);
-    EXPECT_EQ(p.session.values1[3], 6);
 }
 
 struct SequenceCase {
@@ -175,6 +164,7 @@ TEST_F(Counting, TheRunEndsAfterCount100001WithTheLimitMessage)
 
 struct BeyondCase {
     const char* name;
+    bool onCounter2;  // counter 2 of two takes the numbers, counter 1 counts 0, 1, 2 ...
     double first, step, change;
     int countsMade;  // the counts made before the next would leave the range
 };
@@ -182,18 +172,22 @@ struct BeyondCase {
 TEST_F(Counting, NumbersLeavingTheRangeOfADoubleEndTheRunAsAtTheLimit)
 {
     const BeyondCase cases[] = {
-        {"the value overflows", 1e308, 3e307, 0, 2},
-        {"the value overflows downwards", -DBL_MAX, -DBL_MAX, 0, 0},
-        {"the step overflows", 0, 1e308, 1e308, 0},
-        {"the step grows until the value overflows", 0, 1, 1e307, 6},
+        {"the value overflows", false, 1e308, 3e307, 0, 2},
+        {"the value overflows downwards", false, -DBL_MAX, -DBL_MAX, 0, 0},
+        {"the step overflows", false, 0, 1e308, 1e308, 0},
+        {"the step grows until the value overflows", false, 0, 1, 1e307, 6},
+        {"counter 2 overflows", true, 1e308, 3e307, 0, 2},
+        {"counter 2's step overflows", true, 0, 1e308, 1e308, 0},
     };
     for (const BeyondCase& c : cases) {
         testing::Classroom room;
         frmMain& m = room.start();
+        if (c.onCounter2)
+            room.twoCounters(0, 1, 0, c.first, c.step, c.change);
+        else
+            room.twoCounters(c.first, c.step, c.change, 0, 0, 0);
         CounterSettings& s = room.p.settings;
-        s.firstNumber1 = c.first;
-        s.firstStep1 = c.step;
-        s.stepChange1 = c.change;
+        s.numberOfCounters = c.onCounter2 ? 2 : 1;
         s.speed = 0;
         room.h.answer(tk::MsgAnswer::Ok);
         ASSERT_TRUE(room.h.click(m.cmdStart)) << c.name;
@@ -206,8 +200,10 @@ TEST_F(Counting, NumbersLeavingTheRangeOfADoubleEndTheRunAsAtTheLimit)
                 EXPECT_EQ(text.find("inf"), std::string::npos) << c.name << ": " << text;
                 EXPECT_EQ(text.find("nan"), std::string::npos) << c.name << ": " << text;
             }
-        for (int i = 0; i <= room.p.session.countsMade; ++i)
-            EXPECT_TRUE(std::isfinite(room.p.session.values1[std::size_t(i)])) << c.name;
+        for (std::size_t i = 0; i <= std::size_t(room.p.session.countsMade); ++i) {
+            EXPECT_TRUE(std::isfinite(room.p.session.values1[i])) << c.name;
+            EXPECT_TRUE(std::isfinite(room.p.session.values2[i])) << c.name;
+        }
         expectIdle(m);
     }
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,12 @@ struct Shown {
     std::int64_t at;  // the clock in milliseconds
     std::string counter1;
     std::string counter2;
+    bool operator==(const Shown&) const = default;
 };
+inline void PrintTo(const Shown& s, std::ostream* out)
+{
+    *out << "{" << s.at << " ms: \"" << s.counter1 << "\", \"" << s.counter2 << "\"}";
+}
 
 class Classroom {
 public:

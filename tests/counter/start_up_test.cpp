@@ -1,6 +1,8 @@
 // rondelo's start-up and main window on the headless face.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "counter/frmCountTitle.h"
 #include "counter/frmMain.h"
 #include "tests/counter/rondelo_test.h"
@@ -162,7 +164,20 @@ TEST_F(StartUp, HelpOpensTheProgramsOwnHelpPage)
     ASSERT_TRUE(h.click(m.cmdHelp));
     ASSERT_EQ(h.helpOpened().size(), 1u);
     EXPECT_EQ(h.helpOpened().front().filename(), "RondeloBoard.html");
-    EXPECT_EQ(h.helpOpened().front().parent_path().filename(), "help");
+    EXPECT_TRUE(std::filesystem::exists(h.helpOpened().front()));
+}
+
+TEST_F(StartUp, EveryPictureTheWindowsNameIsThere)
+{
+    start();
+    std::vector<tk::Window*> windows = {&main(), &p.win<frmCountTitle>(), &p.win<frmPaused>(), &p.win<frmPaused2>()};
+    for (tk::Window* w : windows) {
+        EXPECT_TRUE(w->Icon.empty() || std::filesystem::exists(h.assetsFolder() / w->Icon)) << w->Icon;
+        for (tk::Control* c : w->controls())
+            if (!c->Picture.empty())
+                EXPECT_TRUE(std::filesystem::exists(h.assetsFolder() / c->Picture)) << w->name() << "." << c->name();
+    }
+    EXPECT_FALSE(main().Icon.empty());
 }
 
 TEST_F(StartUp, DuringARunOnlyPauseSpeedAndMasksWork)
