@@ -104,7 +104,7 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
                 ASSERT_GT(p.msgBoxLog().size(), boxesBefore);
                 EXPECT_EQ(p.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit?");
             } else {
-                EXPECT_FALSE(taken) << window.name() << " is left only through its choices";
+                EXPECT_EQ(taken, window.ControlBox) << window.name() << " closes from its close box, if it has one";
             }
         } else if (choice == usable.size() + 2) {
             h.resize(m, float(3000 + pick(12000)), float(2000 + pick(8000)));
@@ -129,9 +129,15 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
             "walk on",
             [&] {
                 walkerQueued = false;
+                // The next step is queued first: this one may open a window (a graph) that waits for it.
+                if (running)
+                    queueWalker();
                 PauseDialog& dialog = room.pauseDialog();
+                tk::Window* top = p.topModal();
                 if (steps < budget)
                     act();
+                else if (top && top != &dialog)
+                    h.close(*top);
                 else if (dialog.Visible())
                     h.click(dialog.cmdStopit);
                 else
@@ -176,6 +182,7 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
     EXPECT_GT(runs, 3);
     EXPECT_TRUE(seen.count("frmPaused") && seen.count("frmPaused2")) << "the walk paused both kinds of run";
     EXPECT_FALSE(p.inputBoxLog().empty()) << "and predicted";
+    EXPECT_TRUE(seen.count("frmGraph")) << "and drew graphs";
 
     // Exit still answers, and Yes ends the program.
     h.answerUnscripted = nullptr;
