@@ -58,9 +58,8 @@ void frmGraph::Form_Resize()
     Picture1.Width = ScaleWidth();
     Graph1.Width = ScaleWidth();
     // A window too low for the graph (a minimised one) keeps the graph's last height.
-    if (ScaleHeight() < graphTop)
-        return;
-    Graph1.Height = ScaleHeight() - graphTop;
+    if (ScaleHeight() >= graphTop)
+        Graph1.Height = ScaleHeight() - graphTop;
     touch();
 }
 

@@ -50,12 +50,31 @@ void placeFirstGraph(Rondelo& p)
     g.graphPlacementSet = true;
 }
 
-// Settings that mean nothing to what this program draws (10, 13, 24, 33, 34, 36, 45) are set all the
-// same, as the graph control's design expects them.
 void fillSet(tk::Graph& graph, const std::vector<double>& values, std::int32_t countsMade)
 {
     for (std::int32_t i = 0; i <= countsMade; ++i)
         graph.set(prop::DataValue, values[std::size_t(i)]);
+}
+
+// Both counters' values, one data set each.
+void fillBothSets(tk::Graph& graph, const CounterSession& session)
+{
+    graph.set(prop::Points, session.countsMade + 1);
+    graph.set(prop::DataSets, 2);
+    graph.set(prop::CurrentSet, 1);
+    fillSet(graph, session.values1, session.countsMade);
+    graph.set(prop::CurrentSet, 2);
+    fillSet(graph, session.values2, session.countsMade);
+}
+
+// The last settings of every graph but the one-counter bar graph, then the window until it is closed.
+// Settings that mean nothing to what this program draws (10, 13, 24, 33, 34, 36, 45) are set all the
+// same, as the graph control's design expects them.
+void finishAndShow(frmGraph& window)
+{
+    window.Graph1.set(13, 4);
+    window.Graph1.set(10, 1);
+    window.ShowModal();
 }
 
 // The same setting for data set 1, then for data set 2.
@@ -120,9 +139,7 @@ void linegraph(Rondelo& p)
     g.set(prop::Colour, lightRed);
     g.set(34, 1);
     g.set(33, 0);
-    g.set(13, 4);
-    g.set(10, 1);
-    window.ShowModal();
+    finishAndShow(window);
 }
 
 void linegraph2(Rondelo& p)
@@ -135,20 +152,13 @@ void linegraph2(Rondelo& p)
     tk::Graph& g = window.Graph1;
     setLabelSpacing(g, counts);
     g.set(prop::PointMarking, counts > maxMarkedCounts ? 0 : 5);
-    g.set(prop::Points, counts + 1);
-    g.set(prop::DataSets, 2);
-    g.set(prop::CurrentSet, 1);
-    fillSet(g, p.session.values1, counts);
-    g.set(prop::CurrentSet, 2);
-    fillSet(g, p.session.values2, counts);
+    fillBothSets(g, p.session);
     g.set(prop::Kind, lineKind);
     setBoth(g, prop::Marker, 3, 5);
     setBoth(g, prop::Colour, lightRed, lightBlue);
     setBoth(g, 34, 1, 1);
     setBoth(g, 33, 0, 0);
-    g.set(13, 4);
-    g.set(10, 1);
-    window.ShowModal();
+    finishAndShow(window);
 }
 
 void bargraph(Rondelo& p)
@@ -175,23 +185,15 @@ void bargraph2(Rondelo& p)
     p.instance<frmGraph>().Unload();
     if (!barCountsFit(p, maxBarGraph2Counts))
         return;
-    const std::int32_t counts = p.session.countsMade;
     frmGraph& window = p.win<frmGraph>();
     tk::Graph& g = window.Graph1;
-    g.set(prop::Points, counts + 1);
-    g.set(prop::DataSets, 2);
-    g.set(prop::CurrentSet, 1);
-    fillSet(g, p.session.values1, counts);
-    g.set(prop::CurrentSet, 2);
-    fillSet(g, p.session.values2, counts);
+    fillBothSets(g, p.session);
     g.set(prop::Kind, barKind);
     g.set(24, 3);
     g.set(45, 3);
     setBoth(g, prop::Colour, lightRed, lightBlue);
     setBoth(g, 33, 0, 0);
-    g.set(13, 4);
-    g.set(10, 1);
-    window.ShowModal();
+    finishAndShow(window);
 }
 
 void printgraph(Rondelo& p)

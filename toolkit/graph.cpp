@@ -124,7 +124,7 @@ void GraphModel::set(int property, double value)
     case 45:
         break;
     default:
-        throw GraphError("the graph has no numbered property " + std::to_string(property));
+        throw GraphError("the graph takes no number for property " + std::to_string(property));
     }
     ++revision_;
 }

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
-#include <cstdio>
 
 #include <QImage>
 
@@ -18,22 +16,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using smoke::pixelsLike;
 namespace prop = tk::graphprop;
 
-fs::path outputFolder() { return SMOKE_OUTPUT_DIR; }
-
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using smoke::outputFolder;
+const auto run = smoke::commandOutput;
 
 class frmGraphTest : public tk::Window {
 public:
@@ -49,18 +36,6 @@ protected:
         Graph1.Move(0, 0, 9000, 6000);
     }
 };
-
-// The number of pixels of a colour, near enough (antialiased edges differ).
-int pixelsLike(const QImage& image, QColor colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 60;
-        }
-    return n;
-}
 
 class GraphSmoke : public ::testing::Test {
 protected:

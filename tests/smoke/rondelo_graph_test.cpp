@@ -3,7 +3,6 @@
 // line graph, a saved bitmap and a printout, each read back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include <QDialog>
 #include <QFileDialog>
@@ -18,34 +17,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using smoke::pixelsLike;
 using rondelo::frmGraph;
 
-fs::path outputFolder() { return SMOKE_OUTPUT_DIR; }
-
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-// Pixels near a colour: the graph's lines and bars in the counters' colours.
-int pixelsLike(const QImage& image, QColor colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 60;
-        }
-    return n;
-}
+using smoke::outputFolder;
+const auto run = smoke::commandOutput;
 
 class RondeloGraph : public ::testing::Test {
 protected:

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -60,15 +62,34 @@ inline QTimer* guard(int ms, std::function<void()> rescue)
 // The pixel place of a twips figure on the face's screen.
 inline int px(const tk::qt::QtFace& face, float twips) { return tk::qt::twipsToPixels(twips, face.twipsPerPixel()); }
 
+// The test's build folder, where the files the tests write land.
+inline std::filesystem::path outputFolder()
+{
+#ifdef SMOKE_OUTPUT_DIR
+    return SMOKE_OUTPUT_DIR;
+#else
+    return std::filesystem::current_path();
+#endif
+}
+
+// What a shell command prints on its standard output.
+inline std::string commandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
 // Saves a picture under the test's build folder and gives its path.
 inline std::filesystem::path savePng(const QImage& image, const std::string& name)
 {
-#ifdef SMOKE_OUTPUT_DIR
-    const std::filesystem::path folder = SMOKE_OUTPUT_DIR;
-#else
-    const std::filesystem::path folder = std::filesystem::current_path();
-#endif
-    const std::filesystem::path file = folder / (name + ".png");
+    const std::filesystem::path file = outputFolder() / (name + ".png");
     image.save(QString::fromStdString(file.string()), "PNG");
     return file;
 }
@@ -84,6 +105,19 @@ inline bool hasDrawing(const QImage& image)
             if (image.pixel(x, y) != first)
                 return true;
     return false;
+}
+
+// The pixels near a colour (antialiased edges differ a little from it).
+inline int pixelsLike(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                     std::abs(c.blue() - colour.blue()) < 60;
+        }
+    return n;
 }
 
 }  // namespace smoke
