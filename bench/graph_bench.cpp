@@ -82,8 +82,9 @@ int main(int argc, char** argv)
                 graph->grab();
                 times.push_back(millisecondsSince(start));
             }
-            std::printf("%s: drawn at %dx%d in %.1f ms (median of %d; slowest %.1f ms; target under 50 ms)\n", d.name,
-                        graph->width(), graph->height(), median(times), runs, *std::max_element(times.begin(), times.end()));
+            // The first draw of the run includes the process's first text on a painter (fonts set up).
+            std::printf("%s: drawn at %dx%d in %.1f ms (median of %d; first %.1f ms; target under 50 ms)\n", d.name,
+                        graph->width(), graph->height(), median(times), runs, times.front());
             p.run([&] { window.Unload(); });
         });
         p.run([&] { rondelo::showlinegraph(p); });
