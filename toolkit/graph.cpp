@@ -38,6 +38,10 @@ MarkerShape markerShape(int marker)
 
 namespace {
 
+// Every change to any graph gets a number of its own, so a face can tell a changed graph from the one
+// it drew even after the window was loaded again.
+unsigned lastRevision = 0;
+
 // Every numbered setting but the data values is a 16-bit whole number.
 int wholeSetting(int property, double value)
 {
@@ -75,7 +79,7 @@ void GraphModel::set(int property, double value)
         s.filled = true;
         // After the last point the filling starts again at the first.
         nextPoint_ = (nextPoint_ + 1) % points_;
-        ++revision_;
+        revision_ = ++lastRevision;
         return;
     }
     const int n = wholeSetting(property, value);
@@ -126,7 +130,7 @@ void GraphModel::set(int property, double value)
     default:
         throw GraphError("the graph takes no number for property " + std::to_string(property));
     }
-    ++revision_;
+    revision_ = ++lastRevision;
 }
 
 // --- the control ---
@@ -209,12 +213,13 @@ ValueAxis valueAxis(double min, double max, bool fromZero, int intervals)
     if (!(b - a >= 1e-290)) {
         const double centre = a / 2 + b / 2;
         const double pad = std::abs(centre) >= 1e-290 ? std::abs(centre) / 10 : 1;
-        a = fromZero && centre >= 0 ? std::min(centre - pad, 0.0) : centre - pad;
-        b = fromZero && centre < 0 ? std::max(centre + pad, 0.0) : centre + pad;
-        if (fromZero && centre == 0) {
+        a = centre - pad;
+        b = centre + pad;
+        // Bars keep to the side of zero their values stand on.
+        if (fromZero && centre >= 0)
             a = 0;
-            b = 1;
-        }
+        else if (fromZero)
+            b = 0;
     }
     axis.step = roundStep(b / intervals - a / intervals);
     axis.firstTick = (long long)std::floor(a / axis.step);
@@ -259,22 +264,27 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
     const double top = pad + line / 2;
     out.plot.top = top;
     out.plot.height = std::max(1.0, height - top - (out.tickLength + gap + line + gap + line + pad));
-    const int intervals = std::clamp(int(out.plot.height / (2.5 * line)), 1, 10);
+    // Ticks far enough apart for their labels: between 1 and 10 intervals (text of no height gets 10).
+    const double room = out.plot.height / (2.5 * line);
+    const int intervals = room >= 10 ? 10 : room >= 1 ? int(room) : 1;
     const ValueAxis axis = valueAxis(min, max, bars, intervals);
     out.valueMin = clampFinite(axis.lo * axis.scale);
     out.valueMax = clampFinite(axis.hi * axis.scale);
     out.valueStep = clampFinite(axis.step * axis.scale);
+    // Where a value stands, given as value / scale: the axis's own arithmetic never overflows.
+    const auto scaledY = [&](double scaled) {
+        return out.plot.bottom() - (scaled - axis.lo) / (axis.hi - axis.lo) * out.plot.height;
+    };
     const auto valueY = [&](double v) {
         if (std::isinf(v))
             return v > 0 ? out.plot.top : out.plot.bottom();
-        const double fraction = (v / axis.scale - axis.lo) / (axis.hi - axis.lo);
-        return out.plot.bottom() - fraction * out.plot.height;
+        return scaledY(v / axis.scale);
     };
     double labelWidth = 0;
     for (long long k = axis.firstTick; k <= axis.lastTick && k - axis.firstTick <= 100; ++k) {
         const double value = double(k) * axis.step * axis.scale;
         AxisMark mark;
-        mark.position = out.plot.bottom() - (double(k) * axis.step - axis.lo) / (axis.hi - axis.lo) * out.plot.height;
+        mark.position = scaledY(double(k) * axis.step);
         // An end of the range past the largest double stands unlabelled.
         if (std::isfinite(value))
             mark.label = formatNumber(value, decimalSeparator);
@@ -295,10 +305,10 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
         return points > 1 ? out.plot.left + spacing * i : out.plot.left + out.plot.width / 2;
     };
     // Spacings as drawn: the smallest multiples of the model's that leave labels room and ticks apart.
-    const auto widened = [&](int every, double room) {
+    const auto widened = [&](int every, double needed) {
         if (spacing <= 0)
             return every;
-        const double times = std::ceil(room / (every * spacing));
+        const double times = std::ceil(needed / (every * spacing));
         return int(std::min<double>(points, every * std::max(1.0, times)));
     };
     out.countLabelEvery = std::max(1, widened(model.countLabelEvery(), countLabelWidth + line / 2));

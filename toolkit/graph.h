@@ -80,7 +80,7 @@ public:
     int countTickEvery() const { return tickEvery_; }
     // The title under the count axis, from the design.
     const std::string& countAxisTitle() const { return countTitle_; }
-    // Goes up with every setting, for a face that redraws only what changed.
+    // Changes with every setting, for a face that redraws only what changed.
     unsigned revision() const { return revision_; }
 
 private:

@@ -82,6 +82,8 @@ TEST_F(GraphSmoke, TheWidgetDrawsLinesAndBarsInTheSetsColours)
     EXPECT_EQ(lines.size(), QSize(smoke::px(face, 9000), smoke::px(face, 6000)));
     EXPECT_GT(pixelsLike(lines, Qt::red), 200);
     EXPECT_GT(pixelsLike(lines, Qt::blue), 200);
+    // A printed window draws its graph as the widget does.
+    EXPECT_GT(pixelsLike(tk::qt::renderWindow(p.win<frmGraphTest>(), 96), Qt::red), 200);
 
     // A new setting is drawn at the next sync.
     graph().set(prop::Kind, 3);

@@ -180,6 +180,8 @@ TEST(GraphLayout, ValueAxisRangesAndRoundTicks)
         {"negative bars", K::Bar, counting(-5, -5, 10), -50, 0, 5, {}},
         {"constant bars", K::Bar, {7, 7, 7}, 0, 7, 1, {}},
         {"zero bars", K::Bar, {0, 0, 0}, 0, 1, 0.1, {}},
+        {"tiny bars", K::Bar, {1e-300, 1e-300}, 0, 1, 0.1, {}},
+        {"tiny negative bars", K::Bar, {-1e-300, -1e-300}, -1, 0, 0.1, {}},
         {"millions", K::Line, counting(0, 1e6, 4), 0, 3e6, 5e5, {"0", "500000", "1000000", "1500000", "2000000", "2500000", "3000000"}},
         {"large", K::Line, {1e15, 3e15}, 1e15, 3e15, 2e14, {}},
     };

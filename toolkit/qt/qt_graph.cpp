@@ -4,18 +4,14 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
-#include "toolkit/qt/qt_controls.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
 
 namespace tk::qt {
 
 namespace {
-
-constexpr double twipsPerPoint = 20;
 
 QPointF at(const tk::GraphPoint& p) { return {p.x, p.y}; }
 QRectF box(const tk::GraphBox& b) { return {b.left, b.top, b.width, b.height}; }
@@ -46,8 +42,9 @@ void drawMarker(QPainter& painter, tk::MarkerShape shape, QPointF centre, double
 
 }  // namespace
 
-void paintGraph(QPainter& painter, const tk::Graph& graph, QSizeF size, double pixelsPerPoint, char decimalSeparator)
+void paintGraph(QPainter& painter, const tk::Graph& graph, QSizeF size, double pixelsPerTwip, char decimalSeparator)
 {
+    const double pixelsPerPoint = pixelsPerTwip * 20;
     const QFont font = drawingFont(graph.font, pixelsPerPoint);
     const QFontMetricsF metrics(font);
     const tk::GraphTextMetrics textMetrics{
@@ -131,7 +128,7 @@ QImage graphImage(const tk::Graph& graph, float twipsPerPixel, char decimalSepar
     const int height = std::max(1, twipsToPixels(graph.Height, twipsPerPixel));
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
-    paintGraph(painter, graph, QSizeF(width, height), twipsPerPoint / double(twipsPerPixel), decimalSeparator);
+    paintGraph(painter, graph, QSizeF(width, height), 1 / double(twipsPerPixel), decimalSeparator);
     return image;
 }
 
@@ -151,7 +148,7 @@ void GraphView::syncGraph()
 void GraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintGraph(painter, graph_, QSizeF(size()), twipsPerPoint / double(face_.twipsPerPixel()), face_.decimalSeparator());
+    paintGraph(painter, graph_, QSizeF(size()), 1 / double(face_.twipsPerPixel()), face_.decimalSeparator());
 }
 
 namespace {

@@ -17,8 +17,8 @@ class QPainter;
 namespace tk::qt {
 
 // Draws the graph on a drawing of `size` pixels at the painter's origin, its text in the control's
-// font at `pixelsPerPoint`; the painter's transform may scale the whole onto any device.
-void paintGraph(QPainter& painter, const tk::Graph& graph, QSizeF size, double pixelsPerPoint, char decimalSeparator);
+// font at `pixelsPerTwip`; the painter's transform may scale the whole onto any device.
+void paintGraph(QPainter& painter, const tk::Graph& graph, QSizeF size, double pixelsPerTwip, char decimalSeparator);
 
 // The graph at its size on a screen of `twipsPerPixel`.
 QImage graphImage(const tk::Graph& graph, float twipsPerPixel, char decimalSeparator);

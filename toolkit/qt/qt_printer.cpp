@@ -109,7 +109,7 @@ private:
         case tk::ControlKind::Graph:
             painter_.save();
             painter_.translate(box.topLeft());
-            paintGraph(painter_, static_cast<const tk::Graph&>(c), box.size(), scale_ * 20, window_.program().decimalSeparator());
+            paintGraph(painter_, static_cast<const tk::Graph&>(c), box.size(), scale_, window_.program().decimalSeparator());
             painter_.restore();
             break;
         case tk::ControlKind::TextBox:
@@ -237,7 +237,7 @@ void QtPrinter::printGraph(const tk::Graph& graph)
     const double scale = std::min(area.width() / drawing.width(), area.height() / drawing.height());
     painter.translate(area.left() + (area.width() - drawing.width() * scale) / 2, area.top());
     painter.scale(scale, scale);
-    paintGraph(painter, graph, drawing, 20.0 / double(twipsPerPixel), program.decimalSeparator());
+    paintGraph(painter, graph, drawing, 1 / double(twipsPerPixel), program.decimalSeparator());
     if (!painter.end())
         throw tk::PrinterError("the printer did not take the page");
 }
