@@ -58,12 +58,14 @@ public:
         ASSERT_NE(widget, nullptr) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
-    // Whether the modal window on top is `name`, shown.
+    // Whether the modal window on top is `name`, shown and activated: the window system has given it the
+    // keyboard.
     std::function<bool()> topIs(const char* name)
     {
         return [this, name] {
             tk::Window* modal = program.topModal();
-            return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible();
+            return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
+                   QApplication::activeWindow() == face.widgetFor(*modal);
         };
     }
 
@@ -175,7 +177,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         road.type(program.num(correctAnswer(row->checker, questionAt(program.set, q))));
         road.check("typing answer " + std::to_string(q));
         if (q == program.options.questionsPerSet)
-            smoke::when([] { return smoke::openMessageBox() != nullptr; }, [&] {
+            smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
                 finished = smoke::openMessageBox()->text() == QStringLiteral("You have finished!");
                 road.key(Qt::Key_Return);
             });

@@ -86,7 +86,8 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
     auto topIs = [&](const char* name) {
         return [&program, &face, name] {
             tk::Window* modal = program.topModal();
-            return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible();
+            return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
+                   QApplication::activeWindow() == face.widgetFor(*modal);
         };
     };
     when(topIs("frmChristian"), [&] {
