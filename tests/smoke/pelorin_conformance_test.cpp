@@ -3,6 +3,7 @@
 // program says.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -91,6 +92,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     Road road;
     Pelorin& program = road.program;
     tk::qt::QtFace& face = road.face;
+    const std::string firstName = "Anastasia-Marguerite", surname = "Featherstonehaugh-Wolfeschlegelsteinhausen";
 
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
     frmMenu& menu = program.win<frmMenu>();
@@ -99,15 +101,17 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     // --- New User, answered with the keyboard and the mouse ---
     smoke::when(road.topIs("frmChristian"), [&] {
         road.check("the first-name dialog opens");
-        road.type("Ann");
+        smoke::savePng(face.grab(program.instance<frmChristian>()), "new-user-first-name");
+        road.type(firstName);
         road.check("typing the first name");
         road.key(Qt::Key_Return);
     });
     smoke::when(road.topIs("frmSurname"), [&] {
         road.check("the surname dialog opens");
+        smoke::savePng(face.grab(program.instance<frmSurname>()), "new-user-surname");
         road.key(Qt::Key_Return);
         road.check("Enter on an empty surname");
-        road.type("Lee");
+        road.type(surname);
         road.key(Qt::Key_Tab);
         road.check("Tab from the surname box");
         road.key(Qt::Key_Return);
@@ -115,6 +119,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     smoke::when(road.topIs("frmMonth"), [&] {
         frmMonth& dialog = program.instance<frmMonth>();
         road.check("the month dialog opens");
+        smoke::savePng(face.grab(dialog), "new-user-month");
         // Nothing is picked until the pupil picks it; Enter on no pick keeps the dialog open.
         road.key(Qt::Key_Return);
         road.check("Enter in the month list");
@@ -132,6 +137,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     smoke::when(road.topIs("frmYear"), [&] {
         frmYear& dialog = program.instance<frmYear>();
         road.check("the year dialog opens");
+        smoke::savePng(face.grab(dialog), "new-user-year");
         auto* list = qobject_cast<QListWidget*>(face.widgetFor(dialog.List1));
         ASSERT_NE(list, nullptr);
         const int row = list->count() - 8;
@@ -142,10 +148,20 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     });
     ASSERT_TRUE(smoke::guarded(program, 10000, [&] { road.click(menu.cmdUser); }));
-    EXPECT_EQ(program.pupil.firstName, "Ann");
-    EXPECT_EQ(program.pupil.surname, "Lee");
+    EXPECT_EQ(program.pupil.firstName, firstName);
+    EXPECT_EQ(program.pupil.surname, surname);
     EXPECT_EQ(program.pupil.birthMonthName, "March");
     road.check("New User");
+
+    // The long name stays on the greeting's one line, cut at its edge, clear of the line below it.
+    auto* greeting = qobject_cast<QLabel*>(face.widgetFor(menu.lblName));
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(greeting->text().toStdString(), "Hello " + firstName + " " + surname + ".");
+    EXPECT_FALSE(greeting->wordWrap());
+    EXPECT_GT(greeting->fontMetrics().horizontalAdvance(greeting->text()), greeting->width()) << "a name longer than the line";
+    EXPECT_LE(greeting->fontMetrics().height(), greeting->height());
+    EXPECT_LE(greeting->geometry().bottom(), face.widgetFor(menu.lblYearGrp)->geometry().top());
+    smoke::savePng(face.grab(menu), "long-name-greeting");
 
     // --- a year page and an objective ---
     road.click(menu.lblY2);

@@ -107,10 +107,9 @@ public:
         const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignTop;
         if (label->alignment() != alignment)
             label->setAlignment(alignment);
-        // A label wraps its caption at its width; only an autosized one may grow sideways instead.
-        const bool wrap = !(c.AutoSize && !c.WordWrap);
-        if (label->wordWrap() != wrap)
-            label->setWordWrap(wrap);
+        // A label is one line, cut off at its edges, unless its design wraps it.
+        if (label->wordWrap() != c.WordWrap)
+            label->setWordWrap(c.WordWrap);
         const int frame = c.BorderVisible ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
         if (label->frameStyle() != frame)
             label->setFrameStyle(frame);
