@@ -36,12 +36,6 @@ protected:
         // window has to be waited for.
         p.graphPlacement = {9600, 7200, 600, 900, true};
     }
-    ~RondeloGraph() override
-    {
-        for (QTimer* t : steps)
-            delete t;
-    }
-
     void counted(std::int32_t counts, std::int16_t counters)
     {
         p.settings.numberOfCounters = counters;
@@ -59,46 +53,28 @@ protected:
     // whichever modal loop is running then.
     void whenShown(tk::GraphKind kind, std::function<void()> step)
     {
-        auto* poll = new QTimer(qApp);
-        steps.push_back(poll);
-        QObject::connect(poll, &QTimer::timeout, qApp, [this, poll, kind, step] {
-            QWidget* window = face.widgetFor(graphWindow());
-            if (!graphWindow().loaded() || !window || !window->isVisible() || graphWindow().Graph1.model().kind() != kind)
-                return;
-            poll->stop();
-            smoke::pump();
-            step();
-        });
-        poll->start(20);
+        smoke::when(
+            [this, kind] {
+                QWidget* window = face.widgetFor(graphWindow());
+                return graphWindow().loaded() && window && window->isVisible() && graphWindow().Graph1.model().kind() == kind;
+            },
+            [step] {
+                smoke::pump();
+                step();
+            });
     }
     QImage shownGraph() { return widgetOf(graphWindow().Graph1)->grab().toImage(); }
     void click(const tk::Control& button) { QTest::mouseClick(widgetOf(button), Qt::LeftButton); }
 
-    // Runs the graph call; if it has not returned within the time, closes the graph window until it does.
+    // Runs the graph call; if it has not returned in time, the graph windows are closed until it does.
     bool returns(std::function<void()> call)
     {
-        bool rescued = false;
-        QTimer* guard = smoke::guard(15000, [&] {
-            rescued = true;
-            auto* rescue = new QTimer(qApp);
-            steps.push_back(rescue);
-            QObject::connect(rescue, &QTimer::timeout, qApp, [this] {
-                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    dialog->reject();
-                else if (graphWindow().loaded())
-                    p.run([this] { graphWindow().Unload(); });
-            });
-            rescue->start(50);
-        });
-        p.run(call);
-        delete guard;
-        return !rescued;
+        return smoke::guarded(p, 15000, [&] { p.run(call); });
     }
 
     rondelo::Rondelo p;
     tk::qt::QtFace face;
     tk::qt::QtPrinter* qtPrinter = nullptr;
-    std::vector<QTimer*> steps;
 };
 
 TEST_F(RondeloGraph, LineThenBarThenLineFromTheirOwnButtonsAndOneCloseEndsThemAll)

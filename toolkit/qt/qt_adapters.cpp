@@ -108,10 +108,9 @@ public:
         const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignTop;
         if (label->alignment() != alignment)
             label->setAlignment(alignment);
-        // A label wraps its caption at its width; only an autosized one may grow sideways instead.
-        const bool wrap = !(c.AutoSize && !c.WordWrap);
-        if (label->wordWrap() != wrap)
-            label->setWordWrap(wrap);
+        // A label is one line, cut off at its edges, unless its design wraps it.
+        if (label->wordWrap() != c.WordWrap)
+            label->setWordWrap(c.WordWrap);
         const int frame = c.BorderVisible ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
         if (label->frameStyle() != frame)
             label->setFrameStyle(frame);
@@ -377,7 +376,7 @@ public:
 class RowsAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
-    QWidget* create(QWidget* parent) override { return new QListWidget(parent); }
+    QWidget* create(QWidget* parent) override { return new RowList(parent); }
     void sync() override
     {
         const tk::Control& c = control();
@@ -397,6 +396,7 @@ public:
             else
                 list->clearSelection();
         }
+        static_cast<RowList*>(list)->dropUnselectedCurrent();
     }
     QRect place(QRect designed) const override
     {

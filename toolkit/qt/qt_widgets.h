@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QListWidget>
 #include <QPushButton>
 
+class QStyleOptionButton;
+class QStylePainter;
 class QSvgRenderer;
 class QTabBar;
 
@@ -20,6 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintPicture(QStylePainter& painter, const QStyleOptionButton& option);
+
     QSvgRenderer* picture_ = nullptr;
 };
 
@@ -52,6 +57,19 @@ protected:
 
 private:
     QTabBar* bar_;
+};
+
+// A list box whose rows are marked only when selected. Qt gives a list that takes the focus with
+// nothing selected a current row for its focus frame, and its arrow keys then start from that row;
+// a list box with no pick has no current row, so Down picks the first.
+class RowList : public QListWidget {
+public:
+    explicit RowList(QWidget* parent) : QListWidget(parent) {}
+    // Leaves no row current while none is selected.
+    void dropUnselectedCurrent();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 }  // namespace tk::qt
