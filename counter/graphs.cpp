@@ -136,7 +136,7 @@ void linegraph(Rondelo& p)
         g.set(prop::Marker, 7);
     }
     g.set(prop::Kind, lineKind);
-    g.set(prop::Colour, lightRed);
+    g.set(prop::SetColour, lightRed);
     g.set(34, 1);
     g.set(33, 0);
     finishAndShow(window);
@@ -155,7 +155,7 @@ void linegraph2(Rondelo& p)
     fillBothSets(g, p.session);
     g.set(prop::Kind, lineKind);
     setBoth(g, prop::Marker, 3, 5);
-    setBoth(g, prop::Colour, lightRed, lightBlue);
+    setBoth(g, prop::SetColour, lightRed, lightBlue);
     setBoth(g, 34, 1, 1);
     setBoth(g, 33, 0, 0);
     finishAndShow(window);
@@ -176,7 +176,7 @@ void bargraph(Rondelo& p)
     g.set(33, 0);
     g.set(24, 3);
     g.set(45, 3);
-    g.set(prop::Colour, lightRed);
+    g.set(prop::SetColour, lightRed);
     window.ShowModal();
 }
 
@@ -191,7 +191,7 @@ void bargraph2(Rondelo& p)
     g.set(prop::Kind, barKind);
     g.set(24, 3);
     g.set(45, 3);
-    setBoth(g, prop::Colour, lightRed, lightBlue);
+    setBoth(g, prop::SetColour, lightRed, lightBlue);
     setBoth(g, 33, 0, 0);
     finishAndShow(window);
 }

@@ -99,7 +99,7 @@ void GraphModel::set(int property, double value)
         current_ = n;
         nextPoint_ = 0;
         break;
-    case graphprop::Colour:
+    case graphprop::SetColour:
         current().colour = n;
         break;
     case graphprop::Marker:

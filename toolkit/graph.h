@@ -25,7 +25,7 @@ struct GraphError : std::invalid_argument {
 // The numbered properties the control takes. Those not named here as having a meaning (10, 13, 24,
 // 33, 34, 36, 45) are taken as the design allows and change nothing this control draws.
 namespace graphprop {
-constexpr int Colour = 4;           // colour of the current data set: an index into the 16-colour palette
+constexpr int SetColour = 4;        // colour of the current data set: an index into the 16-colour palette
 constexpr int Action = 7;           // 5 prints the graph, 6 writes it to the file named by FileName
 constexpr int DataValue = 16;       // the next value of the current data set
 constexpr int PointMarking = 17;    // 0: no marks on the points of a line graph; any other value marks each point

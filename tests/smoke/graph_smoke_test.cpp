@@ -54,7 +54,7 @@ protected:
         int number = 1;
         for (const auto& values : sets) {
             g.set(prop::CurrentSet, number);
-            g.set(prop::Colour, number == 1 ? 12 : 9);
+            g.set(prop::SetColour, number == 1 ? 12 : 9);
             for (double v : values)
                 g.set(prop::DataValue, v);
             ++number;

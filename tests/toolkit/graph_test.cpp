@@ -23,7 +23,7 @@ GraphModel filled(const std::vector<std::vector<double>>& sets, tk::GraphKind ki
         m.set(prop::DataSets, double(std::max<int>(declaredSets, int(sets.size()))));
     for (std::size_t s = 0; s < sets.size(); ++s) {
         m.set(prop::CurrentSet, double(s + 1));
-        m.set(prop::Colour, s == 0 ? 12 : 9);
+        m.set(prop::SetColour, s == 0 ? 12 : 9);
         for (double v : sets[s])
             m.set(prop::DataValue, v);
     }
@@ -98,7 +98,7 @@ TEST(GraphModel, ValuesFillTheSelectedSetInOrder)
         m.set(prop::DataValue, v);
     m.set(prop::CurrentSet, 2);
     m.set(prop::DataValue, -1);
-    m.set(prop::Colour, 9);
+    m.set(prop::SetColour, 9);
     m.set(prop::Marker, 5);
     EXPECT_EQ(m.dataSet(1).values, (std::vector<double>{1.5, 2.5, 3.5}));
     EXPECT_EQ(m.dataSet(2).values, (std::vector<double>{-1, 0, 0}));

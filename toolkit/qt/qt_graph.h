@@ -1,6 +1,8 @@
 // The graph control on the Qt face: its layout drawn with QPainter on a widget, on a printer page and
 // into a picture for a bitmap file. The one drawing serves all three, so what is printed and saved is
-// what the screen shows.
+// what the screen shows. Drawn with QPainter rather than a charting library because the axes are the
+// toolkit's own layout (round ticks, thinned count labels) and must hold values up to the largest
+// double, where a chart's own value axes compute infinite ranges.
 #pragma once
 
 #include <memory>
