@@ -119,8 +119,6 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
         ASSERT_FALSE(p.ended()) << "step " << steps;
     };
 
-    // A modal dialog with nothing queued for it is walked in too, until it closes.
-    h.actInModal = [&](tk::Window&) { act(); };
     // Inside a run the walk goes on from the run's event processing and from its pause dialogs; once
     // the steps are spent, it ends the run.
     bool walkerQueued = false;

@@ -1,8 +1,6 @@
 // The main window's display buttons: the counters' size and colours, masks, and the toolbar's edge.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "tests/counter/rondelo_test.h"
 
 namespace rondelo {
@@ -204,16 +202,11 @@ TEST_F(Display, WithOneCounterTheMaskSlotsBesideHideShowCounterStayEmpty)
     frmMain& m = start();
     std::vector<int> shownSlots;
     for (const frmMain::ToolbarSlot& s : m.toolbarSlots())
-        if (s.button->Visible && s.slot >= 3 && s.slot <= 7)
+        if (s.button->Visible)
             shownSlots.push_back(s.slot);
-    EXPECT_TRUE(std::find(shownSlots.begin(), shownSlots.end(), 4) == shownSlots.end());
-    EXPECT_TRUE(std::find(shownSlots.begin(), shownSlots.end(), 6) == shownSlots.end());
-    EXPECT_EQ(std::count(shownSlots.begin(), shownSlots.end(), 5), 1);
-    EXPECT_TRUE(m.cmdMaskC1.Visible);
+    // Slot 7 holds Settings, which comes with the settings dialog.
+    EXPECT_EQ(shownSlots, (std::vector<int>{0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(m.cmdMaskC1.Left, 3000);
-    for (tk::CommandButton* b : {&m.cmdStart, &m.cmdStop, &m.cmdFaster, &m.cmdSlower, &m.cmdFontInc, &m.cmdFontDec,
-                                 &m.cmdFontCol, &m.cmdBackCol, &m.cmdToolbar, &m.cmdHelp, &m.cmdExit})
-        EXPECT_TRUE(b->Visible) << b->name();
 }
 
 }  // namespace
