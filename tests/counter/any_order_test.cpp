@@ -103,8 +103,10 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
                 EXPECT_TRUE(taken) << "step " << steps << ": the close box answers";
                 ASSERT_GT(p.msgBoxLog().size(), boxesBefore);
                 EXPECT_EQ(p.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit?");
+            } else if (window.ControlBox) {
+                EXPECT_TRUE(taken) << window.name() << " closes with its close box";
             } else {
-                EXPECT_EQ(taken, window.ControlBox) << window.name() << " closes from its close box, if it has one";
+                EXPECT_FALSE(taken) << window.name() << " is left only through its choices";
             }
         } else if (choice == usable.size() + 2) {
             h.resize(m, float(3000 + pick(12000)), float(2000 + pick(8000)));
@@ -136,7 +138,7 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
                 tk::Window* top = p.topModal();
                 if (steps < budget)
                     act();
-                else if (top && top != &dialog)
+                else if (top && top->ControlBox)  // a graph or list window above the pause dialog
                     h.close(*top);
                 else if (dialog.Visible())
                     h.click(dialog.cmdStopit);
