@@ -53,6 +53,7 @@ bool Control::canTakeFocus() const
     case ControlKind::Label:
     case ControlKind::Frame:
     case ControlKind::Image:
+    case ControlKind::Graph:
         return false;
     default:
         return usable();

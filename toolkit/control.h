@@ -30,6 +30,7 @@ enum class ControlKind {
     TabControl,
     DriveListBox,
     DirListBox,
+    Graph,
 };
 
 // Everything a control's load resets. Places are twips relative to the container; sizes in points.

@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/bitmap.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/types.h"
 
 namespace tk {
 
+class Graph;
 class Window;
 
 class Face {
@@ -40,6 +42,8 @@ public:
     virtual float textWidth(const Font& font, const std::string& text) const = 0;
     virtual char decimalSeparator() const { return '.'; }
     virtual std::string shortDatePattern() const { return "dd/MM/yyyy"; }
+    // The graph as the face draws it, at its size in pixels.
+    virtual Bitmap graphPicture(const Graph& graph) = 0;
     // Where pictures and help pages are found.
     virtual std::filesystem::path assetsFolder() const = 0;
 };

@@ -7,6 +7,7 @@
 
 namespace tk {
 
+class Graph;
 class Window;
 
 // Whatever stops a printing call: no printer, a refused job, a failed page.
@@ -27,6 +28,8 @@ public:
     // Prints the window's inner area as an image, scaled to the printable area of a page of its own,
     // as a job of its own. The window need not be shown.
     virtual void printForm(const Window& window) = 0;
+    // Prints the graph as drawn, scaled to the printable area of a page of its own, as a job of its own.
+    virtual void printGraph(const Graph& graph) = 0;
 };
 
 // Stands in until a face installs a real printer: every call fails, as with no printer at all.
@@ -35,6 +38,7 @@ public:
     void print(const std::string&) override { fail(); }
     void endDoc() override { fail(); }
     void printForm(const Window&) override { fail(); }
+    void printGraph(const Graph&) override { fail(); }
 
 private:
     [[noreturn]] static void fail() { throw PrinterError("no printer is installed"); }

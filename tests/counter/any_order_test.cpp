@@ -103,6 +103,8 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
                 EXPECT_TRUE(taken) << "step " << steps << ": the close box answers";
                 ASSERT_GT(p.msgBoxLog().size(), boxesBefore);
                 EXPECT_EQ(p.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit?");
+            } else if (window.ControlBox) {
+                EXPECT_TRUE(taken) << window.name() << " closes with its close box";
             } else {
                 EXPECT_FALSE(taken) << window.name() << " is left only through its choices";
             }
@@ -129,9 +131,15 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
             "walk on",
             [&] {
                 walkerQueued = false;
+                // The next step is queued first: this one may open a window (a graph) that waits for it.
+                if (running)
+                    queueWalker();
                 PauseDialog& dialog = room.pauseDialog();
+                tk::Window* top = p.topModal();
                 if (steps < budget)
                     act();
+                else if (top && top->ControlBox)  // a graph or list window above the pause dialog
+                    h.close(*top);
                 else if (dialog.Visible())
                     h.click(dialog.cmdStopit);
                 else
@@ -176,6 +184,7 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
     EXPECT_GT(runs, 3);
     EXPECT_TRUE(seen.count("frmPaused") && seen.count("frmPaused2")) << "the walk paused both kinds of run";
     EXPECT_FALSE(p.inputBoxLog().empty()) << "and predicted";
+    EXPECT_TRUE(seen.count("frmGraph")) << "and drew graphs";
 
     // Exit still answers, and Yes ends the program.
     h.answerUnscripted = nullptr;

@@ -20,27 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path outputFolder()
-{
-#ifdef SMOKE_OUTPUT_DIR
-    return SMOKE_OUTPUT_DIR;
-#else
-    return fs::current_path();
-#endif
-}
-
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using smoke::outputFolder;
+const auto run = smoke::commandOutput;
 
 // The image rows that pdfimages lists for a PDF, past its two header lines.
 int imagesIn(const fs::path& pdf)
@@ -145,7 +126,7 @@ TEST_F(PrintPdf, ACertificateIsPrintedAsAPageImage)
                                                                  : p.win<pelorin::frmCertCol>();
         const QImage image = tk::qt::renderWindow(window, 96);
         EXPECT_TRUE(smoke::hasDrawing(image));
-        EXPECT_EQ(image.width(), 784);  // 11760 twips at 96 dpi
+        EXPECT_EQ(image.width(), 792);  // 11880 twips at 96 dpi
         smoke::savePng(image, page.name);
         window.Unload();
     }

@@ -3,17 +3,22 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include "toolkit/qt/qt_convert.h"
+#include "toolkit/program.h"
 #include "toolkit/qt/qt_face.h"
 
 namespace smoke {
@@ -60,15 +65,34 @@ inline QTimer* guard(int ms, std::function<void()> rescue)
 // The pixel place of a twips figure on the face's screen.
 inline int px(const tk::qt::QtFace& face, float twips) { return tk::qt::twipsToPixels(twips, face.twipsPerPixel()); }
 
+// The test's build folder, where the files the tests write land.
+inline std::filesystem::path outputFolder()
+{
+#ifdef SMOKE_OUTPUT_DIR
+    return SMOKE_OUTPUT_DIR;
+#else
+    return std::filesystem::current_path();
+#endif
+}
+
+// What a shell command prints on its standard output.
+inline std::string commandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
 // Saves a picture under the test's build folder and gives its path.
 inline std::filesystem::path savePng(const QImage& image, const std::string& name)
 {
-#ifdef SMOKE_OUTPUT_DIR
-    const std::filesystem::path folder = SMOKE_OUTPUT_DIR;
-#else
-    const std::filesystem::path folder = std::filesystem::current_path();
-#endif
-    const std::filesystem::path file = folder / (name + ".png");
+    const std::filesystem::path file = outputFolder() / (name + ".png");
     image.save(QString::fromStdString(file.string()), "PNG");
     return file;
 }
@@ -84,6 +108,74 @@ inline bool hasDrawing(const QImage& image)
             if (image.pixel(x, y) != first)
                 return true;
     return false;
+}
+
+// Runs `step` once, from the event loop, as soon as `ready` holds; gives up after `ms`.
+inline void when(std::function<bool()> ready, std::function<void()> step, int ms = 10000)
+{
+    auto* poll = new QTimer(qApp);
+    auto* started = new QElapsedTimer;
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [=] {
+        if (ready()) {
+            poll->stop();
+            poll->deleteLater();
+            delete started;
+            step();
+        } else if (started->elapsed() > ms) {
+            poll->stop();
+            poll->deleteLater();
+            delete started;
+        }
+    });
+    poll->start(20);
+}
+
+// The message box on screen, if any.
+inline QMessageBox* openMessageBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Runs a blocking call; if it has not returned after `ms`, every modal window and box is closed
+// until it does, and the call counts as failed.
+inline bool guarded(tk::Program& program, int ms, const std::function<void()>& call)
+{
+    bool rescued = false;
+    QTimer* rescue = nullptr;
+    QTimer* watch = smoke::guard(ms, [&] {
+        rescued = true;
+        rescue = new QTimer(qApp);
+        QObject::connect(rescue, &QTimer::timeout, qApp, [&program] {
+            if (QMessageBox* box = openMessageBox())
+                box->done(0);
+            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            else if (tk::Window* modal = program.topModal())
+                program.run([modal] { modal->Unload(); });
+        });
+        rescue->start(50);
+    });
+    call();
+    delete watch;
+    delete rescue;
+    return !rescued;
+}
+
+// The pixels near a colour (antialiased edges differ a little from it).
+inline int pixelsLike(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                     std::abs(c.blue() - colour.blue()) < 60;
+        }
+    return n;
 }
 
 }  // namespace smoke

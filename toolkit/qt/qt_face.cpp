@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "toolkit/qt/qt_convert.h"
+#include "toolkit/qt/qt_graph.h"
 #include "toolkit/qt/qt_window.h"
 
 namespace tk::qt {
@@ -384,6 +385,19 @@ float QtFace::textWidth(const tk::Font& font, const std::string& text) const
 {
     const QFontMetricsF metrics(toQFont(font));
     return float(metrics.horizontalAdvance(toQString(text))) * twipsPerPixel();
+}
+
+tk::Bitmap QtFace::graphPicture(const tk::Graph& graph)
+{
+    const QImage image = graphImage(graph, twipsPerPixel(), decimalSeparator());
+    tk::Bitmap picture{image.width(), image.height(), {}};
+    picture.pixels.reserve(std::size_t(image.width()) * std::size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            picture.pixels.push_back(tk::rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+    }
+    return picture;
 }
 
 char QtFace::decimalSeparator() const

@@ -73,6 +73,7 @@ public:
     char decimalSeparator() const override;
     std::string shortDatePattern() const override;
     std::filesystem::path assetsFolder() const override { return assetsFolder_; }
+    tk::Bitmap graphPicture(const tk::Graph& graph) override;
 
     // --- for the window and control widgets ---
     int px(float twips) const;

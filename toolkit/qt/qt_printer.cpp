@@ -10,8 +10,10 @@
 #include <QPrinterInfo>
 #include <QSvgRenderer>
 
+#include "toolkit/graph.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_convert.h"
+#include "toolkit/qt/qt_graph.h"
 #include "toolkit/window.h"
 
 namespace tk::qt {
@@ -103,6 +105,12 @@ private:
         case tk::ControlKind::PictureBox:
             painter_.fillRect(box, toQColor(c.BackColor));
             drawPicture(c, box);
+            break;
+        case tk::ControlKind::Graph:
+            painter_.save();
+            painter_.translate(box.topLeft());
+            paintGraph(painter_, static_cast<const tk::Graph&>(c), box.size(), scale_, window_.program().decimalSeparator());
+            painter_.restore();
             break;
         case tk::ControlKind::TextBox:
         case tk::ControlKind::ComboBox:
@@ -212,6 +220,26 @@ void QtPrinter::endDoc()
     std::unique_ptr<QPrinter> printer = std::move(printer_);
     if (!painter->end())
         throw tk::PrinterError("the printer did not take the document");
+}
+
+void QtPrinter::printGraph(const tk::Graph& graph)
+{
+    tk::Program& program = graph.window().program();
+    const float twipsPerPixel = program.twipsPerPixel();
+    const QSizeF drawing(std::max(1, twipsToPixels(graph.Width, twipsPerPixel)),
+                         std::max(1, twipsToPixels(graph.Height, twipsPerPixel)));
+    auto printer = newJob();
+    QPainter painter;
+    if (!painter.begin(printer.get()))
+        throw tk::PrinterError("the printer did not take the page");
+    // The graph is laid out as the screen shows it and drawn scaled to the page, as lines and text.
+    const QRectF area = painter.viewport();
+    const double scale = std::min(area.width() / drawing.width(), area.height() / drawing.height());
+    painter.translate(area.left() + (area.width() - drawing.width() * scale) / 2, area.top());
+    painter.scale(scale, scale);
+    paintGraph(painter, graph, drawing, 1 / double(twipsPerPixel), program.decimalSeparator());
+    if (!painter.end())
+        throw tk::PrinterError("the printer did not take the page");
 }
 
 void QtPrinter::printForm(const tk::Window& window)

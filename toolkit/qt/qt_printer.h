@@ -27,6 +27,7 @@ public:
     void print(const std::string& text) override;
     void endDoc() override;
     void printForm(const tk::Window& window) override;
+    void printGraph(const tk::Graph& graph) override;
 
 private:
     std::unique_ptr<QPrinter> newJob() const;

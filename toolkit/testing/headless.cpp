@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "toolkit/graph.h"
 #include "toolkit/numtext.h"
 
 namespace tk::testing {
@@ -192,6 +193,15 @@ void Headless::doEvents() { runDueActions(); }
 float Headless::textWidth(const Font& font, const std::string& text) const
 {
     return float(tk::characterCount(text)) * font.size * 10.0f;
+}
+
+Bitmap Headless::graphPicture(const Graph& graph)
+{
+    Bitmap picture;
+    picture.width = std::max(1, int(std::lround(graph.Width / twipsPerPixel())));
+    picture.height = std::max(1, int(std::lround(graph.Height / twipsPerPixel())));
+    picture.pixels.assign(std::size_t(picture.width) * std::size_t(picture.height), graph.BackColor);
+    return picture;
 }
 
 std::filesystem::path Headless::assetsFolder() const

@@ -149,6 +149,8 @@ public:
     // A fixed metric: every character half an em wide.
     float textWidth(const Font& font, const std::string& text) const override;
     std::filesystem::path assetsFolder() const override;
+    // The headless face draws nothing: a graph's picture is its size in pixels, in its back colour.
+    Bitmap graphPicture(const Graph& graph) override;
 
 private:
     struct Action {

@@ -75,9 +75,21 @@ void RecordingPrinter::printForm(const Window& window)
         else if (c->kind() == ControlKind::Image || c->kind() == ControlKind::PictureBox)
             image.pictures.push_back({c->name(), c->Picture, c->Left, c->Top, c->Width, c->Height});
     }
-    // A window image is a job of its own, apart from any text document being written.
     PrintedDocument doc;
     doc.windows.push_back(std::move(image));
+    addJob(std::move(doc));
+}
+
+void RecordingPrinter::printGraph(const Graph& graph)
+{
+    call();
+    PrintedDocument doc;
+    doc.graphs.push_back({graph.window().name(), graph.name(), graph.Width, graph.Height, graph.model()});
+    addJob(std::move(doc));
+}
+
+void RecordingPrinter::addJob(PrintedDocument doc)
+{
     doc.sent = true;
     if (open_)
         documents_.insert(documents_.end() - 1, std::move(doc));

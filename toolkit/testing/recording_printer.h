@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/graph.h"
 #include "toolkit/printer.h"
 #include "toolkit/types.h"
 
@@ -34,10 +35,18 @@ struct PrintedWindow {
     const PrintedLabel* label(const std::string& name) const;
 };
 
-// A document as the printer received it: text lines (one per printed line) or one window image.
+// A graph as it stood when it was printed.
+struct PrintedGraph {
+    std::string window, name;
+    float width = 0, height = 0;  // twips
+    GraphModel model;
+};
+
+// A document as the printer received it: text lines (one per printed line), one window image or one graph.
 struct PrintedDocument {
     std::vector<std::string> lines;  // in the printer's default font
     std::vector<PrintedWindow> windows;
+    std::vector<PrintedGraph> graphs;
     bool sent = false;  // ended and sent to the printer
 };
 
@@ -46,6 +55,7 @@ public:
     void print(const std::string& text) override;
     void endDoc() override;
     void printForm(const Window& window) override;
+    void printGraph(const Graph& graph) override;
 
     // Calls count from 1 across the printer's life; the calls named here throw PrinterError.
     void failCalls(std::set<int> calls) { failing_ = std::move(calls); }
@@ -59,6 +69,8 @@ public:
 private:
     void call();
     PrintedDocument& current();
+    // A picture is a job of its own, apart from any text document being written.
+    void addJob(PrintedDocument doc);
 
     std::vector<PrintedDocument> documents_;
     bool open_ = false;

@@ -1,0 +1,81 @@
+#include "counter/frmGraph.h"
+
+#include "counter/graphs.h"
+
+namespace rondelo {
+
+namespace {
+// The graph stands below the button panel, this far from the window's top.
+constexpr float graphTop = 690;
+}  // namespace
+
+frmGraph::frmGraph(tk::Program& program) : RondeloWindow(program, "frmGraph")
+{
+    cmdGraphSave.onClick = [this] { savegraph(p); };
+    cmdGraphPrint.onClick = [this] { printgraph(p); };
+    cmdBar.onClick = [this] { showbargraph(p); };
+    cmdLine.onClick = [this] { cmdLine_Click(); };
+}
+
+void frmGraph::design()
+{
+    Caption = "Rondelo Graph";
+    borderStyle = tk::BorderStyle::Sizable;
+    Icon = "pictures/rondelo/program-icon.svg";
+    setClientSize(10500, 7200);
+
+    Picture1.Move(0, 0, 10500, 655);
+    struct GraphButton {
+        tk::CommandButton& button;
+        float left;
+        const char* toolTip;
+        const char* picture;
+    };
+    const GraphButton buttons[] = {
+        {cmdGraphSave, 0, "Save Graph", "save"},
+        {cmdGraphPrint, 600, "Print Graph", "print"},
+        {cmdBar, 1800, "Bar Graph", "bar-graph"},
+        {cmdLine, 2400, "Line Graph", "line-graph"},
+    };
+    for (const GraphButton& b : buttons) {
+        b.button.Move(b.left, 0, 600, 600);
+        b.button.ToolTipText = b.toolTip;
+        b.button.Picture = std::string("pictures/rondelo/") + b.picture + ".svg";
+    }
+    // Read across a classroom: the graph's labels are larger than a dialog's.
+    Graph1.setFont("Arial", 12);
+    Graph1.Move(0, graphTop, 10500, 7200 - graphTop);
+}
+
+void frmGraph::Form_Load()
+{
+    const GraphPlacement& g = p.graphPlacement;
+    Move(g.graphLeft, g.graphTop, g.graphWidth, g.graphHeight);
+}
+
+void frmGraph::Form_Resize()
+{
+    Picture1.Width = ScaleWidth();
+    Graph1.Width = ScaleWidth();
+    // A window too low for the graph (a minimised one) keeps the graph's last height.
+    if (ScaleHeight() >= graphTop)
+        Graph1.Height = ScaleHeight() - graphTop;
+    touch();
+}
+
+void frmGraph::Form_Unload(int&)
+{
+    GraphPlacement& g = p.graphPlacement;
+    g.graphWidth = Width();
+    g.graphHeight = Height();
+    g.graphTop = Top();
+    g.graphLeft = Left();
+}
+
+void frmGraph::cmdLine_Click()
+{
+    Unload();
+    showlinegraph(p);
+}
+
+}  // namespace rondelo

@@ -1,0 +1,229 @@
+#include "counter/graphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "counter/frmGraph.h"
+#include "counter/frmMain.h"
+
+namespace rondelo {
+
+namespace {
+
+namespace prop = tk::graphprop;
+
+// The palette colours and marker shapes of the two counters.
+constexpr int lightRed = 12, lightBlue = 9;
+constexpr int lineKind = 6, barKind = 3;
+// Line graphs up to this many counts mark each point.
+constexpr std::int32_t maxMarkedCounts = 25;
+
+// The count limit of a graph: shows its message and says no when the counts are too few or too many.
+bool countsFit(Rondelo& p, std::int32_t maximum, const char* tooMany)
+{
+    const std::int32_t counts = p.session.countsMade;
+    const char* message = counts < 2 ? "Not enough values to graph." : counts > maximum ? tooMany : nullptr;
+    if (!message)
+        return true;
+    p.MsgBox(message, tk::MsgButtons::OkOnly, tk::MsgIcon::Information, "Rondelo");
+    return false;
+}
+
+bool lineCountsFit(Rondelo& p, std::int32_t maximum) { return countsFit(p, maximum, "Too many values to graph."); }
+bool barCountsFit(Rondelo& p, std::int32_t maximum)
+{
+    return countsFit(p, maximum, "Too many values to show on a bar graph.");
+}
+
+// The first line graph of the run opens inside the main window's outer rectangle.
+void placeFirstGraph(Rondelo& p)
+{
+    GraphPlacement& g = p.graphPlacement;
+    if (!g.graphPlacementSet) {
+        const frmMain& main = p.win<frmMain>();
+        g.graphWidth = main.Width() - 800;
+        g.graphHeight = main.Height() - 400;
+        g.graphTop = main.Top() + 200;
+        g.graphLeft = main.Left() + 400;
+    }
+    g.graphPlacementSet = true;
+}
+
+void fillSet(tk::Graph& graph, const std::vector<double>& values, std::int32_t countsMade)
+{
+    for (std::int32_t i = 0; i <= countsMade; ++i)
+        graph.set(prop::DataValue, values[std::size_t(i)]);
+}
+
+// Both counters' values, one data set each.
+void fillBothSets(tk::Graph& graph, const CounterSession& session)
+{
+    graph.set(prop::Points, session.countsMade + 1);
+    graph.set(prop::DataSets, 2);
+    graph.set(prop::CurrentSet, 1);
+    fillSet(graph, session.values1, session.countsMade);
+    graph.set(prop::CurrentSet, 2);
+    fillSet(graph, session.values2, session.countsMade);
+}
+
+// The last settings of every graph but the one-counter bar graph, then the window until it is closed.
+// Settings that mean nothing to what this program draws (10, 13, 24, 33, 34, 36, 45) are set all the
+// same, as the graph control's design expects them.
+void finishAndShow(frmGraph& window)
+{
+    window.Graph1.set(13, 4);
+    window.Graph1.set(10, 1);
+    window.ShowModal();
+}
+
+// The same setting for data set 1, then for data set 2.
+void setBoth(tk::Graph& graph, int property, double first, double second)
+{
+    graph.set(prop::CurrentSet, 1);
+    graph.set(property, first);
+    graph.set(prop::CurrentSet, 2);
+    graph.set(property, second);
+}
+
+void setLabelSpacing(tk::Graph& graph, std::int32_t countsMade)
+{
+    const std::int16_t n = labelspacing(countsMade);
+    graph.set(prop::CountLabelEvery, n);
+    graph.set(prop::CountTickEvery, n);
+}
+
+}  // namespace
+
+std::int16_t labelspacing(std::int32_t countsMade)
+{
+    // nearbyint rounds halves to the even number in the default rounding mode.
+    return std::int16_t(std::max(1.0, std::nearbyint(double(countsMade) / 10.0)));
+}
+
+void showlinegraph(Rondelo& p)
+{
+    if (p.settings.numberOfCounters == 1)
+        linegraph(p);
+    else
+        linegraph2(p);
+}
+
+void showbargraph(Rondelo& p)
+{
+    if (p.settings.numberOfCounters == 1)
+        bargraph(p);
+    else
+        bargraph2(p);
+}
+
+void linegraph(Rondelo& p)
+{
+    if (!lineCountsFit(p, maxLineGraphCounts))
+        return;
+    placeFirstGraph(p);
+    const std::int32_t counts = p.session.countsMade;
+    frmGraph& window = p.win<frmGraph>();
+    tk::Graph& g = window.Graph1;
+    g.set(prop::Points, counts + 1);
+    fillSet(g, p.session.values1, counts);
+    setLabelSpacing(g, counts);
+    if (counts > maxMarkedCounts) {
+        g.set(prop::PointMarking, 0);
+        g.set(33, 1);
+    } else {
+        g.set(prop::PointMarking, 5);
+        g.set(prop::Marker, 7);
+    }
+    g.set(prop::Kind, lineKind);
+    g.set(prop::SetColour, lightRed);
+    g.set(34, 1);
+    g.set(33, 0);
+    finishAndShow(window);
+}
+
+void linegraph2(Rondelo& p)
+{
+    if (!lineCountsFit(p, maxLineGraph2Counts))
+        return;
+    placeFirstGraph(p);
+    const std::int32_t counts = p.session.countsMade;
+    frmGraph& window = p.win<frmGraph>();
+    tk::Graph& g = window.Graph1;
+    setLabelSpacing(g, counts);
+    g.set(prop::PointMarking, counts > maxMarkedCounts ? 0 : 5);
+    fillBothSets(g, p.session);
+    g.set(prop::Kind, lineKind);
+    setBoth(g, prop::Marker, 3, 5);
+    setBoth(g, prop::SetColour, lightRed, lightBlue);
+    setBoth(g, 34, 1, 1);
+    setBoth(g, 33, 0, 0);
+    finishAndShow(window);
+}
+
+void bargraph(Rondelo& p)
+{
+    p.instance<frmGraph>().Unload();
+    if (!barCountsFit(p, maxBarGraphCounts))
+        return;
+    const std::int32_t counts = p.session.countsMade;
+    frmGraph& window = p.win<frmGraph>();
+    tk::Graph& g = window.Graph1;
+    g.set(prop::Points, counts + 1);
+    g.set(prop::DataSets, 2);
+    fillSet(g, p.session.values1, counts);
+    g.set(prop::Kind, barKind);
+    g.set(33, 0);
+    g.set(24, 3);
+    g.set(45, 3);
+    g.set(prop::SetColour, lightRed);
+    window.ShowModal();
+}
+
+void bargraph2(Rondelo& p)
+{
+    p.instance<frmGraph>().Unload();
+    if (!barCountsFit(p, maxBarGraph2Counts))
+        return;
+    frmGraph& window = p.win<frmGraph>();
+    tk::Graph& g = window.Graph1;
+    fillBothSets(g, p.session);
+    g.set(prop::Kind, barKind);
+    g.set(24, 3);
+    g.set(45, 3);
+    setBoth(g, prop::SetColour, lightRed, lightBlue);
+    setBoth(g, 33, 0, 0);
+    finishAndShow(window);
+}
+
+void printgraph(Rondelo& p)
+{
+    tk::Graph& g = p.win<frmGraph>().Graph1;
+    try {
+        g.set(36, 3);
+        g.set(tk::graphprop::Action, tk::graphaction::Print);
+    } catch (const std::exception&) {
+        p.MsgBox("The graph has not been printed.", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "Printing Error");
+    }
+}
+
+void savegraph(Rondelo& p)
+{
+    tk::Graph& g = p.win<frmGraph>().Graph1;
+    const tk::SaveAsRequest request{"graph" + std::to_string(p.graphSaveNumber) + ".bmp",
+                                    "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", 1};
+    // Cancel and any failing step end the save quietly; the number is used up only by a saved file.
+    try {
+        const auto chosen = p.fileDialog().showSave(request);
+        if (!chosen)
+            return;
+        g.set(tk::graphprop::FileName, chosen->string());
+        g.set(tk::graphprop::Action, tk::graphaction::WriteBitmap);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (p.graphSaveNumber < 32767)
+        ++p.graphSaveNumber;
+}
+
+}  // namespace rondelo
