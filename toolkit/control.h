@@ -63,6 +63,7 @@ struct ControlProperties {
     int ListIndex = -1;
     int CurrentTab = 0;  // tab controls: the tab shown, from 0
     int TabPage = 0;     // a control standing in a tab control: the tab it stands on
+    bool operator==(const ControlProperties&) const = default;
 };
 
 class Control : public ControlProperties {
