@@ -88,6 +88,23 @@ bool sameItems(int count, TextAt textAt, const QStringList& items)
     return true;
 }
 
+// A button's click is the control's Click: the toolkit does the rest (a check box's Value, an
+// option's group), then the sync shows it.
+void passClicks(ControlView& view, QAbstractButton* button)
+{
+    tk::Control& c = view.control();
+    tk::Program& program = view.face().program();
+    QObject::connect(button, &QAbstractButton::clicked, &view,
+                     [&view, &program, &c] { view.userAction([&] { return program.userClick(c); }); });
+}
+
+void showCaption(QAbstractButton* button, const tk::Control& c)
+{
+    const QString text = toQString(c.Caption);
+    if (button->text() != text)
+        button->setText(text);
+}
+
 class LabelAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
@@ -239,20 +256,12 @@ public:
         button->setAutoDefault(false);
         return button;
     }
-    void connectSignals() override
-    {
-        tk::Control& c = control();
-        tk::Program& program = face().program();
-        QObject::connect(widget<PictureButton>(), &QPushButton::clicked, &view(),
-                         [this, &program, &c] { view().userAction([&] { return program.userClick(c); }); });
-    }
+    void connectSignals() override { passClicks(view(), widget<PictureButton>()); }
     void sync() override
     {
         const tk::Control& c = control();
         auto* button = widget<PictureButton>();
-        const QString text = toQString(c.Caption);
-        if (button->text() != text)
-            button->setText(text);
+        showCaption(button, c);
         if (!pictureApplied_ || picture_ != c.Picture) {
             picture_ = c.Picture;
             pictureApplied_ = true;
@@ -317,7 +326,7 @@ public:
     bool passive() const override { return true; }
 };
 
-// Check boxes and option buttons: the toolkit changes Value on the click, then the sync shows it.
+// Check boxes and option buttons.
 template <class Box>
 class ToggleAdapter : public ControlAdapter {
 public:
@@ -330,20 +339,12 @@ public:
         box->setAutoExclusive(false);
         return box;
     }
-    void connectSignals() override
-    {
-        tk::Control& c = control();
-        tk::Program& program = face().program();
-        QObject::connect(widget<Box>(), &QAbstractButton::clicked, &view(),
-                         [this, &program, &c] { view().userAction([&] { return program.userClick(c); }); });
-    }
+    void connectSignals() override { passClicks(view(), widget<Box>()); }
     void sync() override
     {
         const tk::Control& c = control();
         auto* box = widget<Box>();
-        const QString text = toQString(c.Caption);
-        if (box->text() != text)
-            box->setText(text);
+        showCaption(box, c);
         const bool on = c.Value != 0;
         if (box->isChecked() != on)
             box->setChecked(on);
