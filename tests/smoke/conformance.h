@@ -1,5 +1,5 @@
 // What the window system shows, compared with what the program's windows say: for every window, its
-// visibility, enabled state and focus; for every control of a shown window, its widget's place,
+// visibility, enabled state, frame flags and focus; for every control of a shown window, its widget's place,
 // visibility, enabled state, font, default mark and list selection. The smoke tests drive the real
 // widgets and call this after every step.
 #pragma once
@@ -20,6 +20,7 @@
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_frame_hints.h"
 #include "toolkit/qt/qt_window.h"
 
 namespace smoke {
@@ -145,6 +146,8 @@ inline Mismatches compare(const tk::qt::QtFace& face, tk::Program& program)
         if (!shown || !widget)
             continue;
         out.expectEqual(w->name() + " enabled", widget->isEnabled(), w->Enabled());
+        // The frame the window manager is asked for: the design's buttons and no others.
+        out.expectEqual(w->name() + " window flags", int(widget->windowFlags()), int(tk::qt::frameFlags(*w)));
         // The control with the focus is the window's focus widget, the one that takes its keys.
         const tk::Control* focus = w->focused();
         QWidget* expected = focus ? face.widgetFor(*focus) : nullptr;

@@ -61,6 +61,11 @@ public:
         ASSERT_NE(widget, nullptr) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
+    // Waits until the window system has given `window` the keyboard.
+    bool activated(const tk::Window& window)
+    {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == face.widgetFor(window); }, 5000);
+    }
     // Whether the modal window on top is `name`, shown and activated: the window system has given it the
     // keyboard.
     std::function<bool()> topIs(const char* name)
@@ -192,6 +197,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.click(*objectives[0]);
     Form1& practice = program.instance<Form1>();
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("the practice window opens");
 
     // Enter starts the set; each answer is typed and Enter checks it.
@@ -234,6 +240,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.check("leaving the results sheet");
     road.click(*objectives[1]);
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("another objective opens");
     const float rowFont = practice.lblNum1.font.size;
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.key(Qt::Key_Return); }));
@@ -247,6 +254,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.check("closing the practice window");
     road.click(*objectives[0]);
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("the objective opens again");
     for (int i = 0; i < 12; ++i) {
         road.click(practice.CmdFontDec);
@@ -278,6 +286,7 @@ TEST(PelorinConformance, AnyKeysAndClicksOnThePracticeWindowLeaveEnterOnTheButto
     road.click(*objectives[0]);
     Form1& practice = program.instance<Form1>();
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     const ObjectiveRow* row = findObjective(program.settings.objectiveNumber);
     ASSERT_NE(row, nullptr);
 
