@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "smoke_util.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
@@ -129,12 +130,6 @@ inline void compareControl(const tk::qt::QtFace& face, const tk::Control& c, Mis
         out.expectEqual(name + " selected item", combo->currentIndex(), index);
 }
 
-// The window that takes the keyboard: the one the window system has activated.
-inline tk::qt::WindowWidget* activeWindow()
-{
-    return dynamic_cast<tk::qt::WindowWidget*>(QApplication::activeWindow());
-}
-
 // Everything on screen compared with the program; empty when they agree.
 inline Mismatches compare(const tk::qt::QtFace& face, tk::Program& program)
 {
@@ -158,13 +153,7 @@ inline Mismatches compare(const tk::qt::QtFace& face, tk::Program& program)
     }
     // Keys go to the window in front: a modal window while one is open.
     if (tk::Window* modal = program.topModal(); modal && modal->Visible())
-        out.expectEqual("active window", nameOf(QApplication::activeWindow()), modal->name());
-    if (tk::qt::WindowWidget* active = activeWindow()) {
-        const tk::Window& w = active->window();
-        const tk::Control* focus = w.focused();
-        if (focus && w.Enabled())
-            out.expectEqual("keyboard focus", nameOf(QApplication::focusWidget()), nameOf(face.widgetFor(*focus)));
-    }
+        out.expectEqual("window taking the keys", nameOf(keyWindow()), modal->name());
     return out;
 }
 

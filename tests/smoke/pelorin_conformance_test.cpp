@@ -64,7 +64,7 @@ public:
     // Waits until the window system has given `window` the keyboard.
     bool activated(const tk::Window& window)
     {
-        return QTest::qWaitFor([&] { return QApplication::activeWindow() == face.widgetFor(window); }, 5000);
+        return QTest::qWaitFor([&] { return smoke::keyWindow() == face.widgetFor(window); }, 5000);
     }
     // Whether the modal window on top is `name`, shown and activated: the window system has given it the
     // keyboard.
@@ -73,7 +73,7 @@ public:
         return [this, name] {
             tk::Window* modal = program.topModal();
             return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
-                   QApplication::activeWindow() == face.widgetFor(*modal);
+                   smoke::keyWindow() == face.widgetFor(*modal);
         };
     }
 
@@ -218,7 +218,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         road.type(program.num(correctAnswer(row->checker, questionAt(program.set, q))));
         road.check("typing answer " + std::to_string(q));
         if (q == program.options.questionsPerSet)
-            smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
+            smoke::when([] { return smoke::openMessageBox() && smoke::keyWindow() == smoke::openMessageBox(); }, [&] {
                 finished = smoke::openMessageBox()->text() == QStringLiteral("You have finished!");
                 road.key(Qt::Key_Return);
             });
