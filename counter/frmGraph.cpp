@@ -60,7 +60,6 @@ void frmGraph::Form_Resize()
     // A window too low for the graph (a minimised one) keeps the graph's last height.
     if (ScaleHeight() >= graphTop)
         Graph1.Height = ScaleHeight() - graphTop;
-    touch();
 }
 
 void frmGraph::Form_Unload(int&)

@@ -61,7 +61,6 @@ void frmMain::enableIdleOnlyButtons(bool on)
 {
     for (tk::CommandButton* button : idleOnlyButtons())
         button->Enabled = on;
-    touch();
 }
 
 void frmMain::design()

@@ -51,7 +51,6 @@ PracticeWindow& startobjective(Pelorin& p, const CurriculumEntry& row, const std
 void launchobjective(Pelorin& p, const CurriculumEntry& row, tk::Control& clickedLabel)
 {
     clickedLabel.ForeColor = visited;
-    clickedLabel.window().touch();
     clickedLabel.window().setEnabled(false);
     startobjective(p, row, clickedLabel.Caption);
 }

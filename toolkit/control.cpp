@@ -105,7 +105,6 @@ void CommandButton::setDefault(bool on)
         w.defaultButton_ = this;
     else if (w.defaultButton_ == this)
         w.defaultButton_ = nullptr;
-    w.touch();
 }
 
 void CommandButton::setCancel(bool on)
@@ -126,7 +125,6 @@ void OptionButton::select()
         if (c->kind() == ControlKind::OptionButton && c->Container == Container)
             c->Value = 0;
     Value = -1;
-    window().touch();
 }
 
 void ListControl::select(int index)
@@ -135,7 +133,6 @@ void ListControl::select(int index)
         index = -1;
     ListIndex = index;
     Text = index < 0 ? std::string() : items[std::size_t(index)];
-    window().touch();
 }
 
 bool ComboBox::selectText(const std::string& text)
@@ -152,7 +149,6 @@ void TabControl::setTabs(std::vector<std::string> captions)
     items = std::move(captions);
     if (CurrentTab >= int(items.size()))
         CurrentTab = 0;
-    window().touch();
 }
 
 void TabControl::setTab(int index)
@@ -160,7 +156,6 @@ void TabControl::setTab(int index)
     if (index < 0 || index >= int(items.size()))
         return;
     CurrentTab = index;
-    window().touch();
 }
 
 void DriveListBox::resetToDesign()
@@ -189,7 +184,6 @@ void DriveListBox::setDrive(const std::string& path)
     ListIndex = it == items.end() ? -1 : int(it - items.begin());
     const bool changed = drive != Text;
     Text = drive;
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -201,7 +195,6 @@ void DriveListBox::pick(int index)
     ListIndex = index;
     const bool changed = items[std::size_t(index)] != Text;
     Text = items[std::size_t(index)];
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -257,7 +250,6 @@ void DirListBox::setPath(const std::string& path)
     Text = folder;
     const bool changed = folder != path_;
     path_ = folder;
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -277,7 +269,6 @@ void DirListBox::select(int index)
     if (index < -1 || index >= int(items.size()))
         return;
     ListIndex = index;
-    window().touch();
 }
 
 }  // namespace tk

@@ -145,6 +145,7 @@ void Graph::resetToDesign()
     Control::resetToDesign();
     BackColor = colours::windowBackground;
     model_ = GraphModel();
+    ++modelChanges_;
     fileName_.clear();
 }
 
@@ -152,7 +153,7 @@ void Graph::set(int property, double value)
 {
     if (property != graphprop::Action) {
         model_.set(property, value);
-        window().touch();
+        ++modelChanges_;
         return;
     }
     switch (wholeSetting(property, value)) {

@@ -110,10 +110,13 @@ public:
     void set(int property, double value);
     void set(int property, const std::string& text);
     const std::string& fileName() const { return fileName_; }
+    // The model is too large to compare on every sync: a count of its changes stands for it.
+    std::string shownBeyondProperties() const override { return std::to_string(modelChanges_); }
 
 private:
     GraphModel model_;
     std::string fileName_;
+    unsigned modelChanges_ = 0;
 };
 
 // --- layout: where everything of a graph stands on a drawing of a given size (pixels, y downwards) ---

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <random>
+
 #include "conformance.h"
 #include "menus/frmMenu.h"
 #include "menus/newuser.h"
@@ -59,6 +61,11 @@ public:
         ASSERT_NE(widget, nullptr) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
+    // Waits until the window system has given `window` the keyboard.
+    bool activated(const tk::Window& window)
+    {
+        return QTest::qWaitFor([&] { return smoke::keyWindow() == face.widgetFor(window); }, 5000);
+    }
     // Whether the modal window on top is `name`, shown and activated: the window system has given it the
     // keyboard.
     std::function<bool()> topIs(const char* name)
@@ -66,8 +73,25 @@ public:
         return [this, name] {
             tk::Window* modal = program.topModal();
             return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
-                   QApplication::activeWindow() == face.widgetFor(*modal);
+                   smoke::keyWindow() == face.widgetFor(*modal);
         };
+    }
+
+    // New User answered from the keyboard alone: a name, a surname, the first month, a year.
+    void enterPupil(frmMenu& menu)
+    {
+        for (const char* dialog : {"frmChristian", "frmSurname"})
+            smoke::when(topIs(dialog), [this] {
+                type("Sam");
+                key(Qt::Key_Return);
+            });
+        for (const char* dialog : {"frmMonth", "frmYear"})
+            smoke::when(topIs(dialog), [this] {
+                key(Qt::Key_Down);
+                key(Qt::Key_Return);
+            });
+        ASSERT_TRUE(smoke::guarded(program, 10000, [&] { click(menu.cmdUser); }));
+        ASSERT_EQ(program.pupil.firstName, "Sam");
     }
 
     Pelorin program;
@@ -173,6 +197,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.click(*objectives[0]);
     Form1& practice = program.instance<Form1>();
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("the practice window opens");
 
     // Enter starts the set; each answer is typed and Enter checks it.
@@ -193,7 +218,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         road.type(program.num(correctAnswer(row->checker, questionAt(program.set, q))));
         road.check("typing answer " + std::to_string(q));
         if (q == program.options.questionsPerSet)
-            smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
+            smoke::when([] { return smoke::openMessageBox() && smoke::keyWindow() == smoke::openMessageBox(); }, [&] {
                 finished = smoke::openMessageBox()->text() == QStringLiteral("You have finished!");
                 road.key(Qt::Key_Return);
             });
@@ -215,6 +240,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.check("leaving the results sheet");
     road.click(*objectives[1]);
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("another objective opens");
     const float rowFont = practice.lblNum1.font.size;
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.key(Qt::Key_Return); }));
@@ -228,6 +254,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.check("closing the practice window");
     road.click(*objectives[0]);
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("the objective opens again");
     for (int i = 0; i < 12; ++i) {
         road.click(practice.CmdFontDec);
@@ -238,6 +265,89 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(practice.CmdPlay); }));
     EXPECT_EQ(program.set.questionNumber, 1);
     road.check("the green button after Decrease");
+}
+
+// Tab, Shift+Tab, Enter, Escape, the arrows, wrong answers and clicks on every control but the way
+// out, in a random order: Enter always presses the button the program names, and the window system
+// shows the program's focus and default button after every step.
+TEST(PelorinConformance, AnyKeysAndClicksOnThePracticeWindowLeaveEnterOnTheButtonTheProgramNames)
+{
+    smoke::app();
+    Road road;
+    Pelorin& program = road.program;
+    ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
+    frmMenu& menu = program.win<frmMenu>();
+    road.enterPupil(menu);
+    road.click(menu.lblY2);
+    YearMenuPage& page = program.instance<frmY2menu>();
+    ASSERT_TRUE(page.Visible());
+    const std::vector<tk::Label*> objectives = plainObjectives(page);
+    ASSERT_FALSE(objectives.empty());
+    road.click(*objectives[0]);
+    Form1& practice = program.instance<Form1>();
+    ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
+    const ObjectiveRow* row = findObjective(program.settings.objectiveNumber);
+    ASSERT_NE(row, nullptr);
+
+    // Every button reports its press before it does what it does.
+    const tk::Control* pressed = nullptr;
+    std::vector<tk::Control*> clickable;
+    for (tk::Control* c : practice.controls()) {
+        if (c == &practice.cmdQuit)
+            continue;
+        clickable.push_back(c);
+        if (c->kind() == tk::ControlKind::CommandButton)
+            c->onClick = [&pressed, c, original = c->onClick] {
+                pressed = c;
+                if (original)
+                    original();
+            };
+    }
+
+    std::mt19937 random(20261213);
+    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    int enters = 0;
+    for (int step = 0; step < 120; ++step) {
+        std::string what;
+        const int choice = int(random() % 10);
+        if (choice < 3) {
+            // Enter: the focused button if a button has the focus, else the default one.
+            const tk::Control* focus = practice.focused();
+            const tk::Control* named = focus && focus->kind() == tk::ControlKind::CommandButton
+                                           ? focus
+                                           : static_cast<const tk::Control*>(practice.defaultButton());
+            if (named && !named->usable())
+                named = nullptr;
+            pressed = nullptr;
+            what = "Enter (the program names " + (named ? named->name() : std::string("no button")) + ")";
+            ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.key(Qt::Key_Return); })) << what;
+            EXPECT_EQ(pressed, named) << "step " << step << ": " << what << " pressed "
+                                      << (pressed ? pressed->name() : std::string("nothing"));
+            ++enters;
+        } else if (choice < 6) {
+            const Qt::Key which = keys[random() % std::size(keys)];
+            what = "key " + QKeySequence(which).toString().toStdString();
+            if (which == Qt::Key_Backtab)
+                road.key(Qt::Key_Tab, Qt::ShiftModifier);
+            else
+                road.key(which);
+        } else if (choice < 7 && practice.txtAnswer.usable() && program.set.questionNumber > 0) {
+            what = "a wrong answer typed";
+            const double right = correctAnswer(row->checker, questionAt(program.set, program.set.questionNumber));
+            road.type(program.num(right + 1));
+        } else {
+            tk::Control* target = clickable[random() % clickable.size()];
+            what = "a click on " + target->name();
+            QWidget* widget = road.face.widgetFor(*target);
+            if (!widget || !widget->isVisible())
+                continue;
+            ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(*target); })) << what;
+        }
+        ASSERT_TRUE(practice.Visible()) << what;
+        road.check("step " + std::to_string(step) + ": " + what);
+    }
+    EXPECT_GT(enters, 20);
 }
 
 }  // namespace

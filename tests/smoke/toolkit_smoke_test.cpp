@@ -10,11 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "number_list_window.h"
 #include "smoke_util.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_frame_hints.h"
@@ -183,11 +186,23 @@ TEST_F(QtFaceSmoke, ClicksReachTheHandlersOfUsableControlsOnly)
     EXPECT_EQ(w.helpClicks, 1);
 }
 
-TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedAndTheProgramGoesOn)
+TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedTheUserIsToldAndTheProgramGoesOn)
 {
     frmSmoke& w = shown();
     w.cmdHelp.onClick = [] { throw std::runtime_error("a fault in a handler"); };
-    QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+    QString told;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    smoke::when([] { return smoke::openMessageBox() && smoke::keyWindow() == smoke::openMessageBox(); }, [&] {
+        QMessageBox* box = smoke::openMessageBox();
+        told = box->text();
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ASSERT_TRUE(smoke::guarded(program, 5000, [&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); }));
+    EXPECT_TRUE(told.contains(QStringLiteral("a fault in a handler"))) << told.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(program.msgBoxLog().empty()) << "the face's own box, not one of the program's";
+    EXPECT_EQ(smoke::openMessageBox(), nullptr);
     EXPECT_FALSE(program.ended());
     EXPECT_TRUE(face.widgetFor(w)->isVisible());
     QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
@@ -482,6 +497,32 @@ TEST(FrameHints, AWindowOffersTheFrameButtonsItsDesignGivesAndNoOthers)
             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
         EXPECT_EQ(tk::qt::frameFlags(window) & allButtons, c.buttons) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtFaceSmoke, AnActionConvertsOnlyTheTextsThatChanged)
+{
+    smoke::frmNumbers& w = program.win<smoke::frmNumbers>();
+    w.txtList.Text = smoke::frmNumbers::lines(100002);
+    program.run([&] { w.Show(); });
+    smoke::pump();
+    auto* list = widget<QPlainTextEdit>(w.txtList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->blockCount(), 100003);
+    const int shownRevision = list->document()->revision();
+
+    for (int i = 1; i <= 3; ++i)
+        QTest::mouseClick(face.widgetFor(w.cmdNext), Qt::LeftButton);
+    EXPECT_EQ(widget<QLabel>(w.lblCount)->text(), "3") << "the window was brought up to date";
+    EXPECT_EQ(list->document()->revision(), shownRevision) << "the unchanged text was not set again";
+
+    w.txtList.Text += "100003\r\n";
+    face.doEvents();
+    EXPECT_NE(list->document()->revision(), shownRevision);
+    EXPECT_EQ(list->blockCount(), 100004);
 }
 
 }  // namespace

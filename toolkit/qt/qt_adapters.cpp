@@ -89,6 +89,23 @@ bool sameItems(int count, TextAt textAt, const QStringList& items)
     return true;
 }
 
+// A button's click is the control's Click: the toolkit does the rest (a check box's Value, an
+// option's group), then the sync shows it.
+void passClicks(ControlView& view, QAbstractButton* button)
+{
+    tk::Control& c = view.control();
+    tk::Program& program = view.face().program();
+    QObject::connect(button, &QAbstractButton::clicked, &view,
+                     [&view, &program, &c] { view.userAction([&] { return program.userClick(c); }); });
+}
+
+void showCaption(QAbstractButton* button, const tk::Control& c)
+{
+    const QString text = toQString(c.Caption);
+    if (button->text() != text)
+        button->setText(text);
+}
+
 class LabelAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
@@ -139,6 +156,7 @@ public:
     QWidget* create(QWidget* parent) override
     {
         multiLine_ = control().MultiLine;
+        textApplied_ = false;
         if (!multiLine_)
             return new QLineEdit(parent);
         auto* edit = new QPlainTextEdit(parent);
@@ -163,23 +181,31 @@ public:
     bool needsNewWidget() const override { return control().MultiLine != multiLine_; }
     void sync() override
     {
+        // A text is converted for the widget only when it changed since the last sync: a box may hold
+        // a hundred thousand lines, and the window changes with every answer.
+        const bool newText = !textApplied_ || appliedText_ != control().Text;
+        if (newText) {
+            appliedText_ = control().Text;
+            textApplied_ = true;
+        }
         if (multiLine_)
-            syncMultiLine();
+            syncMultiLine(newText);
         else
-            syncSingleLine();
+            syncSingleLine(newText);
     }
     void applyColours(QPalette& palette) const override { applyFieldColours(palette, control()); }
     bool clicksOnRelease() const override { return true; }
 
 private:
-    void syncSingleLine()
+    void syncSingleLine(bool newText)
     {
         const tk::Control& c = control();
         auto* edit = widget<QLineEdit>();
-        const QString text = toQString(c.Text);
         // Only a different text is set, so the caret and selection stay where the user left them.
-        if (edit->text() != text)
-            edit->setText(text);
+        if (newText) {
+            if (const QString text = toQString(c.Text); edit->text() != text)
+                edit->setText(text);
+        }
         if (edit->isReadOnly() != c.Locked)
             edit->setReadOnly(c.Locked);
         const Qt::Alignment alignment = horizontal(c.alignment);
@@ -188,13 +214,14 @@ private:
         if (edit->hasFrame() != c.BorderVisible)
             edit->setFrame(c.BorderVisible);
     }
-    void syncMultiLine()
+    void syncMultiLine(bool newText)
     {
         const tk::Control& c = control();
         auto* edit = widget<QPlainTextEdit>();
-        const QString text = shownText(c.Text);
-        if (edit->toPlainText() != text)
-            edit->setPlainText(text);
+        if (newText) {
+            if (const QString text = shownText(c.Text); edit->toPlainText() != text)
+                edit->setPlainText(text);
+        }
         if (edit->isReadOnly() != c.Locked)
             edit->setReadOnly(c.Locked);
         const bool horizontalBar = c.scrollBars == tk::ScrollBars::Horizontal || c.scrollBars == tk::ScrollBars::Both;
@@ -217,6 +244,8 @@ private:
     }
 
     bool multiLine_ = false;  // the kind of widget made
+    std::string appliedText_;
+    bool textApplied_ = false;
 };
 
 class CommandButtonAdapter : public ControlAdapter {
@@ -228,20 +257,12 @@ public:
         button->setAutoDefault(false);
         return button;
     }
-    void connectSignals() override
-    {
-        tk::Control& c = control();
-        tk::Program& program = face().program();
-        QObject::connect(widget<PictureButton>(), &QPushButton::clicked, &view(),
-                         [this, &program, &c] { view().userAction([&] { return program.userClick(c); }); });
-    }
+    void connectSignals() override { passClicks(view(), widget<PictureButton>()); }
     void sync() override
     {
         const tk::Control& c = control();
         auto* button = widget<PictureButton>();
-        const QString text = toQString(c.Caption);
-        if (button->text() != text)
-            button->setText(text);
+        showCaption(button, c);
         if (!pictureApplied_ || picture_ != c.Picture) {
             picture_ = c.Picture;
             pictureApplied_ = true;
@@ -287,26 +308,26 @@ public:
     using ControlAdapter::ControlAdapter;
     QWidget* create(QWidget* parent) override
     {
-        auto* view = new PictureView(parent);
-        view->setFocusPolicy(Qt::NoFocus);
-        return view;
+        auto* shown = new PictureView(parent);
+        shown->setFocusPolicy(Qt::NoFocus);
+        return shown;
     }
     void sync() override
     {
         const tk::Control& c = control();
-        auto* view = widget<PictureView>();
+        auto* shown = widget<PictureView>();
         const bool image = c.kind() == tk::ControlKind::Image;
-        view->setPicture(c.Picture.empty() ? nullptr : face().picture(c.Picture), image && c.Stretch);
+        shown->setPicture(c.Picture.empty() ? nullptr : face().picture(c.Picture), image && c.Stretch);
         const int frame = !image && c.BorderVisible ? int(QFrame::StyledPanel | QFrame::Sunken) : int(QFrame::NoFrame);
-        if (view->frameStyle() != frame)
-            view->setFrameStyle(frame);
+        if (shown->frameStyle() != frame)
+            shown->setFrameStyle(frame);
     }
     bool fillsBackground() const override { return control().kind() != tk::ControlKind::Image; }
     bool clicksOnRelease() const override { return true; }
     bool passive() const override { return true; }
 };
 
-// Check boxes and option buttons: the toolkit changes Value on the click, then the sync shows it.
+// Check boxes and option buttons.
 template <class Box>
 class ToggleAdapter : public ControlAdapter {
 public:
@@ -319,20 +340,12 @@ public:
         box->setAutoExclusive(false);
         return box;
     }
-    void connectSignals() override
-    {
-        tk::Control& c = control();
-        tk::Program& program = face().program();
-        QObject::connect(widget<Box>(), &QAbstractButton::clicked, &view(),
-                         [this, &program, &c] { view().userAction([&] { return program.userClick(c); }); });
-    }
+    void connectSignals() override { passClicks(view(), widget<Box>()); }
     void sync() override
     {
         const tk::Control& c = control();
         auto* box = widget<Box>();
-        const QString text = toQString(c.Caption);
-        if (box->text() != text)
-            box->setText(text);
+        showCaption(box, c);
         const bool on = c.Value != 0;
         if (box->isChecked() != on)
             box->setChecked(on);
@@ -485,8 +498,8 @@ public:
     void sync() override
     {
         const tk::Control& c = control();
-        auto* view = widget<TabView>();
-        QTabBar* bar = view->tabBar();
+        auto* tabView = widget<TabView>();
+        QTabBar* bar = tabView->tabBar();
         QStringList captions;
         for (const std::string& caption : c.items)
             captions << toQString(caption);
@@ -495,7 +508,7 @@ public:
                 bar->removeTab(0);
             for (const QString& caption : captions)
                 bar->addTab(caption);
-            view->layoutBar();
+            tabView->layoutBar();
         }
         if (c.CurrentTab >= 0 && c.CurrentTab < bar->count() && bar->currentIndex() != c.CurrentTab)
             bar->setCurrentIndex(c.CurrentTab);
