@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -14,9 +15,23 @@ struct PrinterError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Where a tab in a printed line moves the text on to, in twips from the left margin: the first stop
+// right of where the line stands. The stops given come first; past the last of them, and when none
+// is given, they stand every `interval` twips.
+struct TabStops {
+    std::vector<float> stops;
+    float interval = 720;
+    float next(float x) const;
+};
+
 class Printer {
 public:
     virtual ~Printer() = default;
+
+    // The tab stops of the lines printed from now on. Setting them asks nothing of the printer, so it
+    // never fails.
+    void setTabStops(TabStops stops) { tabStops_ = std::move(stops); }
+    const TabStops& tabStops() const { return tabStops_; }
 
     // One printed item in the printer's default font, starting on a new line and ending with a line
     // end; its "\r\n" pairs start new lines, and an empty item prints an empty line. The first item
@@ -27,6 +42,9 @@ public:
     // Prints the window's inner area as an image, scaled to the printable area of a page of its own,
     // as a job of its own. The window need not be shown.
     virtual void printForm(const Window& window) = 0;
+
+private:
+    TabStops tabStops_;
 };
 
 // Stands in until a face installs a real printer: every call fails, as with no printer at all.

@@ -173,6 +173,17 @@ bool Program::userType(Control& control, const std::string& text)
     return true;
 }
 
+bool Program::userSelectText(TextBox& box, int start, int length)
+{
+    if (!takesInput(box.window()) || !box.canTakeFocus())
+        return false;
+    if (!box.hasFocus())
+        box.window().setFocusTo(&box);
+    box.setSelStart(start);
+    box.setSelLength(length);
+    return true;
+}
+
 bool Program::userKey(Window& window, Key key)
 {
     if (!takesInput(window))

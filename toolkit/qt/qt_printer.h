@@ -10,6 +10,7 @@
 
 #include "toolkit/printer.h"
 
+class QFontMetrics;
 class QPainter;
 class QPrinter;
 
@@ -31,6 +32,7 @@ public:
 private:
     std::unique_ptr<QPrinter> newJob() const;
     void newPage();
+    void drawLine(const QFontMetrics& metrics, const std::string& line);
 
     std::optional<std::filesystem::path> pdfFile_;
     std::unique_ptr<QPrinter> printer_;

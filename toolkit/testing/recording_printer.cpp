@@ -35,6 +35,7 @@ PrintedDocument& RecordingPrinter::current()
 {
     if (!open_) {
         documents_.emplace_back();
+        documents_.back().tabStops = tabStops();
         open_ = true;
     }
     return documents_.back();

@@ -36,7 +36,8 @@ struct PrintedWindow {
 
 // A document as the printer received it: text lines (one per printed line) or one window image.
 struct PrintedDocument {
-    std::vector<std::string> lines;  // in the printer's default font
+    std::vector<std::string> lines;  // in the printer's default font, tabs kept
+    TabStops tabStops;               // the stops in force when the document was started
     std::vector<PrintedWindow> windows;
     bool sent = false;  // ended and sent to the printer
 };
