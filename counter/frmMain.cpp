@@ -1,6 +1,7 @@
 #include "counter/frmMain.h"
 
 #include "counter/frmCountTitle.h"
+#include "counter/frmSettings.h"
 
 namespace rondelo {
 
@@ -17,6 +18,7 @@ frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
 {
     cmdExit.onClick = [this] { cmdExit_Click(); };
     cmdHelp.onClick = [this] { cmdHelp_Click(); };
+    cmdSettings.onClick = [this] { cmdSettings_Click(); };
 }
 
 std::array<frmMain::ToolbarSlot, 16> frmMain::toolbarSlots()
@@ -102,8 +104,6 @@ void frmMain::design()
         twoCounters->Visible = false;
         twoCounters->Enabled = false;
     }
-    // Settings comes with the settings dialog; until then no button stands for it.
-    cmdSettings.Visible = false;
 
     for (tk::Label* counter : {&lblCounter1, &lblCounter2}) {
         counter->setFont("Arial", counterFontSize, true);
@@ -194,5 +194,7 @@ void frmMain::Form_Unload(int& cancel)
 }
 
 void frmMain::cmdHelp_Click() { p.openHelp("RondeloBoard.html"); }
+
+void frmMain::cmdSettings_Click() { showsettings(p); }
 
 }  // namespace rondelo
