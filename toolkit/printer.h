@@ -39,6 +39,9 @@ public:
     virtual void print(const std::string& text) = 0;
     // Ends the document and sends it to the printer.
     virtual void endDoc() = 0;
+    // Drops the document being written without sending it, as after a failure: the next item starts
+    // a new document. Nothing to drop is no failure.
+    virtual void killDoc() = 0;
     // Prints the window's inner area as an image, scaled to the printable area of a page of its own,
     // as a job of its own. The window need not be shown.
     virtual void printForm(const Window& window) = 0;
@@ -52,6 +55,7 @@ class NoPrinter : public Printer {
 public:
     void print(const std::string&) override { fail(); }
     void endDoc() override { fail(); }
+    void killDoc() override {}
     void printForm(const Window&) override { fail(); }
 
 private:

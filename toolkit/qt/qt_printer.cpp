@@ -235,6 +235,14 @@ void QtPrinter::endDoc()
         throw tk::PrinterError("the printer did not take the document");
 }
 
+void QtPrinter::killDoc()
+{
+    if (painter_ && painter_->isActive())
+        printer_->abort();
+    painter_.reset();
+    printer_.reset();
+}
+
 void QtPrinter::printForm(const tk::Window& window)
 {
     const QImage image = renderWindow(window, formDotsPerInch);

@@ -27,6 +27,7 @@ public:
 
     void print(const std::string& text) override;
     void endDoc() override;
+    void killDoc() override;
     void printForm(const tk::Window& window) override;
 
 private:

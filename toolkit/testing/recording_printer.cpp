@@ -64,6 +64,13 @@ void RecordingPrinter::endDoc()
     open_ = false;
 }
 
+void RecordingPrinter::killDoc()
+{
+    if (open_)
+        documents_.back().killed = true;
+    open_ = false;
+}
+
 void RecordingPrinter::printForm(const Window& window)
 {
     call();

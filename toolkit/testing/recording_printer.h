@@ -40,12 +40,14 @@ struct PrintedDocument {
     TabStops tabStops;               // the stops in force when the document was started
     std::vector<PrintedWindow> windows;
     bool sent = false;  // ended and sent to the printer
+    bool killed = false;  // dropped unsent
 };
 
 class RecordingPrinter : public Printer {
 public:
     void print(const std::string& text) override;
     void endDoc() override;
+    void killDoc() override;
     void printForm(const Window& window) override;
 
     // Calls count from 1 across the printer's life; the calls named here throw PrinterError.
@@ -53,7 +55,7 @@ public:
     void failEveryCall(bool on = true) { failAll_ = on; }
     int calls() const { return calls_; }
 
-    // Documents sent, then the one being written (not sent), if any.
+    // Documents sent or dropped, then the one being written (not sent), if any.
     const std::vector<PrintedDocument>& documents() const { return documents_; }
     bool open() const { return open_; }
 
