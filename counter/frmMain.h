@@ -12,6 +12,9 @@ class frmMain : public RondeloWindow {
 public:
     explicit frmMain(tk::Program& program);
 
+    // Counter 1 stands this far down at every size; counter 2 stands right under it.
+    static constexpr float counterTop = 800;
+
     // Made before the toolbar, so the toolbar stands in front of them where it meets them.
     tk::Label lblCounter1{*this, "lblCounter1"};  // the top counter, counter 1
     tk::Label lblCounter2{*this, "lblCounter2"};  // the bottom counter, counter 2
@@ -34,7 +37,8 @@ public:
     tk::CommandButton cmdHelp{*this, "cmdHelp", &Picture1};
     tk::CommandButton cmdExit{*this, "cmdExit", &Picture1};
 
-    // A toolbar button and its slot: its offset along the panel is 600 twips times the slot.
+    // A toolbar button and its slot: its offset along the panel is slotSize times the slot.
+    static constexpr float slotSize = 600;
     struct ToolbarSlot {
         tk::CommandButton* button;
         int slot;
