@@ -44,9 +44,8 @@ void PauseDialog::design()
     designButton(cmdPredict, layout_.predictLeft, "Predict Next Number", "pause-predict");
     designButton(cmdGraph, layout_.graphLeft, "Graph", "pause-graph");
     designButton(cmdList, layout_.listLeft, "Number List", "pause-number-list");
-    // Number lists and graphs come with their windows; until then no button stands for them.
+    // Graphs come with their window; until then no button stands for them.
     cmdGraph.Visible = false;
-    cmdList.Visible = false;
     cmdContinue.setDefault(true);
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "counter/frmSettings.h"
 #include "tests/counter/rondelo_test.h"
 
 namespace rondelo {
@@ -103,6 +104,8 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
                 EXPECT_TRUE(taken) << "step " << steps << ": the close box answers";
                 ASSERT_GT(p.msgBoxLog().size(), boxesBefore);
                 EXPECT_EQ(p.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit?");
+            } else if (window.ControlBox) {
+                EXPECT_TRUE(taken) << window.name() << " closes with its close box";
             } else {
                 EXPECT_FALSE(taken) << window.name() << " is left only through its choices";
             }
@@ -130,8 +133,11 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
             [&] {
                 walkerQueued = false;
                 PauseDialog& dialog = room.pauseDialog();
+                tk::Window* top = p.topModal();
                 if (steps < budget)
                     act();
+                else if (top && top->ControlBox)  // a list window above the pause dialog
+                    h.close(*top);
                 else if (dialog.Visible())
                     h.click(dialog.cmdStopit);
                 else
@@ -154,6 +160,15 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
             ~Leave() { --running; }
         } leave{running};
         start();
+    };
+
+    // The settings dialog opens from idle, with no run to walk on from: the walk goes on inside it,
+    // and once the steps are spent Cancel leaves it.
+    h.actInModal = [&](tk::Window& window) {
+        if (steps < budget)
+            act();
+        else
+            ASSERT_TRUE(h.click(p.instance<frmSettings>().cmdCancel)) << window.name();
     };
 
     while (steps < budget) {

@@ -355,3 +355,55 @@ TEST_F(Lists, AFullRunListsSavesAndPrintsEveryValue)
 
 }  // namespace
 }  // namespace rondelo
+
+namespace rondelo {
+namespace {
+
+using ListsFromAPause = testing::RondeloTest;
+
+TEST_F(ListsFromAPause, NumberListShowsTheValuesSoFarThenThePauseDialogAgain)
+{
+    for (int counters : {1, 2}) {
+        SCOPED_TRACE(counters);
+        testing::Classroom room;
+        frmMain& m = room.start();
+        room.p.settings.speed = 0;
+        if (counters == 2)
+            room.twoCounters(3, 2, 1, 10, -5, 0);
+        else
+            room.p.settings.firstNumber1 = 3, room.p.settings.firstStep1 = 2, room.p.settings.stepChange1 = 1;
+        PauseDialog& d = room.pauseDialog();
+        room.pauseAfter(0.0035);  // after the third count
+        room.inDialog([&] {
+            EXPECT_TRUE(d.cmdList.Visible);
+            EXPECT_TRUE(room.h.click(d.cmdList));
+        });
+        // The list window is modal above the hidden pause dialog; its close box ends it.
+        room.inDialog([&] {
+            EXPECT_FALSE(d.Visible());
+            tk::Window& list = counters == 2 ? static_cast<tk::Window&>(room.p.instance<frmList2>())
+                                             : room.p.instance<frmList>();
+            ASSERT_TRUE(list.isModal());
+            const std::string& text = counters == 2 ? room.p.instance<frmList2>().Text1.Text
+                                                    : room.p.instance<frmList>().Text1.Text;
+            if (counters == 2)
+                // Counter 2 loses a digit width after 10 (two more spaces) and gains a half for
+                // its minus sign at -5 (one fewer).
+                EXPECT_EQ(text, "3                10   \r\n5                  5   \r\n8                  0   \r\n"
+                                "12                 -5   \r\n");
+            else
+                EXPECT_EQ(text, "3    \r\n5    \r\n8    \r\n12    \r\n");
+            EXPECT_TRUE(room.h.close(list));
+        });
+        room.inDialog([&] {
+            EXPECT_TRUE(d.Visible());
+            EXPECT_TRUE(room.h.click(d.cmdStopit));
+        });
+        ASSERT_TRUE(room.h.click(m.cmdStart));
+        EXPECT_TRUE(room.dialogActions.empty());
+        EXPECT_EQ(room.p.session.pauseChoice, 1);
+    }
+}
+
+}  // namespace
+}  // namespace rondelo
