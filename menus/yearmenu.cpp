@@ -146,8 +146,7 @@ void YearMenuPage::design()
     startUpPosition = tk::StartUpPosition::CenterScreen;
     BackColor = darkBlue;
     Icon = "pictures/program-icon.svg";
-    setWidth(frame_.restoredWidth);
-    setHeight(frame_.restoredHeight);
+    setClientSize(frame_.restoredWidth, frame_.restoredHeight);
     setDesignWindowState(tk::WindowState::Maximized);
 
     picClient.BackColor = darkBlue;

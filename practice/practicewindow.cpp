@@ -62,8 +62,7 @@ void PracticeWindow::design()
 {
     Caption = "Pelorin";
     startUpPosition = tk::StartUpPosition::CenterScreen;
-    setWidth(8460);
-    setHeight(5535);
+    setClientSize(8460, 5535);
     setDesignWindowState(tk::WindowState::Maximized);
 
     Frame1.Move(0, 0, 8055, 735);

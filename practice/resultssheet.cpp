@@ -39,7 +39,9 @@ void ResultsSheet::design()
 {
     Caption = "Results";
     MinButton = false;
-    Move(3555, 795, 5805, 6345);
+    setClientSize(5805, 6345);
+    setLeft(3555);
+    setTop(795);
 
     Picture1.Left = 0;
     Picture1.Top = 0;

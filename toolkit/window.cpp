@@ -7,9 +7,9 @@
 namespace tk {
 
 namespace {
-// The frame every face reports around a window's inner area, in twips: the classic desktop's sizes
-// the windows were designed for, so a design's outer size leaves its controls room inside (a dialog's
-// OK button stands just above its lower edge). The Qt face sizes the inner area and lets the window
+// The frame every face reports around a window's inner area, in twips: the classic desktop's sizes,
+// so that the outer Width and Height the windows' code reads relate to the inner area the same way on
+// every face. The designs give inner sizes; the Qt face sizes the inner area and lets the window
 // manager add its own frame outside it.
 constexpr float captionTwips = 270;      // 18 pixels
 constexpr float toolCaptionTwips = 225;  // 15 pixels

@@ -17,6 +17,7 @@
 
 #include "smoke_util.h"
 #include "toolkit/program.h"
+#include "toolkit/qt/qt_frame_hints.h"
 
 namespace {
 
@@ -419,6 +420,68 @@ TEST_F(QtFaceSmoke, GrabGivesAPictureOfTheWindow)
     EXPECT_TRUE(smoke::hasDrawing(image));
     const auto file = smoke::savePng(image, "frmSmoke");
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtFaceSmoke, TheFocusedButtonShowsItsFocusMarkWhereverTheProgramPutsTheFocus)
+{
+    frmSmoke& w = shown();
+    auto* ok = widget<QPushButton>(w.cmdOK);
+    auto* help = widget<QPushButton>(w.cmdHelp);
+    const QImage okPlain = ok->grab().toImage();
+    const QImage helpPlain = help->grab().toImage();
+
+    program.run([&] { w.cmdOK.SetFocus(); });
+    face.doEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    EXPECT_NE(ok->grab().toImage(), okPlain) << "a text button";
+
+    program.run([&] { w.cmdHelp.SetFocus(); });
+    face.doEvents();
+    EXPECT_EQ(QApplication::focusWidget(), help);
+    EXPECT_NE(help->grab().toImage(), helpPlain) << "a picture button";
+    EXPECT_EQ(ok->grab().toImage(), okPlain) << "the mark leaves with the focus";
+}
+
+TEST(FrameHints, AWindowOffersTheFrameButtonsItsDesignGivesAndNoOthers)
+{
+    namespace m = tk::qt::motif;
+    struct Case {
+        const char* what;
+        tk::BorderStyle border;
+        bool controlBox, minButton, maxButton;
+        std::uint32_t functions, decorations;
+        Qt::WindowFlags buttons;
+    } cases[] = {
+        {"fixed, no control box", tk::BorderStyle::FixedSingle, false, false, false, m::move, m::border | m::title, {}},
+        {"fixed, close only", tk::BorderStyle::FixedSingle, true, false, false, m::move | m::close, m::border | m::title | m::menu,
+         Qt::WindowCloseButtonHint},
+        {"fixed dialog, every button", tk::BorderStyle::FixedDialog, true, true, true, m::move | m::close | m::minimize | m::maximize,
+         m::border | m::title | m::menu | m::minimizeButton | m::maximizeButton,
+         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+        {"sizable, no minimise", tk::BorderStyle::Sizable, true, false, true, m::move | m::resize | m::close | m::maximize,
+         m::border | m::title | m::resizeHandle | m::menu | m::maximizeButton, Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint},
+        {"sizable, every button", tk::BorderStyle::Sizable, true, true, true, m::move | m::resize | m::close | m::minimize | m::maximize,
+         m::border | m::title | m::resizeHandle | m::menu | m::minimizeButton | m::maximizeButton,
+         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+        {"no border", tk::BorderStyle::None, false, false, false, 0, 0, {}},
+    };
+    tk::Program program("Frames");
+    for (const Case& c : cases) {
+        tk::Window window(program, "frmFrame");
+        window.Caption = "Frame";
+        window.borderStyle = c.border;
+        window.ControlBox = c.controlBox;
+        window.MinButton = c.minButton;
+        window.MaxButton = c.maxButton;
+        EXPECT_EQ(tk::qt::frameHints(window), (tk::qt::FrameHints{c.functions, c.decorations})) << c.what;
+        const Qt::WindowFlags allButtons =
+            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        EXPECT_EQ(tk::qt::frameFlags(window) & allButtons, c.buttons) << c.what;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "toolkit/qt/qt_controls.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_frame_hints.h"
 
 namespace tk::qt {
 
@@ -42,11 +43,6 @@ Qt::WindowState toQt(tk::WindowState state)
     return Qt::WindowNoState;
 }
 
-bool fixedBorder(tk::BorderStyle style)
-{
-    return style == tk::BorderStyle::FixedSingle || style == tk::BorderStyle::FixedDialog ||
-           style == tk::BorderStyle::FixedToolWindow || style == tk::BorderStyle::None;
-}
 }  // namespace
 
 WindowWidget::WindowWidget(QtFace& face, tk::Window& window) : QWidget(nullptr), face_(face), window_(window)
@@ -68,27 +64,6 @@ WindowWidget::~WindowWidget()
     views_.clear();
 }
 
-Qt::WindowFlags WindowWidget::wantedFlags() const
-{
-    const tk::Window& w = window_;
-    const bool tool = w.borderStyle == tk::BorderStyle::FixedToolWindow ||
-                      w.borderStyle == tk::BorderStyle::SizableToolWindow;
-    Qt::WindowFlags flags = tool ? Qt::Tool : (w.ShowInTaskbar ? Qt::Window : Qt::Dialog);
-    const bool captionBar = w.borderStyle != tk::BorderStyle::None &&
-                            !(fixedBorder(w.borderStyle) && !w.ControlBox && w.Caption.empty());
-    if (!captionBar)
-        return flags | Qt::FramelessWindowHint;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (w.ControlBox) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (w.MinButton)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (w.MaxButton)
-            flags |= Qt::WindowMaximizeButtonHint;
-    }
-    return flags;
-}
-
 void WindowWidget::sync()
 {
     const bool shown = window_.loaded() && window_.Visible() && !window_.program().ended();
@@ -104,7 +79,7 @@ void WindowWidget::sync()
 void WindowWidget::syncFrame()
 {
     const tk::Window& w = window_;
-    const Qt::WindowFlags flags = wantedFlags();
+    const Qt::WindowFlags flags = frameFlags(w);
     if (windowFlags() != flags)
         setWindowFlags(flags);  // hides the widget; syncVisibility shows it again
     const QString title = toQString(w.Caption);
@@ -346,6 +321,7 @@ void WindowWidget::syncVisibility()
         setWindowState(toQt(appliedState_));
     }
     if (isHidden()) {
+        applyFrameHints(*this, frameHints(window_));
         show();
         // A window shown comes to the front, where the window system can do that.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -393,8 +369,10 @@ bool WindowWidget::handleKey(QKeyEvent* event, const tk::Control* from)
 bool WindowWidget::focusNextPrevChild(bool next)
 {
     // Tab follows the windows' tab order, which the toolkit keeps; Shift+Tab is left to Qt, and the
-    // toolkit follows the focus where it lands.
-    if (!next)
+    // toolkit follows the focus where it lands. Qt also moves the focus on when the face hides or
+    // disables the focused widget: that is no key of the user's, and the focus the program gives
+    // follows once the sync is done.
+    if (!next || face_.syncing())
         return QWidget::focusNextPrevChild(next);
     if (!face_.inputBlocked())
         face_.act([&] { return face_.program().userKey(window_, tk::Key::Tab); });

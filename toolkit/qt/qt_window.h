@@ -61,7 +61,6 @@ private:
     // A user's action on a bar: the program decides, then the bar shows the position it kept.
     void scrollAction(tk::ScrollBar bar, int action);
     void scrollReleased(tk::ScrollBar bar);
-    Qt::WindowFlags wantedFlags() const;
     QWidget* parentFor(const tk::Control& control) const;
 
     QtFace& face_;
