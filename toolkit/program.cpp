@@ -144,7 +144,8 @@ bool Program::userClick(Control& control)
 {
     if (!takesInput(control.window()) || !control.usable())
         return false;
-    if (control.canTakeFocus())
+    // A control that has the focus already does not get it again: its GotFocus does not run.
+    if (control.canTakeFocus() && !control.hasFocus())
         control.window().setFocusTo(&control);
     if (control.kind() == ControlKind::CheckBox)
         control.Value = control.Value ? 0 : 1;

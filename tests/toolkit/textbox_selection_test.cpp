@@ -126,6 +126,17 @@ TEST_F(Selection, FocusHandlersSelectTheWholeText)
     EXPECT_EQ(box.txtEntry.SelText(), "design");
 }
 
+TEST_F(Selection, AClickIntoTheFocusedBoxDoesNotRunItsFocusHandlerAgain)
+{
+    box.Show();
+    box.txtOther.SetFocus();
+    EXPECT_TRUE(h.click(box.txtEntry));  // the focus arrives: everything selected
+    EXPECT_EQ(box.txtEntry.SelText(), "design");
+    EXPECT_TRUE(h.selectText(box.txtEntry, 1, 2));
+    EXPECT_TRUE(h.click(box.txtEntry));
+    EXPECT_EQ(box.txtEntry.SelText(), "es");
+}
+
 TEST_F(Selection, AHiddenOrDisabledBoxTakesNoSelectionFromTheUser)
 {
     box.Show();

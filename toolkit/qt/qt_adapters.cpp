@@ -16,6 +16,7 @@
 #include "toolkit/qt/qt_controls.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_selection.h"
 #include "toolkit/qt/qt_widgets.h"
 
 namespace tk::qt {
@@ -138,8 +139,12 @@ public:
     QWidget* create(QWidget* parent) override
     {
         multiLine_ = control().MultiLine;
-        if (!multiLine_)
-            return new QLineEdit(parent);
+        if (!multiLine_) {
+            auto* edit = new SelectingLineEdit(parent);
+            auto& box = static_cast<tk::TextBox&>(control());
+            edit->afterFocusingPress = [edit, &box] { showSelection(*edit, box); };
+            return edit;
+        }
         auto* edit = new QPlainTextEdit(parent);
         edit->setTabChangesFocus(true);
         return edit;
@@ -149,9 +154,21 @@ public:
         tk::Control& c = control();
         tk::Program& program = face().program();
         if (!multiLine_) {
-            QObject::connect(widget<QLineEdit>(), &QLineEdit::textEdited, &view(), [this, &program, &c](const QString& text) {
+            auto* edit = widget<QLineEdit>();
+            auto& box = static_cast<tk::TextBox&>(c);
+            // What the user selects, and where typing left the caret, are the box's selection.
+            const auto reportSelection = [this, &program, &box, edit] {
+                view().userAction([&] {
+                    const auto [start, length] = shownSelection(*edit);
+                    return program.userSelectText(box, start, length);
+                });
+            };
+            QObject::connect(edit, &QLineEdit::textEdited, &view(), [this, &program, &c, reportSelection](const QString& text) {
                 view().userAction([&] { return program.userType(c, typedText(text, false)); });
+                reportSelection();
             });
+            QObject::connect(edit, &QLineEdit::selectionChanged, &view(), reportSelection);
+            QObject::connect(edit, &QLineEdit::cursorPositionChanged, &view(), reportSelection);
             return;
         }
         auto* edit = widget<QPlainTextEdit>();
@@ -179,6 +196,7 @@ private:
         // Only a different text is set, so the caret and selection stay where the user left them.
         if (edit->text() != text)
             edit->setText(text);
+        applySelection(*edit, static_cast<const tk::TextBox&>(c), selectionApplied_);
         if (edit->isReadOnly() != c.Locked)
             edit->setReadOnly(c.Locked);
         const Qt::Alignment alignment = horizontal(c.alignment);
@@ -216,6 +234,7 @@ private:
     }
 
     bool multiLine_ = false;  // the kind of widget made
+    unsigned selectionApplied_ = 0;  // the program's selection last shown
 };
 
 class CommandButtonAdapter : public ControlAdapter {
