@@ -154,10 +154,12 @@ public:
         tk::Control& c = control();
         tk::Program& program = face().program();
         if (!multiLine_) {
-            auto* edit = widget<QLineEdit>();
+            auto* edit = widget<SelectingLineEdit>();
             auto& box = static_cast<tk::TextBox&>(c);
             // What the user selects, and where typing left the caret, are the box's selection.
             const auto reportSelection = [this, &program, &box, edit] {
+                if (edit->placingCaret())
+                    return;
                 view().userAction([&] {
                     const auto [start, length] = shownSelection(*edit);
                     return program.userSelectText(box, start, length);

@@ -39,7 +39,9 @@ void SelectingLineEdit::mousePressEvent(QMouseEvent* event)
 {
     const bool focusing = focusedByMouse_;
     focusedByMouse_ = false;
+    placingCaret_ = focusing;
     QLineEdit::mousePressEvent(event);
+    placingCaret_ = false;
     if (focusing && afterFocusingPress)
         afterFocusingPress();
 }

@@ -19,6 +19,8 @@ public:
     explicit SelectingLineEdit(QWidget* parent) : QLineEdit(parent) {}
     // Run after a mouse press that brought the focus has placed the caret.
     std::function<void()> afterFocusingPress;
+    // While such a press places the caret, the caret is not the user's selection.
+    bool placingCaret() const { return placingCaret_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -26,6 +28,7 @@ protected:
 
 private:
     bool focusedByMouse_ = false;
+    bool placingCaret_ = false;
 };
 
 // Shows the box's selection as the program set it, once per selection the program set.
