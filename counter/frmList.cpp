@@ -51,7 +51,6 @@ void showNumberList(Rondelo& p, BuildText&& build)
         std::string text = build();
         window = &p.win<Window>();
         window->Text1.Text = std::move(text);
-        window->touch();
     } catch (const tk::ProgramEnded&) {
         throw;
     } catch (const std::exception&) {

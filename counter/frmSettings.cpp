@@ -40,7 +40,6 @@ void showMaskSet(frmMain& main, bool twoCounters)
     }
     main.cmdMaskC1.Visible = !twoCounters;
     main.cmdMaskC1.Enabled = !twoCounters;
-    main.touch();
 }
 
 }  // namespace
@@ -199,7 +198,6 @@ void frmSettings::dockKeypad(bool onRight)
     cmdOK.Left = 240 + shift;
     cmdCancel.Left = 2040 + shift;
     Picture1.dock(onRight ? tk::Align::Right : tk::Align::Left, keypadWidth);
-    touch();
 }
 
 void frmSettings::Form_Load() { dockKeypad(p.keypadOnRight == True); }
@@ -221,10 +219,8 @@ void frmSettings::edit(Key&& key)
         return;
     std::string text = current->Text;
     key(text);
-    if (text != current->Text) {
+    if (text != current->Text)
         current->Text = std::move(text);
-        touch();
-    }
 }
 
 void frmSettings::digitClick(char digit)
@@ -272,7 +268,6 @@ void frmSettings::chkC2on_Click()
     const bool on = chkC2on.Value == 1;
     for (tk::Control* c : std::initializer_list<tk::Control*>{&txtF2, &txtS2, &txtI2, &lblF2, &lblS2, &lblI2})
         c->Enabled = on;
-    touch();
 }
 
 void frmSettings::close()
@@ -324,7 +319,6 @@ void showsettings(Rondelo& p)
     // Ticking the box runs its click handler, as a click would; unticked, the six are greyed.
     d.chkC2on.Value = s.numberOfCounters == 2 ? 1 : 0;
     d.chkC2on_Click();
-    d.touch();
     d.ShowModal(&p.win<frmMain>());
 }
 

@@ -282,7 +282,6 @@ void YearMenuPage::m_cScroll_Change(std::int32_t& bar)
     } else {
         picClient.Left = -float(m_cScroll->Value(b)) * pixel;
     }
-    touch();
 }
 
 void YearMenuPage::moreLink()

@@ -114,7 +114,6 @@ void ResultsSheet::Form_Load()
     finishMinuteText = results.finishMinuteText;
 
     Text1.Text = resultsText;
-    touch();
     // Saved before the sheet is shown; a failure is reported by the save and the sheet still shows.
     if (p.options.autoSave == True)
         autosaveresults(p, resultsText, resultsBuilt);

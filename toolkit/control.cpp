@@ -148,8 +148,9 @@ void TextBox::setSelection(std::size_t start, std::size_t length)
     selLength_ = std::min(length, size - selStart_);
     selectedTextSize_ = Text.size();
     selectedTextHash_ = textHash(Text);
-    ++selectionRevision_;
-    window().touch();
+    // Unique across loads, so a face never takes a new selection for one it has shown already.
+    static unsigned stamps = 0;
+    selectionStamp = ++stamps;
 }
 
 void TextBox::setSelStart(int start) { setSelection(std::size_t(std::max(start, 0)), 0); }
@@ -163,7 +164,6 @@ void CommandButton::setDefault(bool on)
         w.defaultButton_ = this;
     else if (w.defaultButton_ == this)
         w.defaultButton_ = nullptr;
-    w.touch();
 }
 
 void CommandButton::setCancel(bool on)
@@ -184,7 +184,6 @@ void OptionButton::select()
         if (c->kind() == ControlKind::OptionButton && c->Container == Container)
             c->Value = 0;
     Value = -1;
-    window().touch();
 }
 
 void ListBox::select(int index)
@@ -193,7 +192,6 @@ void ListBox::select(int index)
         index = -1;
     ListIndex = index;
     Text = index < 0 ? std::string() : items[std::size_t(index)];
-    window().touch();
 }
 
 void ComboBox::select(int index)
@@ -202,7 +200,6 @@ void ComboBox::select(int index)
         index = -1;
     ListIndex = index;
     Text = index < 0 ? std::string() : items[std::size_t(index)];
-    window().touch();
 }
 
 bool ComboBox::selectText(const std::string& text)
@@ -219,7 +216,6 @@ void TabControl::setTabs(std::vector<std::string> captions)
     items = std::move(captions);
     if (CurrentTab >= int(items.size()))
         CurrentTab = 0;
-    window().touch();
 }
 
 void TabControl::setTab(int index)
@@ -227,7 +223,6 @@ void TabControl::setTab(int index)
     if (index < 0 || index >= int(items.size()))
         return;
     CurrentTab = index;
-    window().touch();
 }
 
 void DriveListBox::resetToDesign()
@@ -256,7 +251,6 @@ void DriveListBox::setDrive(const std::string& path)
     ListIndex = it == items.end() ? -1 : int(it - items.begin());
     const bool changed = drive != Text;
     Text = drive;
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -268,7 +262,6 @@ void DriveListBox::pick(int index)
     ListIndex = index;
     const bool changed = items[std::size_t(index)] != Text;
     Text = items[std::size_t(index)];
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -324,7 +317,6 @@ void DirListBox::setPath(const std::string& path)
     Text = folder;
     const bool changed = folder != path_;
     path_ = folder;
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -344,7 +336,6 @@ void DirListBox::select(int index)
     if (index < -1 || index >= int(items.size()))
         return;
     ListIndex = index;
-    window().touch();
 }
 
 }  // namespace tk

@@ -64,6 +64,8 @@ struct ControlProperties {
     int CurrentTab = 0;  // tab controls: the tab shown, from 0
     int TabPage = 0;     // a control standing in a tab control: the tab it stands on
     Align align = Align::None;  // picture boxes: the edge of the window they are docked to
+    unsigned selectionStamp = 0;  // text boxes: moves on with every selection set (see TextBox)
+    bool operator==(const ControlProperties&) const = default;
 };
 
 class Control : public ControlProperties {
@@ -133,8 +135,8 @@ public:
     void setSelStart(int start);
     // Selects `length` characters from SelStart on, as far as the text goes.
     void setSelLength(int length);
-    // Goes up whenever a selection is set, so a face applies each one once.
-    unsigned selectionRevision() const { return selectionRevision_; }
+    // Changes whenever a selection is set, so a face applies each one once.
+    unsigned selectionRevision() const { return selectionStamp; }
 
 private:
     bool selectionCurrent() const;
@@ -143,7 +145,6 @@ private:
     std::size_t selStart_ = 0, selLength_ = 0;
     // The text the selection was made in, known by its size and hash (a list's text can be megabytes).
     std::size_t selectedTextSize_ = 0, selectedTextHash_ = 0;
-    unsigned selectionRevision_ = 0;
 };
 
 class Frame : public Control {

@@ -19,6 +19,8 @@ constexpr float sizableBorderTwips = 60; // 4 pixels
 
 Window::Window(Program& program, std::string name) : program_(program), name_(std::move(name)) {}
 
+Window::~Window() = default;
+
 Control* Window::control(const std::string& controlName) const
 {
     for (Control* c : controls_)
@@ -67,7 +69,6 @@ void Window::ensureLoaded()
         return;
     loaded_ = true;
     resetToDesign();
-    touch();
     Form_Load();
 }
 
@@ -101,7 +102,6 @@ void Window::Show()
     const bool opening = !visible_;
     visible_ = true;
     everShown_ = true;
-    touch();
     program_.face().windowChanged(*this);
     if (firstShow)
         fireResize();
@@ -132,7 +132,6 @@ void Window::Hide()
     if (!visible_)
         return;
     visible_ = false;
-    touch();
     program_.face().windowChanged(*this);
 }
 
@@ -148,7 +147,6 @@ bool Window::Unload()
     visible_ = false;
     everShown_ = false;
     scrollBars_.reset();
-    touch();
     program_.face().windowChanged(*this);
     return true;
 }
@@ -163,7 +161,6 @@ void Window::setEnabled(bool on)
 {
     ensureLoaded();
     enabled_ = on;
-    touch();
     program_.face().windowChanged(*this);
 }
 
@@ -220,7 +217,6 @@ float Window::ScaleHeight() const
 
 void Window::sizeChanged(float oldWidth, float oldHeight)
 {
-    touch();
     if (!loaded_)
         return;
     arrangeDocked();
@@ -291,7 +287,6 @@ void Window::arrangeDocked()
             break;
         }
     }
-    touch();
 }
 
 Control* Window::focused() const
@@ -309,9 +304,79 @@ Control* Window::focused() const
 void Window::setFocusTo(Control* control)
 {
     focus_ = control;
-    touch();
     if (control && control->onGotFocus)
         control->onGotFocus();
+}
+
+// --- what a face shows ---
+
+// The window's own state beside its properties.
+struct Window::Condition {
+    bool loaded, visible, enabled, modal;
+    tk::WindowState windowState;
+    float left, top, width, height;
+    const Control* focus;
+    const CommandButton* defaultButton;
+    const CommandButton* cancelButton;
+    ScrollInfo bars[2];
+    bool barShown[2], arrowsEnabled[2];
+    bool operator==(const Condition&) const = default;
+};
+
+struct Window::Seen {
+    WindowProperties properties;
+    Condition condition;
+    std::vector<ControlProperties> controls;
+    std::vector<std::string> folders;  // the open folder of each folder list ("" for other controls)
+};
+
+namespace {
+const std::string& openFolder(const Control& c)
+{
+    static const std::string none;
+    return c.kind() == ControlKind::DirListBox ? static_cast<const DirListBox&>(c).Path() : none;
+}
+}  // namespace
+
+Window::Condition Window::condition() const
+{
+    Condition now{loaded_, visible_, enabled_, modal_, windowState_, left_, top_, width_, height_,
+                  focused(), defaultButton_, cancelButton_, {}, {}, {}};
+    for (ScrollBar bar : {ScrollBar::Horizontal, ScrollBar::Vertical}) {
+        const int i = bar == ScrollBar::Vertical ? 1 : 0;
+        now.bars[i] = scrollBars_.get(bar, scrollmask::All);
+        now.barShown[i] = scrollBars_.shown(bar);
+        now.arrowsEnabled[i] = scrollBars_.arrowsEnabled(bar);
+    }
+    return now;
+}
+
+bool Window::unchangedSince(const Seen& seen) const
+{
+    if (!(seen.properties == static_cast<const WindowProperties&>(*this)) || !(seen.condition == condition()) ||
+        seen.controls.size() != controls_.size())
+        return false;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (!(seen.controls[i] == static_cast<const ControlProperties&>(*controls_[i])) ||
+            seen.folders[i] != openFolder(*controls_[i]))
+            return false;
+    return true;
+}
+
+unsigned Window::revision() const
+{
+    // Compared in place: an unchanged window, however long its texts, costs no copy.
+    if (seen_ && unchangedSince(*seen_))
+        return revision_;
+    auto seen = std::make_unique<Seen>();
+    seen->properties = *this;
+    seen->condition = condition();
+    for (const Control* c : controls_) {
+        seen->controls.push_back(*c);
+        seen->folders.push_back(openFolder(*c));
+    }
+    seen_ = std::move(seen);
+    return ++revision_;
 }
 
 }  // namespace tk

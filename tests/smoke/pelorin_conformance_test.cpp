@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <random>
+
 #include "conformance.h"
 #include "menus/frmMenu.h"
 #include "menus/newuser.h"
@@ -68,6 +70,23 @@ public:
             return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
                    QApplication::activeWindow() == face.widgetFor(*modal);
         };
+    }
+
+    // New User answered from the keyboard alone: a name, a surname, the first month, a year.
+    void enterPupil(frmMenu& menu)
+    {
+        for (const char* dialog : {"frmChristian", "frmSurname"})
+            smoke::when(topIs(dialog), [this] {
+                type("Sam");
+                key(Qt::Key_Return);
+            });
+        for (const char* dialog : {"frmMonth", "frmYear"})
+            smoke::when(topIs(dialog), [this] {
+                key(Qt::Key_Down);
+                key(Qt::Key_Return);
+            });
+        ASSERT_TRUE(smoke::guarded(program, 10000, [&] { click(menu.cmdUser); }));
+        ASSERT_EQ(program.pupil.firstName, "Sam");
     }
 
     Pelorin program;
@@ -238,6 +257,88 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(practice.CmdPlay); }));
     EXPECT_EQ(program.set.questionNumber, 1);
     road.check("the green button after Decrease");
+}
+
+// Tab, Shift+Tab, Enter, Escape, the arrows, wrong answers and clicks on every control but the way
+// out, in a random order: Enter always presses the button the program names, and the window system
+// shows the program's focus and default button after every step.
+TEST(PelorinConformance, AnyKeysAndClicksOnThePracticeWindowLeaveEnterOnTheButtonTheProgramNames)
+{
+    smoke::app();
+    Road road;
+    Pelorin& program = road.program;
+    ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
+    frmMenu& menu = program.win<frmMenu>();
+    road.enterPupil(menu);
+    road.click(menu.lblY2);
+    YearMenuPage& page = program.instance<frmY2menu>();
+    ASSERT_TRUE(page.Visible());
+    const std::vector<tk::Label*> objectives = plainObjectives(page);
+    ASSERT_FALSE(objectives.empty());
+    road.click(*objectives[0]);
+    Form1& practice = program.instance<Form1>();
+    ASSERT_TRUE(practice.Visible());
+    const ObjectiveRow* row = findObjective(program.settings.objectiveNumber);
+    ASSERT_NE(row, nullptr);
+
+    // Every button reports its press before it does what it does.
+    const tk::Control* pressed = nullptr;
+    std::vector<tk::Control*> clickable;
+    for (tk::Control* c : practice.controls()) {
+        if (c == &practice.cmdQuit)
+            continue;
+        clickable.push_back(c);
+        if (c->kind() == tk::ControlKind::CommandButton)
+            c->onClick = [&pressed, c, original = c->onClick] {
+                pressed = c;
+                if (original)
+                    original();
+            };
+    }
+
+    std::mt19937 random(20261213);
+    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    int enters = 0;
+    for (int step = 0; step < 120; ++step) {
+        std::string what;
+        const int choice = int(random() % 10);
+        if (choice < 3) {
+            // Enter: the focused button if a button has the focus, else the default one.
+            const tk::Control* focus = practice.focused();
+            const tk::Control* named = focus && focus->kind() == tk::ControlKind::CommandButton
+                                           ? focus
+                                           : static_cast<const tk::Control*>(practice.defaultButton());
+            if (named && !named->usable())
+                named = nullptr;
+            pressed = nullptr;
+            what = "Enter (the program names " + (named ? named->name() : std::string("no button")) + ")";
+            ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.key(Qt::Key_Return); })) << what;
+            EXPECT_EQ(pressed, named) << "step " << step << ": " << what << " pressed "
+                                      << (pressed ? pressed->name() : std::string("nothing"));
+            ++enters;
+        } else if (choice < 6) {
+            const Qt::Key which = keys[random() % std::size(keys)];
+            what = "key " + QKeySequence(which).toString().toStdString();
+            if (which == Qt::Key_Backtab)
+                road.key(Qt::Key_Tab, Qt::ShiftModifier);
+            else
+                road.key(which);
+        } else if (choice < 7 && practice.txtAnswer.usable() && program.set.questionNumber > 0) {
+            what = "a wrong answer typed";
+            const double right = correctAnswer(row->checker, questionAt(program.set, program.set.questionNumber));
+            road.type(program.num(right + 1));
+        } else {
+            tk::Control* target = clickable[random() % clickable.size()];
+            what = "a click on " + target->name();
+            QWidget* widget = road.face.widgetFor(*target);
+            if (!widget || !widget->isVisible())
+                continue;
+            ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(*target); })) << what;
+        }
+        ASSERT_TRUE(practice.Visible()) << what;
+        road.check("step " + std::to_string(step) + ": " + what);
+    }
+    EXPECT_GT(enters, 20);
 }
 
 }  // namespace

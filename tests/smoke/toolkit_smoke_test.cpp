@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -183,11 +185,23 @@ TEST_F(QtFaceSmoke, ClicksReachTheHandlersOfUsableControlsOnly)
     EXPECT_EQ(w.helpClicks, 1);
 }
 
-TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedAndTheProgramGoesOn)
+TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedTheUserIsToldAndTheProgramGoesOn)
 {
     frmSmoke& w = shown();
     w.cmdHelp.onClick = [] { throw std::runtime_error("a fault in a handler"); };
-    QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+    QString told;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
+        QMessageBox* box = smoke::openMessageBox();
+        told = box->text();
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ASSERT_TRUE(smoke::guarded(program, 5000, [&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); }));
+    EXPECT_TRUE(told.contains(QStringLiteral("a fault in a handler"))) << told.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(program.msgBoxLog().empty()) << "the face's own box, not one of the program's";
+    EXPECT_EQ(smoke::openMessageBox(), nullptr);
     EXPECT_FALSE(program.ended());
     EXPECT_TRUE(face.widgetFor(w)->isVisible());
     QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
@@ -482,6 +496,62 @@ TEST(FrameHints, AWindowOffersTheFrameButtonsItsDesignGivesAndNoOthers)
             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
         EXPECT_EQ(tk::qt::frameFlags(window) & allButtons, c.buttons) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A window with a long list in a text box, and a button that changes only a label.
+class frmLongText : public tk::Window {
+public:
+    explicit frmLongText(tk::Program& p) : tk::Window(p, "frmLongText")
+    {
+        cmdNext.onClick = [this] { lblCount.Caption = std::to_string(++clicks); };
+    }
+    tk::TextBox txtList{*this, "txtList"};
+    tk::Label lblCount{*this, "lblCount"};
+    tk::CommandButton cmdNext{*this, "cmdNext"};
+    int clicks = 0;
+
+protected:
+    void design() override
+    {
+        Caption = "Long text";
+        setClientSize(6000, 4500);
+        txtList.MultiLine = true;
+        txtList.Locked = true;
+        txtList.scrollBars = tk::ScrollBars::Both;
+        txtList.Move(0, 0, 4500, 4500);
+        lblCount.Move(4650, 150, 1200, 375);
+        cmdNext.Caption = "Next";
+        cmdNext.Move(4650, 750, 1200, 495);
+    }
+};
+
+TEST_F(QtFaceSmoke, AnActionConvertsOnlyTheTextsThatChanged)
+{
+    frmLongText& w = program.win<frmLongText>();
+    std::string lines;
+    for (int i = 1; i <= 100002; ++i)
+        lines += std::to_string(i) + "\r\n";
+    w.txtList.Text = lines;
+    program.run([&] { w.Show(); });
+    smoke::pump();
+    auto* list = widget<QPlainTextEdit>(w.txtList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->blockCount(), 100003);
+    const int shownRevision = list->document()->revision();
+
+    for (int i = 1; i <= 3; ++i)
+        QTest::mouseClick(face.widgetFor(w.cmdNext), Qt::LeftButton);
+    EXPECT_EQ(widget<QLabel>(w.lblCount)->text(), "3") << "the window was brought up to date";
+    EXPECT_EQ(list->document()->revision(), shownRevision) << "the unchanged text was not set again";
+
+    w.txtList.Text += "100003\r\n";
+    face.doEvents();
+    EXPECT_NE(list->document()->revision(), shownRevision);
+    EXPECT_EQ(list->blockCount(), 100004);
 }
 
 }  // namespace

@@ -96,11 +96,22 @@ TEST_F(Selection, EveryLoadStartsWithTheCaretAtTheEndOfTheDesignText)
 TEST_F(Selection, EachSetSelectionCountsOnceForTheFace)
 {
     const unsigned before = box.txtOther.selectionRevision();
+    const unsigned windowBefore = box.revision();
     box.txtOther.Text = "abc";
     EXPECT_EQ(box.txtOther.selectionRevision(), before);
+    box.revision();
     box.txtOther.setSelStart(1);
+    const unsigned afterStart = box.txtOther.selectionRevision();
+    EXPECT_NE(afterStart, before);
+    const unsigned windowAfterStart = box.revision();
+    EXPECT_NE(windowAfterStart, windowBefore);  // the window shows something new
     box.txtOther.setSelLength(1);
-    EXPECT_EQ(box.txtOther.selectionRevision(), before + 2);
+    EXPECT_NE(box.txtOther.selectionRevision(), afterStart);
+    EXPECT_NE(box.revision(), windowAfterStart);
+    // Another load starts no stamp over: a face never mistakes a new selection for one it showed.
+    box.Unload();
+    program.win<Box>().txtOther.setSelStart(0);
+    EXPECT_NE(program.win<Box>().txtOther.selectionRevision(), afterStart);
 }
 
 TEST_F(Selection, TheUsersSelectionFocusesTheBoxFirst)

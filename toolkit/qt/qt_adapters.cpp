@@ -139,6 +139,7 @@ public:
     QWidget* create(QWidget* parent) override
     {
         multiLine_ = control().MultiLine;
+        textApplied_ = false;
         if (!multiLine_) {
             auto* edit = new SelectingLineEdit(parent);
             auto& box = static_cast<tk::TextBox&>(control());
@@ -181,23 +182,31 @@ public:
     bool needsNewWidget() const override { return control().MultiLine != multiLine_; }
     void sync() override
     {
+        // A text is converted for the widget only when it changed since the last sync: a box may hold
+        // a hundred thousand lines, and the window changes with every answer.
+        const bool newText = !textApplied_ || appliedText_ != control().Text;
+        if (newText) {
+            appliedText_ = control().Text;
+            textApplied_ = true;
+        }
         if (multiLine_)
-            syncMultiLine();
+            syncMultiLine(newText);
         else
-            syncSingleLine();
+            syncSingleLine(newText);
     }
     void applyColours(QPalette& palette) const override { applyFieldColours(palette, control()); }
     bool clicksOnRelease() const override { return true; }
 
 private:
-    void syncSingleLine()
+    void syncSingleLine(bool newText)
     {
         const tk::Control& c = control();
         auto* edit = widget<QLineEdit>();
-        const QString text = toQString(c.Text);
         // Only a different text is set, so the caret and selection stay where the user left them.
-        if (edit->text() != text)
-            edit->setText(text);
+        if (newText) {
+            if (const QString text = toQString(c.Text); edit->text() != text)
+                edit->setText(text);
+        }
         applySelection(*edit, static_cast<const tk::TextBox&>(c), selectionApplied_);
         if (edit->isReadOnly() != c.Locked)
             edit->setReadOnly(c.Locked);
@@ -207,13 +216,14 @@ private:
         if (edit->hasFrame() != c.BorderVisible)
             edit->setFrame(c.BorderVisible);
     }
-    void syncMultiLine()
+    void syncMultiLine(bool newText)
     {
         const tk::Control& c = control();
         auto* edit = widget<QPlainTextEdit>();
-        const QString text = shownText(c.Text);
-        if (edit->toPlainText() != text)
-            edit->setPlainText(text);
+        if (newText) {
+            if (const QString text = shownText(c.Text); edit->toPlainText() != text)
+                edit->setPlainText(text);
+        }
         if (edit->isReadOnly() != c.Locked)
             edit->setReadOnly(c.Locked);
         const bool horizontalBar = c.scrollBars == tk::ScrollBars::Horizontal || c.scrollBars == tk::ScrollBars::Both;
@@ -237,6 +247,8 @@ private:
 
     bool multiLine_ = false;  // the kind of widget made
     unsigned selectionApplied_ = 0;  // the program's selection last shown
+    std::string appliedText_;
+    bool textApplied_ = false;
 };
 
 class CommandButtonAdapter : public ControlAdapter {

@@ -66,7 +66,15 @@ WindowWidget::~WindowWidget()
 
 void WindowWidget::sync()
 {
-    const bool shown = window_.loaded() && window_.Visible() && !window_.program().ended();
+    // Only a window that changed is brought up to date: the others' widgets show it already.
+    const unsigned revision = window_.revision();
+    const bool ended = window_.program().ended();
+    if (synced_ && revision == syncedRevision_ && ended == syncedEnded_)
+        return;
+    synced_ = true;
+    syncedRevision_ = revision;
+    syncedEnded_ = ended;
+    const bool shown = window_.loaded() && window_.Visible() && !ended;
     if (shown) {
         syncFrame();
         syncControls();

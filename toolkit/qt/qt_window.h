@@ -75,6 +75,10 @@ private:
     bool geometryApplied_ = false;
     tk::WindowState appliedState_ = tk::WindowState::Normal;
     std::string appliedIcon_;
+    // The window's revision the last sync showed, and whether the program had ended then.
+    bool synced_ = false;
+    unsigned syncedRevision_ = 0;
+    bool syncedEnded_ = false;
 };
 
 }  // namespace tk::qt
