@@ -18,11 +18,9 @@ void checkRange(std::span<const double> values, std::int32_t countsMade)
         throw std::out_of_range("the list reaches past the stored values");
 }
 
-}  // namespace
-
-float valueWidth(double value)
+// The width estimate of a value from its number form written with "." as the point.
+float widthOf(double value, std::string shortForm)
 {
-    std::string shortForm = tk::formatNumber(value, '.');
     if (shortForm.rfind("0.", 0) == 0)
         shortForm.erase(0, 1);
     else if (shortForm.rfind("-0.", 0) == 0)
@@ -45,6 +43,17 @@ float valueWidth(double value)
     return width;
 }
 
+// The number form with "." turned into the system's separator, as the formatter writes it.
+std::string withSeparator(std::string pointForm, char decimalSeparator)
+{
+    std::replace(pointForm.begin(), pointForm.end(), '.', decimalSeparator);
+    return pointForm;
+}
+
+}  // namespace
+
+float valueWidth(double value) { return widthOf(value, tk::formatNumber(value, '.')); }
+
 std::string listText(std::span<const double> values1, std::int32_t countsMade, char decimalSeparator)
 {
     checkRange(values1, countsMade);
@@ -65,11 +74,14 @@ TwoCounterList listText2(std::span<const double> values1, std::span<const double
     TwoCounterList list;
     list.text.reserve(std::size_t(countsMade + 1) * 48);
     int padding = 16;
-    float width = valueWidth(values2[0]);
+    float width = 0;
     for (std::int32_t i = 0; i <= countsMade; ++i) {
+        // Counter 2's value is written once: its width comes from the same text.
+        const double value2 = values2[std::size_t(i)];
+        const std::string pointForm = tk::formatNumber(value2, '.');
+        const float lastWidth = width;
+        width = widthOf(value2, pointForm);
         if (i >= 1) {
-            const float lastWidth = width;
-            width = valueWidth(values2[std::size_t(i)]);
             if (width != lastWidth)
                 padding -= int(std::nearbyint(2 * (width - lastWidth)));
             list.value2Width = width;
@@ -77,7 +89,7 @@ TwoCounterList listText2(std::span<const double> values1, std::span<const double
         }
         list.text += tk::formatNumber(values1[std::size_t(i)], decimalSeparator);
         list.text.append(std::size_t(std::max(padding, 1)), ' ');
-        list.text += tk::formatNumber(values2[std::size_t(i)], decimalSeparator);
+        list.text += withSeparator(pointForm, decimalSeparator);
         list.text += "   \r\n";
     }
     list.columnPadding = std::int16_t(padding);

@@ -113,6 +113,16 @@ TEST(TwoCounterList, ExactTextOfAShortRun)
               "4              15   \r\n");
 }
 
+TEST(TwoCounterList, TheSystemsSeparatorChangesNoPadding)
+{
+    const std::vector<double> values1{0.5, 1};
+    const std::vector<double> values2{2, -2.5};
+    EXPECT_EQ(listText2(values1, values2, 1, ',').text, "0,5" + std::string(16, ' ') + "2   \r\n" +
+                                                        "1" + std::string(12, ' ') + "-2,5   \r\n");
+    EXPECT_EQ(listText2(values1, values2, 1, '.').text, "0.5" + std::string(16, ' ') + "2   \r\n" +
+                                                        "1" + std::string(12, ' ') + "-2.5   \r\n");
+}
+
 TEST(ListFile, TabsValuesAndCrLfAsBytes)
 {
     const std::vector<double> values1{0, -1.5, 1E-05};
