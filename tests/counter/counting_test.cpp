@@ -59,8 +59,9 @@ TEST_F(Counting, CountsComeOnePerSecondAndTwoCountersChangeTogether)
         EXPECT_EQ(s.countsMade, 3) << c.name;
         for (std::size_t i = 0; i <= 3; ++i) {
             EXPECT_EQ(room.p.num(s.values1[i]), c.shown[i].first) << c.name;
-            if (c.twoCounters)
+            if (c.twoCounters) {
                 EXPECT_EQ(room.p.num(s.values2[i]), c.shown[i].second) << c.name;
+            }
         }
         expectIdle(m);
         EXPECT_TRUE(m.cmdStop.isDefault()) << "Stop stays the default button";
@@ -126,18 +127,12 @@ TEST_F(Counting, ACountAppearsAtTheFirstTickPastTheSpeed)
     const Case cases[] = {{0, 1}, {0.1f, 101}, {0.25f, 251}, {1, 1001}, {2.5f, 2501}};
     for (const Case& c : cases) {
         testing::Classroom room;
-        frmMain& m = room.start();
+        room.start();
         room.p.settings.speed = c.speed;
         room.pauseAfter(3.5 * double(c.ticksPerCount) / 1000);
         room.choose(room.paused().cmdStopit);
-        const std::int64_t t0 = room.now();
-        const std::size_t firstPaint = room.paintsSoFar();
-        ASSERT_TRUE(room.h.click(m.cmdStart));
-        std::vector<std::int64_t> times;
-        for (const Shown& s : room.shownFrom(firstPaint))
-            times.push_back(s.at - t0);
         const std::vector<std::int64_t> expected = {0, c.ticksPerCount, 2 * c.ticksPerCount, 3 * c.ticksPerCount};
-        EXPECT_EQ(times, expected) << "speed " << c.speed;
+        EXPECT_EQ(room.startAndTimePaints(), expected) << "speed " << c.speed;
     }
 }
 
@@ -265,16 +260,10 @@ TEST_F(Counting, WithOneCounterFasterActsOnTheRunningWaitWithTwoFromTheNext)
             room.h.queueClick(m.cmdFaster, 2.5);  // half a second into the wait after count 1
         room.pauseAfter(5.2);
         room.choose(room.pauseDialog().cmdStopit);
-        const std::int64_t t0 = room.now();
-        const std::size_t firstPaint = room.paintsSoFar();
-        ASSERT_TRUE(room.h.click(m.cmdStart));
-        std::vector<std::int64_t> times;
-        for (const Shown& s : room.shownFrom(firstPaint))
-            times.push_back(s.at - t0);
         const std::vector<std::int64_t> expected =
             counters == 1 ? std::vector<std::int64_t>{0, 2001, 3002, 4003, 5004}
                           : std::vector<std::int64_t>{0, 2001, 4002, 5003};
-        EXPECT_EQ(times, expected) << counters << " counters";
+        EXPECT_EQ(room.startAndTimePaints(), expected) << counters << " counters";
     }
 }
 
