@@ -8,28 +8,15 @@
 
 #include "counter/frmList.h"
 #include "tests/counter/rondelo_test.h"
+#include "tests/file_helpers.h"
 
 namespace rondelo {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-std::vector<std::string> filesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testfiles::filesIn;
+using testfiles::readFile;
 
 class Lists : public testing::RondeloTest {
 protected:

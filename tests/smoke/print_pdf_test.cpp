@@ -29,23 +29,12 @@ fs::path outputFolder()
 #endif
 }
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using smoke::commandOutput;
 
 // The image rows that pdfimages lists for a PDF, past its two header lines.
 int imagesIn(const fs::path& pdf)
 {
-    const std::string listing = run("pdfimages -list '" + pdf.string() + "' 2>/dev/null");
+    const std::string listing = commandOutput("pdfimages -list '" + pdf.string() + "' 2>/dev/null");
     int lines = 0;
     for (char c : listing)
         lines += c == '\n';
@@ -97,7 +86,7 @@ TEST_F(PrintPdf, ResultsArePrintedAsText)
     pelorin::printresults(p, text);
     EXPECT_TRUE(p.msgBoxLog().empty());
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string printed = run("pdftotext '" + pdf.string() + "' -");
+    const std::string printed = commandOutput("pdftotext '" + pdf.string() + "' -");
     for (const char* line : {"Anna Smith", "Know by heart division facts.", "12 \xC3\xB7 4 = 3", "2 tries",
                              "You made a mistake and need to be a bit quicker.", "Have another try.",
                              "Test completed on 13/12/2026 at 9.07"})
@@ -115,7 +104,7 @@ TEST_F(PrintPdf, TextPastTheFootOfThePageGoesOnToTheNext)
         text += "\r\nline " + std::to_string(i);
     qtPrinter->print(text);
     qtPrinter->endDoc();
-    const std::string printed = run("pdftotext '" + pdf.string() + "' -");
+    const std::string printed = commandOutput("pdftotext '" + pdf.string() + "' -");
     EXPECT_NE(printed.find("line 1\n"), std::string::npos);
     EXPECT_NE(printed.find("line 150\n"), std::string::npos);
     EXPECT_NE(printed.find('\f'), printed.rfind('\f')) << "more than one page";
@@ -136,7 +125,7 @@ TEST_F(PrintPdf, ACertificateIsPrintedAsAPageImage)
         EXPECT_TRUE(p.msgBoxLog().empty());
         ASSERT_TRUE(fs::exists(pdf)) << page.name;
         EXPECT_EQ(imagesIn(pdf), 1) << page.name;
-        EXPECT_EQ(run("pdfinfo '" + pdf.string() + "' | grep -c '^Pages: *1$'"), "1\n") << page.name;
+        EXPECT_EQ(commandOutput("pdfinfo '" + pdf.string() + "' | grep -c '^Pages: *1$'"), "1\n") << page.name;
         EXPECT_FALSE(p.isLoaded<pelorin::frmCert>());
         EXPECT_FALSE(p.isLoaded<pelorin::frmCertCol>());
 

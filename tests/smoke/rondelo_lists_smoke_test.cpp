@@ -33,18 +33,7 @@ T* widget(tk::qt::QtFace& face, const tk::Control& control)
     return qobject_cast<T*>(face.widgetFor(control));
 }
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using smoke::commandOutput;
 
 class RondeloOnScreen : public ::testing::Test {
 protected:
@@ -220,7 +209,7 @@ TEST_F(RondeloOnScreen, ALongListShowsInItsWindowAndAListPrintsToPdf)
         double left, right, top;
         std::string text;
     };
-    const std::string boxes = run("pdftotext -bbox '" + pdf.string() + "' -");
+    const std::string boxes = commandOutput("pdftotext -bbox '" + pdf.string() + "' -");
     const std::regex wordTag(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
     // The words of a page come column by column: they are gathered into lines by page and top edge.
     std::map<std::pair<int, double>, std::vector<Word>> byTop;

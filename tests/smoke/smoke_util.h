@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -58,6 +59,20 @@ inline QTimer* guard(int ms, std::function<void()> rescue)
     QObject::connect(timer, &QTimer::timeout, qApp, std::move(rescue));
     timer->start(ms);
     return timer;
+}
+
+// What a shell command writes on its standard output (the PDF tools that read printed files back).
+inline std::string commandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
 }
 
 // The pixel place of a twips figure on the face's screen.
