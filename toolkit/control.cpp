@@ -94,12 +94,6 @@ void Control::dock(Align edge, float thickness)
     window_.arrangeDocked();
 }
 
-TextBox::TextBox(Window& w, std::string name, Control* container)
-    : Control(w, ControlKind::TextBox, std::move(name), container)
-{
-    selectedTextHash_ = std::hash<std::string_view>{}(std::string_view());
-}
-
 namespace {
 std::size_t textHash(const std::string& text) { return std::hash<std::string_view>{}(text); }
 
@@ -113,6 +107,12 @@ std::size_t byteOffset(const std::string& text, std::size_t index)
     return text.size();
 }
 }  // namespace
+
+TextBox::TextBox(Window& w, std::string name, Control* container)
+    : Control(w, ControlKind::TextBox, std::move(name), container)
+{
+    selectedTextHash_ = textHash(std::string());
+}
 
 void TextBox::resetToDesign()
 {

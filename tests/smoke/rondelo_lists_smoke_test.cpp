@@ -78,6 +78,10 @@ TEST_F(RondeloOnScreen, TheSettingsKeypadOnEachSideIsTypedWithItsButtons)
 
     when(inFront(d), [&] {
         ++openings;
+        // Centred on the main window, on screen as in the program.
+        const QRect dialogPlace = face.widgetFor(d)->geometry(), mainPlace = face.widgetFor(m)->geometry();
+        EXPECT_NEAR(dialogPlace.center().x(), mainPlace.center().x(), 2);
+        EXPECT_NEAR(dialogPlace.center().y(), mainPlace.center().y(), 12);
         QWidget* inner = face.widgetFor(d.Picture1)->parentWidget();
         EXPECT_EQ(panelX(), inner->width() - smoke::px(face, 2580));
         EXPECT_EQ(face.widgetFor(d.Picture1)->height(), inner->height());
