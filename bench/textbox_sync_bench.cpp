@@ -8,39 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "tests/smoke/number_list_window.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_face.h"
 
 namespace {
 
-// The number list of a long count: a text box of 100,002 lines, a label and a button that changes it.
-class frmNumbers : public tk::Window {
-public:
-    explicit frmNumbers(tk::Program& p) : tk::Window(p, "frmNumbers")
-    {
-        cmdNext.onClick = [this] { lblCount.Caption = std::to_string(++clicks); };
-    }
-    tk::TextBox txtList{*this, "txtList"};
-    tk::Label lblCount{*this, "lblCount"};
-    tk::CommandButton cmdNext{*this, "cmdNext"};
-    int clicks = 0;
-
-protected:
-    void design() override
-    {
-        Caption = "Numbers";
-        setClientSize(6000, 4500);
-        txtList.MultiLine = true;
-        txtList.Locked = true;
-        txtList.scrollBars = tk::ScrollBars::Both;
-        txtList.Move(0, 0, 4500, 4500);
-        lblCount.Move(4650, 150, 1200, 375);
-        cmdNext.Caption = "Next";
-        cmdNext.Move(4650, 750, 1200, 495);
-    }
-};
-
-// The same button on a window of its own, beside the number list.
+// A button on a window of its own, beside the number list.
 class frmOther : public tk::Window {
 public:
     explicit frmOther(tk::Program& p) : tk::Window(p, "frmOther")
@@ -77,11 +51,8 @@ int main(int argc, char** argv)
     tk::Program program("Bench");
     tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
 
-    frmNumbers& numbers = program.win<frmNumbers>();
-    std::string lines;
-    for (int i = 1; i <= 100002; ++i)
-        lines += std::to_string(i * 7) + "\r\n";
-    numbers.txtList.Text = lines;
+    smoke::frmNumbers& numbers = program.win<smoke::frmNumbers>();
+    numbers.txtList.Text = smoke::frmNumbers::lines(100002);
     frmOther& other = program.win<frmOther>();
     const double firstShow = millisecondsPer(1, [&] {
         program.run([&] {

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "number_list_window.h"
 #include "smoke_util.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_frame_hints.h"
@@ -191,7 +192,7 @@ TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedTheUserIsToldAndTheProgramGoesOn)
     w.cmdHelp.onClick = [] { throw std::runtime_error("a fault in a handler"); };
     QString told;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
+    smoke::when([] { return smoke::openMessageBox() && smoke::keyWindow() == smoke::openMessageBox(); }, [&] {
         QMessageBox* box = smoke::openMessageBox();
         told = box->text();
         icon = box->icon();
@@ -502,40 +503,10 @@ TEST(FrameHints, AWindowOffersTheFrameButtonsItsDesignGivesAndNoOthers)
 
 namespace {
 
-// A window with a long list in a text box, and a button that changes only a label.
-class frmLongText : public tk::Window {
-public:
-    explicit frmLongText(tk::Program& p) : tk::Window(p, "frmLongText")
-    {
-        cmdNext.onClick = [this] { lblCount.Caption = std::to_string(++clicks); };
-    }
-    tk::TextBox txtList{*this, "txtList"};
-    tk::Label lblCount{*this, "lblCount"};
-    tk::CommandButton cmdNext{*this, "cmdNext"};
-    int clicks = 0;
-
-protected:
-    void design() override
-    {
-        Caption = "Long text";
-        setClientSize(6000, 4500);
-        txtList.MultiLine = true;
-        txtList.Locked = true;
-        txtList.scrollBars = tk::ScrollBars::Both;
-        txtList.Move(0, 0, 4500, 4500);
-        lblCount.Move(4650, 150, 1200, 375);
-        cmdNext.Caption = "Next";
-        cmdNext.Move(4650, 750, 1200, 495);
-    }
-};
-
 TEST_F(QtFaceSmoke, AnActionConvertsOnlyTheTextsThatChanged)
 {
-    frmLongText& w = program.win<frmLongText>();
-    std::string lines;
-    for (int i = 1; i <= 100002; ++i)
-        lines += std::to_string(i) + "\r\n";
-    w.txtList.Text = lines;
+    smoke::frmNumbers& w = program.win<smoke::frmNumbers>();
+    w.txtList.Text = smoke::frmNumbers::lines(100002);
     program.run([&] { w.Show(); });
     smoke::pump();
     auto* list = widget<QPlainTextEdit>(w.txtList);

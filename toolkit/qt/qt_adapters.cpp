@@ -89,6 +89,23 @@ bool sameItems(int count, TextAt textAt, const QStringList& items)
     return true;
 }
 
+// A button's click is the control's Click: the toolkit does the rest (a check box's Value, an
+// option's group), then the sync shows it.
+void passClicks(ControlView& view, QAbstractButton* button)
+{
+    tk::Control& c = view.control();
+    tk::Program& program = view.face().program();
+    QObject::connect(button, &QAbstractButton::clicked, &view,
+                     [&view, &program, &c] { view.userAction([&] { return program.userClick(c); }); });
+}
+
+void showCaption(QAbstractButton* button, const tk::Control& c)
+{
+    const QString text = toQString(c.Caption);
+    if (button->text() != text)
+        button->setText(text);
+}
+
 class LabelAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
@@ -260,20 +277,12 @@ public:
         button->setAutoDefault(false);
         return button;
     }
-    void connectSignals() override
-    {
-        tk::Control& c = control();
-        tk::Program& program = face().program();
-        QObject::connect(widget<PictureButton>(), &QPushButton::clicked, &view(),
-                         [this, &program, &c] { view().userAction([&] { return program.userClick(c); }); });
-    }
+    void connectSignals() override { passClicks(view(), widget<PictureButton>()); }
     void sync() override
     {
         const tk::Control& c = control();
         auto* button = widget<PictureButton>();
-        const QString text = toQString(c.Caption);
-        if (button->text() != text)
-            button->setText(text);
+        showCaption(button, c);
         if (!pictureApplied_ || picture_ != c.Picture) {
             picture_ = c.Picture;
             pictureApplied_ = true;
@@ -319,26 +328,26 @@ public:
     using ControlAdapter::ControlAdapter;
     QWidget* create(QWidget* parent) override
     {
-        auto* view = new PictureView(parent);
-        view->setFocusPolicy(Qt::NoFocus);
-        return view;
+        auto* shown = new PictureView(parent);
+        shown->setFocusPolicy(Qt::NoFocus);
+        return shown;
     }
     void sync() override
     {
         const tk::Control& c = control();
-        auto* view = widget<PictureView>();
+        auto* shown = widget<PictureView>();
         const bool image = c.kind() == tk::ControlKind::Image;
-        view->setPicture(c.Picture.empty() ? nullptr : face().picture(c.Picture), image && c.Stretch);
+        shown->setPicture(c.Picture.empty() ? nullptr : face().picture(c.Picture), image && c.Stretch);
         const int frame = !image && c.BorderVisible ? int(QFrame::StyledPanel | QFrame::Sunken) : int(QFrame::NoFrame);
-        if (view->frameStyle() != frame)
-            view->setFrameStyle(frame);
+        if (shown->frameStyle() != frame)
+            shown->setFrameStyle(frame);
     }
     bool fillsBackground() const override { return control().kind() != tk::ControlKind::Image; }
     bool clicksOnRelease() const override { return true; }
     bool passive() const override { return true; }
 };
 
-// Check boxes and option buttons: the toolkit changes Value on the click, then the sync shows it.
+// Check boxes and option buttons.
 template <class Box>
 class ToggleAdapter : public ControlAdapter {
 public:
@@ -351,20 +360,12 @@ public:
         box->setAutoExclusive(false);
         return box;
     }
-    void connectSignals() override
-    {
-        tk::Control& c = control();
-        tk::Program& program = face().program();
-        QObject::connect(widget<Box>(), &QAbstractButton::clicked, &view(),
-                         [this, &program, &c] { view().userAction([&] { return program.userClick(c); }); });
-    }
+    void connectSignals() override { passClicks(view(), widget<Box>()); }
     void sync() override
     {
         const tk::Control& c = control();
         auto* box = widget<Box>();
-        const QString text = toQString(c.Caption);
-        if (box->text() != text)
-            box->setText(text);
+        showCaption(box, c);
         const bool on = c.Value != 0;
         if (box->isChecked() != on)
             box->setChecked(on);
@@ -517,8 +518,8 @@ public:
     void sync() override
     {
         const tk::Control& c = control();
-        auto* view = widget<TabView>();
-        QTabBar* bar = view->tabBar();
+        auto* tabView = widget<TabView>();
+        QTabBar* bar = tabView->tabBar();
         QStringList captions;
         for (const std::string& caption : c.items)
             captions << toQString(caption);
@@ -527,7 +528,7 @@ public:
                 bar->removeTab(0);
             for (const QString& caption : captions)
                 bar->addTab(caption);
-            view->layoutBar();
+            tabView->layoutBar();
         }
         if (c.CurrentTab >= 0 && c.CurrentTab < bar->count() && bar->currentIndex() != c.CurrentTab)
             bar->setCurrentIndex(c.CurrentTab);
