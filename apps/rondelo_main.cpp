@@ -5,6 +5,8 @@
 #include "counter/frmMain.h"
 #include "toolkit/qt/qt_colourdialog.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_filedialog.h"
+#include "toolkit/qt/qt_printer.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
     rondelo::Rondelo program;
     tk::qt::QtFace face(program, assetsFolder());
     program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
+    program.setPrinter(std::make_unique<tk::qt::QtPrinter>());
+    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
     program.run([&] { program.win<rondelo::frmMain>(); });
     return program.ended() ? 0 : face.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "counter/frmList.h"
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
 #include "counter/graphs.h"
@@ -12,7 +13,7 @@ namespace rondelo {
 
 namespace {
 
-enum PauseChoice : std::int16_t { Stop = 1, Continue = 2, Predict = 3, Graph = 5 };
+enum PauseChoice : std::int16_t { Stop = 1, Continue = 2, Predict = 3, NumberList = 4, Graph = 5 };
 
 // Counting in decimals must never show a long fraction: a value or step is kept at the 15 digits
 // the counter shows, while it is small enough to have a fraction at all.
@@ -125,6 +126,12 @@ private:
                 return true;
             case Predict:
                 predict(p_);
+                break;
+            case NumberList:
+                if (two_)
+                    showlist2(p_);
+                else
+                    showlist(p_);
                 break;
             case Graph:
                 showlinegraph(p_);

@@ -1,6 +1,7 @@
 #include "counter/frmMain.h"
 
 #include "counter/frmCountTitle.h"
+#include "counter/frmSettings.h"
 
 namespace rondelo {
 
@@ -27,6 +28,7 @@ frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
     cmdToolbar.onClick = [this] { cmdToolbar_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
     cmdHelp.onClick = [this] { cmdHelp_Click(); };
+    cmdSettings.onClick = [this] { cmdSettings_Click(); };
 }
 
 std::array<frmMain::ToolbarSlot, 16> frmMain::toolbarSlots()
@@ -108,8 +110,6 @@ void frmMain::design()
         twoCounters->Visible = false;
         twoCounters->Enabled = false;
     }
-    // Settings comes with the settings dialog; until then no button stands for it.
-    cmdSettings.Visible = false;
 
     for (tk::Label* counter : {&lblCounter1, &lblCounter2}) {
         counter->setFont("Arial", counterFontSize, true);
@@ -200,5 +200,7 @@ void frmMain::Form_Unload(int& cancel)
 }
 
 void frmMain::cmdHelp_Click() { p.openHelp("RondeloBoard.html"); }
+
+void frmMain::cmdSettings_Click() { showsettings(p); }
 
 }  // namespace rondelo

@@ -55,6 +55,7 @@ public:
     void Form_Resize() override;
     void cmdExit_Click();
     void cmdHelp_Click();
+    void cmdSettings_Click();
 
     // --- counting ---
     void cmdStart_Click();

@@ -44,8 +44,6 @@ void PauseDialog::design()
     designButton(cmdPredict, layout_.predictLeft, "Predict Next Number", "pause-predict");
     designButton(cmdGraph, layout_.graphLeft, "Graph", "pause-graph");
     designButton(cmdList, layout_.listLeft, "Number List", "pause-number-list");
-    // Number lists come with their window; until then no button stands for them.
-    cmdList.Visible = false;
     cmdContinue.setDefault(true);
 }
 

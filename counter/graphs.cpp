@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "counter/frmGraph.h"
 #include "counter/frmMain.h"
+#include "toolkit/files.h"
 
 namespace rondelo {
 
@@ -202,7 +202,7 @@ void printgraph(Rondelo& p)
     try {
         g.set(36, 3);
         g.set(tk::graphprop::Action, tk::graphaction::Print);
-    } catch (const std::exception&) {
+    } catch (const tk::PrinterError&) {
         p.MsgBox("The graph has not been printed.", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "Printing Error");
     }
 }
@@ -219,7 +219,9 @@ void savegraph(Rondelo& p)
             return;
         g.set(tk::graphprop::FileName, chosen->string());
         g.set(tk::graphprop::Action, tk::graphaction::WriteBitmap);
-    } catch (const std::exception&) {
+    } catch (const tk::FileDialogError&) {
+        return;
+    } catch (const tk::FileError&) {
         return;
     }
     if (p.graphSaveNumber < 32767)

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "toolkit/folders.h"
+#include "toolkit/numtext.h"
 #include "toolkit/program.h"
 #include "toolkit/window.h"
 
@@ -93,10 +95,68 @@ void Control::dock(Align edge, float thickness)
     window_.arrangeDocked();
 }
 
+namespace {
+std::size_t textHash(const std::string& text) { return std::hash<std::string_view>{}(text); }
+
+// The byte offset of the character at `index` (the text's size past its end).
+std::size_t byteOffset(const std::string& text, std::size_t index)
+{
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == index)
+            return i;
+    return text.size();
+}
+}  // namespace
+
 TextBox::TextBox(Window& w, std::string name, Control* container)
     : Control(w, ControlKind::TextBox, std::move(name), container)
 {
+    selectedTextHash_ = textHash(std::string());
 }
+
+void TextBox::resetToDesign()
+{
+    Control::resetToDesign();
+    selStart_ = selLength_ = 0;
+    selectedTextSize_ = 0;
+    selectedTextHash_ = textHash(std::string());
+}
+
+bool TextBox::selectionCurrent() const
+{
+    return Text.size() == selectedTextSize_ && textHash(Text) == selectedTextHash_;
+}
+
+int TextBox::SelStart() const
+{
+    return int(selectionCurrent() ? selStart_ : characterCount(Text));
+}
+
+int TextBox::SelLength() const { return int(selectionCurrent() ? selLength_ : 0); }
+
+std::string TextBox::SelText() const
+{
+    const std::size_t from = byteOffset(Text, std::size_t(SelStart()));
+    const std::size_t to = byteOffset(Text, std::size_t(SelStart() + SelLength()));
+    return Text.substr(from, to - from);
+}
+
+void TextBox::setSelection(std::size_t start, std::size_t length)
+{
+    const std::size_t size = characterCount(Text);
+    selStart_ = std::min(start, size);
+    selLength_ = std::min(length, size - selStart_);
+    selectedTextSize_ = Text.size();
+    selectedTextHash_ = textHash(Text);
+    // Unique across loads, so a face never takes a new selection for one it has shown already.
+    static unsigned stamps = 0;
+    selectionStamp = ++stamps;
+}
+
+void TextBox::setSelStart(int start) { setSelection(std::size_t(std::max(start, 0)), 0); }
+
+void TextBox::setSelLength(int length) { setSelection(std::size_t(SelStart()), std::size_t(std::max(length, 0))); }
 
 void CommandButton::setDefault(bool on)
 {

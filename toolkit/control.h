@@ -65,6 +65,7 @@ struct ControlProperties {
     int CurrentTab = 0;  // tab controls: the tab shown, from 0
     int TabPage = 0;     // a control standing in a tab control: the tab it stands on
     Align align = Align::None;  // picture boxes: the edge of the window they are docked to
+    unsigned selectionStamp = 0;  // text boxes: moves on with every selection set (see TextBox)
     bool operator==(const ControlProperties&) const = default;
 };
 
@@ -126,6 +127,28 @@ public:
 class TextBox : public Control {
 public:
     TextBox(Window& w, std::string name, Control* container = nullptr);
+    void resetToDesign() override;
+
+    // The selection, counted in characters. A selection belongs to the text it was made in: once the
+    // text has changed (set by the code or typed), the caret stands at the end of the new text with
+    // nothing selected, as it does on screen.
+    int SelStart() const;
+    int SelLength() const;
+    std::string SelText() const;
+    // Puts the caret at `start` (kept within the text), nothing selected.
+    void setSelStart(int start);
+    // Selects `length` characters from SelStart on, as far as the text goes.
+    void setSelLength(int length);
+    // Changes whenever a selection is set, so a face applies each one once.
+    unsigned selectionRevision() const { return selectionStamp; }
+
+private:
+    bool selectionCurrent() const;
+    void setSelection(std::size_t start, std::size_t length);
+
+    std::size_t selStart_ = 0, selLength_ = 0;
+    // The text the selection was made in, known by its size and hash (a list's text can be megabytes).
+    std::size_t selectedTextSize_ = 0, selectedTextHash_ = 0;
 };
 
 class Frame : public Control {

@@ -144,7 +144,8 @@ bool Program::userClick(Control& control)
 {
     if (!takesInput(control.window()) || !control.usable())
         return false;
-    if (control.canTakeFocus())
+    // A control that has the focus already does not get it again: its GotFocus does not run.
+    if (control.canTakeFocus() && !control.hasFocus())
         control.window().setFocusTo(&control);
     if (control.kind() == ControlKind::CheckBox)
         control.Value = control.Value ? 0 : 1;
@@ -172,6 +173,17 @@ bool Program::userType(Control& control, const std::string& text)
     control.Text = text;
     if (control.onChange)
         run(control.onChange);
+    return true;
+}
+
+bool Program::userSelectText(TextBox& box, int start, int length)
+{
+    if (!takesInput(box.window()) || !box.canTakeFocus())
+        return false;
+    if (!box.hasFocus())
+        box.window().setFocusTo(&box);
+    box.setSelStart(start);
+    box.setSelLength(length);
     return true;
 }
 

@@ -110,6 +110,8 @@ public:
     bool userClick(Control& control);
     bool userDblClick(Control& control);
     bool userType(Control& control, const std::string& text);
+    // Selects part of a box's text with the mouse or the keys: a box without the focus takes it first.
+    bool userSelectText(TextBox& box, int start, int length);
     bool userKey(Window& window, Key key);
     // Picks an item of a list box or drop-down list: the selection moves, the list takes the focus,
     // then its Click runs.

@@ -77,7 +77,16 @@ void Window::placeAtStartUp()
     if (placed_)
         return;
     placed_ = true;
-    if (startUpPosition == StartUpPosition::CenterScreen || startUpPosition == StartUpPosition::CenterOwner) {
+    const Window* owner = owner_;
+    if (startUpPosition == StartUpPosition::CenterOwner && owner && owner->loaded() && owner->Visible() &&
+        owner->windowState() != tk::WindowState::Minimized) {
+        // Centred on the owner's outer rectangle, and kept on the screen where it fits.
+        const float screenW = program_.screenWidth(), screenH = program_.screenHeight();
+        left_ = owner->Left() + (owner->Width() - width_) / 2;
+        top_ = owner->Top() + (owner->Height() - height_) / 2;
+        left_ = std::max(0.0f, std::min(left_, screenW - width_));
+        top_ = std::max(0.0f, std::min(top_, screenH - height_));
+    } else if (startUpPosition == StartUpPosition::CenterScreen || startUpPosition == StartUpPosition::CenterOwner) {
         left_ = (program_.screenWidth() - width_) / 2;
         top_ = (program_.screenHeight() - height_) / 2;
     }
@@ -101,8 +110,9 @@ void Window::Show()
         focus->onGotFocus();
 }
 
-void Window::ShowModal()
+void Window::ShowModal(Window* owner)
 {
+    owner_ = owner;
     Show();
     if (program_.ended())
         throw ProgramEnded{};

@@ -46,7 +46,9 @@ public:
     // Loads the window hidden when it is not loaded: the design is applied and Form_Load runs.
     void ensureLoaded();
     void Show();       // modeless: returns at once
-    void ShowModal();  // returns when the window is hidden or unloaded
+    // Returns when the window is hidden or unloaded. A window that starts centred on its owner is
+    // centred on `owner` when one is given, and on the screen otherwise.
+    void ShowModal(Window* owner = nullptr);
     void Hide();
     // Runs Form_Unload; unless it cancels, the window is hidden and its controls go back to design.
     // Unloading a window that is not loaded does nothing. Returns true when the window was unloaded.
@@ -130,6 +132,7 @@ private:
     Control* focus_ = nullptr;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
+    Window* owner_ = nullptr;
     struct Seen;
     struct Condition;
     Condition condition() const;

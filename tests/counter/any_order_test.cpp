@@ -4,10 +4,12 @@
 // the close box always answer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <set>
 
+#include "counter/frmSettings.h"
 #include "tests/counter/rondelo_test.h"
 
 namespace rondelo {
@@ -73,6 +75,12 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
         m.cmdMaskC1.Enabled = !two;
     };
 
+    // Lists and graphs saved by the walk land here, or fail in a folder that is not there.
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("rondelo-walk-" + std::to_string(GetParam()));
+    std::filesystem::remove_all(saved);
+    std::filesystem::create_directories(saved);
+
     // One random action where input is taken.
     auto act = [&] {
         ++steps;
@@ -81,6 +89,19 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
                 h.colourDialog().choose(tk::rgb(int(pick(256)), int(pick(256)), int(pick(256))));
             else
                 h.colourDialog().cancel();
+        }
+        if (h.fileDialog().pending() == 0) {
+            switch (pick(3)) {
+            case 0:
+                h.fileDialog().cancel();
+                break;
+            case 1:
+                h.fileDialog().choose(saved / ("saved" + std::to_string(pick(3))));
+                break;
+            default:
+                h.fileDialog().choose(saved / "missing" / "saved");
+                break;
+            }
         }
         std::vector<tk::Window*> listening;
         for (tk::Window* w : p.windows())
@@ -164,6 +185,15 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
         start();
     };
 
+    // The settings dialog opens from idle, with no run to walk on from: the walk goes on inside it,
+    // and once the steps are spent Cancel leaves it.
+    h.actInModal = [&](tk::Window& window) {
+        if (steps < budget)
+            act();
+        else
+            ASSERT_TRUE(h.click(p.instance<frmSettings>().cmdCancel)) << window.name();
+    };
+
     while (steps < budget) {
         // Back at idle: nothing is left disabled and no dialog waits.
         ASSERT_EQ(running, 0);
@@ -191,6 +221,7 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
     h.answer(tk::MsgAnswer::Yes);
     ASSERT_TRUE(h.click(m.cmdExit));
     EXPECT_TRUE(p.ended());
+    std::filesystem::remove_all(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderOfClicks, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));

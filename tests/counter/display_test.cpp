@@ -206,8 +206,7 @@ TEST_F(Display, WithOneCounterTheMaskSlotsBesideHideShowCounterStayEmpty)
     for (const frmMain::ToolbarSlot& s : m.toolbarSlots())
         if (s.button->Visible)
             shownSlots.push_back(s.slot);
-    // Slot 7 holds Settings, which comes with the settings dialog.
-    EXPECT_EQ(shownSlots, (std::vector<int>{0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(shownSlots, (std::vector<int>{0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(m.cmdMaskC1.Left, 3000);
 }
 

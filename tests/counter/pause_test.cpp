@@ -209,8 +209,7 @@ TEST_F(Pausing, TheDialogsMaskButtonsMaskTheCountersAndLeaveItOpen)
     ASSERT_TRUE(h.click(m.cmdStart));
     EXPECT_EQ(dialogActedAt.size(), 4u);
     EXPECT_EQ(m.lblCounter1.BackColor, m.BackColor);
-    // Number lists come with their own window; until then no button stands for them.
-    EXPECT_FALSE(paused2().cmdList.Visible);
+    EXPECT_TRUE(paused2().cmdList.Visible);
     EXPECT_TRUE(paused2().cmdGraph.Visible);
 }
 

@@ -10,6 +10,7 @@
 #include "practice/practicewindow.h"
 #include "practice/results_file.h"
 #include "practice/resultssheet.h"
+#include "tests/file_helpers.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/files.h"
 #include "toolkit/testing/headless.h"
@@ -28,22 +29,8 @@ const std::string autoSaveMessage =
     "Go to Teacher Options and select a different folder to\r\n"
     "auto-save the results to, or turn this facility off.";
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-std::vector<std::string> filesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testfiles::filesIn;
+using testfiles::readFile;
 
 class ResultsActions : public ::testing::Test {
 protected:

@@ -21,12 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 using smoke::outputFolder;
-const auto run = smoke::commandOutput;
+using smoke::commandOutput;
 
 // The image rows that pdfimages lists for a PDF, past its two header lines.
 int imagesIn(const fs::path& pdf)
 {
-    const std::string listing = run("pdfimages -list '" + pdf.string() + "' 2>/dev/null");
+    const std::string listing = commandOutput("pdfimages -list '" + pdf.string() + "' 2>/dev/null");
     int lines = 0;
     for (char c : listing)
         lines += c == '\n';
@@ -78,7 +78,7 @@ TEST_F(PrintPdf, ResultsArePrintedAsText)
     pelorin::printresults(p, text);
     EXPECT_TRUE(p.msgBoxLog().empty());
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string printed = run("pdftotext '" + pdf.string() + "' -");
+    const std::string printed = commandOutput("pdftotext '" + pdf.string() + "' -");
     for (const char* line : {"Anna Smith", "Know by heart division facts.", "12 \xC3\xB7 4 = 3", "2 tries",
                              "You made a mistake and need to be a bit quicker.", "Have another try.",
                              "Test completed on 13/12/2026 at 9.07"})
@@ -96,7 +96,7 @@ TEST_F(PrintPdf, TextPastTheFootOfThePageGoesOnToTheNext)
         text += "\r\nline " + std::to_string(i);
     qtPrinter->print(text);
     qtPrinter->endDoc();
-    const std::string printed = run("pdftotext '" + pdf.string() + "' -");
+    const std::string printed = commandOutput("pdftotext '" + pdf.string() + "' -");
     EXPECT_NE(printed.find("line 1\n"), std::string::npos);
     EXPECT_NE(printed.find("line 150\n"), std::string::npos);
     EXPECT_NE(printed.find('\f'), printed.rfind('\f')) << "more than one page";
@@ -117,7 +117,7 @@ TEST_F(PrintPdf, ACertificateIsPrintedAsAPageImage)
         EXPECT_TRUE(p.msgBoxLog().empty());
         ASSERT_TRUE(fs::exists(pdf)) << page.name;
         EXPECT_EQ(imagesIn(pdf), 1) << page.name;
-        EXPECT_EQ(run("pdfinfo '" + pdf.string() + "' | grep -c '^Pages: *1$'"), "1\n") << page.name;
+        EXPECT_EQ(commandOutput("pdfinfo '" + pdf.string() + "' | grep -c '^Pages: *1$'"), "1\n") << page.name;
         EXPECT_FALSE(p.isLoaded<pelorin::frmCert>());
         EXPECT_FALSE(p.isLoaded<pelorin::frmCertCol>());
 

@@ -63,20 +63,7 @@ inline QTimer* guard(int ms, std::function<void()> rescue)
     return timer;
 }
 
-// The pixel place of a twips figure on the face's screen.
-inline int px(const tk::qt::QtFace& face, float twips) { return tk::qt::twipsToPixels(twips, face.twipsPerPixel()); }
-
-// The test's build folder, where the files the tests write land.
-inline std::filesystem::path outputFolder()
-{
-#ifdef SMOKE_OUTPUT_DIR
-    return SMOKE_OUTPUT_DIR;
-#else
-    return std::filesystem::current_path();
-#endif
-}
-
-// What a shell command prints on its standard output.
+// What a shell command writes on its standard output (the PDF tools that read printed files back).
 inline std::string commandOutput(const std::string& command)
 {
     std::string out;
@@ -88,6 +75,19 @@ inline std::string commandOutput(const std::string& command)
         pclose(pipe);
     }
     return out;
+}
+
+// The pixel place of a twips figure on the face's screen.
+inline int px(const tk::qt::QtFace& face, float twips) { return tk::qt::twipsToPixels(twips, face.twipsPerPixel()); }
+
+// The test's build folder, where the files the tests write land.
+inline std::filesystem::path outputFolder()
+{
+#ifdef SMOKE_OUTPUT_DIR
+    return SMOKE_OUTPUT_DIR;
+#else
+    return std::filesystem::current_path();
+#endif
 }
 
 // Saves a picture under the test's build folder and gives its path.

@@ -17,6 +17,7 @@
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/qt_graph.h"
+#include "toolkit/qt/qt_selection.h"
 #include "toolkit/qt/qt_widgets.h"
 
 namespace tk::qt {
@@ -157,8 +158,12 @@ public:
     {
         multiLine_ = control().MultiLine;
         textApplied_ = false;
-        if (!multiLine_)
-            return new QLineEdit(parent);
+        if (!multiLine_) {
+            auto* edit = new SelectingLineEdit(parent);
+            auto& box = static_cast<tk::TextBox&>(control());
+            edit->afterFocusingPress = [edit, &box] { showSelection(*edit, box); };
+            return edit;
+        }
         auto* edit = new QPlainTextEdit(parent);
         edit->setTabChangesFocus(true);
         return edit;
@@ -168,9 +173,23 @@ public:
         tk::Control& c = control();
         tk::Program& program = face().program();
         if (!multiLine_) {
-            QObject::connect(widget<QLineEdit>(), &QLineEdit::textEdited, &view(), [this, &program, &c](const QString& text) {
+            auto* edit = widget<SelectingLineEdit>();
+            auto& box = static_cast<tk::TextBox&>(c);
+            // What the user selects, and where typing left the caret, are the box's selection.
+            const auto reportSelection = [this, &program, &box, edit] {
+                if (edit->placingCaret())
+                    return;
+                view().userAction([&] {
+                    const auto [start, length] = shownSelection(*edit);
+                    return program.userSelectText(box, start, length);
+                });
+            };
+            QObject::connect(edit, &QLineEdit::textEdited, &view(), [this, &program, &c, reportSelection](const QString& text) {
                 view().userAction([&] { return program.userType(c, typedText(text, false)); });
+                reportSelection();
             });
+            QObject::connect(edit, &QLineEdit::selectionChanged, &view(), reportSelection);
+            QObject::connect(edit, &QLineEdit::cursorPositionChanged, &view(), reportSelection);
             return;
         }
         auto* edit = widget<QPlainTextEdit>();
@@ -206,6 +225,7 @@ private:
             if (const QString text = toQString(c.Text); edit->text() != text)
                 edit->setText(text);
         }
+        applySelection(*edit, static_cast<const tk::TextBox&>(c), selectionApplied_);
         if (edit->isReadOnly() != c.Locked)
             edit->setReadOnly(c.Locked);
         const Qt::Alignment alignment = horizontal(c.alignment);
@@ -244,6 +264,7 @@ private:
     }
 
     bool multiLine_ = false;  // the kind of widget made
+    unsigned selectionApplied_ = 0;  // the program's selection last shown
     std::string appliedText_;
     bool textApplied_ = false;
 };

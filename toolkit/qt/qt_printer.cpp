@@ -200,11 +200,32 @@ void QtPrinter::print(const std::string& text)
         if (y_ > 0 && y_ + metrics.height() > pageHeight)
             newPage();
         if (!line.empty())
-            painter_->drawText(QPointF(0, y_ + metrics.ascent()), fromUtf8(line));
+            drawLine(metrics, line);
         y_ += metrics.lineSpacing();
         if (end == std::string::npos)
             break;
         start = end + 2;
+    }
+}
+
+void QtPrinter::drawLine(const QFontMetrics& metrics, const std::string& line)
+{
+    // Each tab moves the text on to the next tab stop; stops are in twips from the left margin.
+    const double pixelsPerTwip = printer_->resolution() / 1440.0;
+    const double baseline = y_ + metrics.ascent();
+    double x = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        const QString piece = fromUtf8(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (!piece.isEmpty()) {
+            painter_->drawText(QPointF(x, baseline), piece);
+            x += metrics.horizontalAdvance(piece);
+        }
+        if (tab == std::string::npos)
+            break;
+        x = tabStops().next(float(x / pixelsPerTwip)) * pixelsPerTwip;
+        start = tab + 1;
     }
 }
 
@@ -240,6 +261,14 @@ void QtPrinter::printGraph(const tk::Graph& graph)
     paintGraph(painter, graph, drawing, 1 / double(twipsPerPixel), program.decimalSeparator());
     if (!painter.end())
         throw tk::PrinterError("the printer did not take the page");
+}
+
+void QtPrinter::killDoc()
+{
+    if (painter_ && painter_->isActive())
+        printer_->abort();
+    painter_.reset();
+    printer_.reset();
 }
 
 void QtPrinter::printForm(const tk::Window& window)

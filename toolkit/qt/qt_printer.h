@@ -10,6 +10,7 @@
 
 #include "toolkit/printer.h"
 
+class QFontMetrics;
 class QPainter;
 class QPrinter;
 
@@ -26,12 +27,14 @@ public:
 
     void print(const std::string& text) override;
     void endDoc() override;
+    void killDoc() override;
     void printForm(const tk::Window& window) override;
     void printGraph(const tk::Graph& graph) override;
 
 private:
     std::unique_ptr<QPrinter> newJob() const;
     void newPage();
+    void drawLine(const QFontMetrics& metrics, const std::string& line);
 
     std::optional<std::filesystem::path> pdfFile_;
     std::unique_ptr<QPrinter> printer_;

@@ -73,6 +73,7 @@ public:
     bool click(Control& control) { return program_.userClick(control); }
     bool dblClick(Control& control) { return program_.userDblClick(control); }
     bool type(Control& control, const std::string& text) { return program_.userType(control, text); }
+    bool selectText(TextBox& box, int start, int length) { return program_.userSelectText(box, start, length); }
     bool key(Window& window, Key key) { return program_.userKey(window, key); }
     bool close(Window& window) { return program_.userClose(window); }
     bool select(ListBox& list, int index) { return program_.userSelect(list, index); }

@@ -35,6 +35,7 @@ PrintedDocument& RecordingPrinter::current()
 {
     if (!open_) {
         documents_.emplace_back();
+        documents_.back().tabStops = tabStops();
         open_ = true;
     }
     return documents_.back();
@@ -60,6 +61,13 @@ void RecordingPrinter::endDoc()
     // Ending with nothing printed sends nothing, as a printer does.
     if (open_)
         documents_.back().sent = true;
+    open_ = false;
+}
+
+void RecordingPrinter::killDoc()
+{
+    if (open_)
+        documents_.back().killed = true;
     open_ = false;
 }
 

@@ -44,16 +44,19 @@ struct PrintedGraph {
 
 // A document as the printer received it: text lines (one per printed line), one window image or one graph.
 struct PrintedDocument {
-    std::vector<std::string> lines;  // in the printer's default font
+    std::vector<std::string> lines;  // in the printer's default font, tabs kept
+    TabStops tabStops;               // the stops in force when the document was started
     std::vector<PrintedWindow> windows;
     std::vector<PrintedGraph> graphs;
     bool sent = false;  // ended and sent to the printer
+    bool killed = false;  // dropped unsent
 };
 
 class RecordingPrinter : public Printer {
 public:
     void print(const std::string& text) override;
     void endDoc() override;
+    void killDoc() override;
     void printForm(const Window& window) override;
     void printGraph(const Graph& graph) override;
 
@@ -62,7 +65,7 @@ public:
     void failEveryCall(bool on = true) { failAll_ = on; }
     int calls() const { return calls_; }
 
-    // Documents sent, then the one being written (not sent), if any.
+    // Documents sent or dropped, then the one being written (not sent), if any.
     const std::vector<PrintedDocument>& documents() const { return documents_; }
     bool open() const { return open_; }
 
