@@ -131,12 +131,6 @@ void frmMenu::layout()
     lblY1.Top = lblAge.Top + lblAge.Height + 200;
     for (int i = 1; i < 6; ++i)
         labels[i]->Top = labels[i - 1]->Top + labels[i - 1]->Height + 200;
-
-    // The design height leaves the last year label partly below the inner area on today's window
-    // frames; the menu grows just enough to show it whole.
-    const float needed = lblY6.Top + lblY6.Height;
-    if (ScaleHeight() < needed)
-        setClientSize(ScaleWidth(), needed);
 }
 
 void frmMenu::smdOptions_Click() { p.instance<frmOptions>().ShowModal(); }
