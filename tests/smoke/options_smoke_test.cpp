@@ -12,7 +12,7 @@
 #include "menus/frmMenu.h"
 #include "menus/frmOptions.h"
 #include "smoke_util.h"
-#include "toolkit/qt/qt_controls.h"
+#include "toolkit/qt/qt_widgets.h"
 
 namespace {
 

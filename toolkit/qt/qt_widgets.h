@@ -1,0 +1,57 @@
+// Widgets of the face's own, for controls that no stock Qt widget shows as their designs look.
+#pragma once
+
+#include <QFrame>
+#include <QPushButton>
+
+class QSvgRenderer;
+class QTabBar;
+
+namespace tk::qt {
+
+// A command button that may show a picture: the picture above the caption, scaled to fit, as the
+// graphical buttons of the windows' designs look.
+class PictureButton : public QPushButton {
+public:
+    explicit PictureButton(QWidget* parent) : QPushButton(parent) {}
+    void setPicture(QSvgRenderer* picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* picture_ = nullptr;
+};
+
+// Image and picture box: paints an SVG, stretched over the control or at its natural size.
+class PictureView : public QFrame {
+public:
+    explicit PictureView(QWidget* parent) : QFrame(parent) {}
+    void setPicture(QSvgRenderer* picture, bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* picture_ = nullptr;
+    bool stretch_ = false;
+};
+
+// A tab control: the tabs along the top, a panel below them. The controls of the tabs stand in it
+// directly, at their places inside the tab control, and only those of the current tab are shown.
+class TabView : public QWidget {
+public:
+    explicit TabView(QWidget* parent);
+    QTabBar* tabBar() const { return bar_; }
+    // Puts the tabs along the top edge, as high as they need.
+    void layoutBar();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTabBar* bar_;
+};
+
+}  // namespace tk::qt
