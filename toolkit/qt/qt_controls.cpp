@@ -44,7 +44,8 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        // During a wait that must not run handlers the user's input goes nowhere.
+        // Once the program has ended the user's input goes nowhere. (During a wait that must not run
+        // handlers, the face holds it back before it gets here.)
         if (face_.inputBlocked())
             return true;
         break;
