@@ -29,61 +29,9 @@
 namespace {
 
 using namespace pelorin;
-
-// Runs `step` once, from the event loop, as soon as `ready` holds; gives up after `ms`.
-void when(std::function<bool()> ready, std::function<void()> step, int ms = 10000)
-{
-    auto* poll = new QTimer(qApp);
-    auto* started = new QElapsedTimer;
-    started->start();
-    QObject::connect(poll, &QTimer::timeout, qApp, [=] {
-        if (ready()) {
-            poll->stop();
-            poll->deleteLater();
-            delete started;
-            step();
-        } else if (started->elapsed() > ms) {
-            poll->stop();
-            poll->deleteLater();
-            delete started;
-        }
-    });
-    poll->start(20);
-}
-
-// The message box on screen, if any.
-QMessageBox* openMessageBox()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-            return box;
-    return nullptr;
-}
-
-// Runs a blocking call; if it has not returned after `ms`, every modal window and box is closed
-// until it does, and the call counts as failed.
-bool guarded(tk::Program& program, int ms, const std::function<void()>& call)
-{
-    bool rescued = false;
-    QTimer* rescue = nullptr;
-    QTimer* guard = smoke::guard(ms, [&] {
-        rescued = true;
-        rescue = new QTimer(qApp);
-        QObject::connect(rescue, &QTimer::timeout, qApp, [&program] {
-            if (QMessageBox* box = openMessageBox())
-                box->done(0);
-            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-            else if (tk::Window* modal = program.topModal())
-                program.run([modal] { modal->Unload(); });
-        });
-        rescue->start(50);
-    });
-    call();
-    delete guard;
-    delete rescue;
-    return !rescued;
-}
+using smoke::guarded;
+using smoke::openMessageBox;
+using smoke::when;
 
 template <class T>
 T* widget(tk::qt::QtFace& face, const tk::Control& control)

@@ -8,12 +8,15 @@
 #include <string>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include "toolkit/qt/qt_convert.h"
+#include "toolkit/program.h"
 #include "toolkit/qt/qt_face.h"
 
 namespace smoke {
@@ -84,6 +87,61 @@ inline bool hasDrawing(const QImage& image)
             if (image.pixel(x, y) != first)
                 return true;
     return false;
+}
+
+// Runs `step` once, from the event loop, as soon as `ready` holds; gives up after `ms`.
+inline void when(std::function<bool()> ready, std::function<void()> step, int ms = 10000)
+{
+    auto* poll = new QTimer(qApp);
+    auto* started = new QElapsedTimer;
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [=] {
+        if (ready()) {
+            poll->stop();
+            poll->deleteLater();
+            delete started;
+            step();
+        } else if (started->elapsed() > ms) {
+            poll->stop();
+            poll->deleteLater();
+            delete started;
+        }
+    });
+    poll->start(20);
+}
+
+// The message box on screen, if any.
+inline QMessageBox* openMessageBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Runs a blocking call; if it has not returned after `ms`, every modal window and box is closed
+// until it does, and the call counts as failed.
+inline bool guarded(tk::Program& program, int ms, const std::function<void()>& call)
+{
+    bool rescued = false;
+    QTimer* rescue = nullptr;
+    QTimer* watch = smoke::guard(ms, [&] {
+        rescued = true;
+        rescue = new QTimer(qApp);
+        QObject::connect(rescue, &QTimer::timeout, qApp, [&program] {
+            if (QMessageBox* box = openMessageBox())
+                box->done(0);
+            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            else if (tk::Window* modal = program.topModal())
+                program.run([modal] { modal->Unload(); });
+        });
+        rescue->start(50);
+    });
+    call();
+    delete watch;
+    delete rescue;
+    return !rescued;
 }
 
 }  // namespace smoke

@@ -376,7 +376,7 @@ public:
 class RowsAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
-    QWidget* create(QWidget* parent) override { return new QListWidget(parent); }
+    QWidget* create(QWidget* parent) override { return new RowList(parent); }
     void sync() override
     {
         const tk::Control& c = control();
@@ -396,6 +396,7 @@ public:
             else
                 list->clearSelection();
         }
+        static_cast<RowList*>(list)->dropUnselectedCurrent();
     }
     QRect place(QRect designed) const override
     {

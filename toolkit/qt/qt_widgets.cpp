@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
+#include <QItemSelectionModel>
 #include <QStylePainter>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -128,6 +129,20 @@ void TabView::paintEvent(QPaintEvent*)
     // Inside the frame the tab control's own colour, so that its labels sit on the same ground.
     const int edge = option.lineWidth + 1;
     painter.fillRect(option.rect.adjusted(edge, edge, -edge, -edge), palette().color(QPalette::Window));
+}
+
+// --- RowList ---
+
+void RowList::dropUnselectedCurrent()
+{
+    if (selectedItems().isEmpty() && currentIndex().isValid())
+        selectionModel()->clearCurrentIndex();
+}
+
+void RowList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    dropUnselectedCurrent();
 }
 
 }  // namespace tk::qt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QListWidget>
 #include <QPushButton>
 
 class QSvgRenderer;
@@ -52,6 +53,19 @@ protected:
 
 private:
     QTabBar* bar_;
+};
+
+// A list box whose rows are marked only when selected. Qt gives a list that takes the focus with
+// nothing selected a current row for its focus frame, and its arrow keys then start from that row;
+// a list box with no pick has no current row, so Down picks the first.
+class RowList : public QListWidget {
+public:
+    explicit RowList(QWidget* parent) : QListWidget(parent) {}
+    // Leaves no row current while none is selected.
+    void dropUnselectedCurrent();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 }  // namespace tk::qt

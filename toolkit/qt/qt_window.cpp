@@ -393,8 +393,10 @@ bool WindowWidget::handleKey(QKeyEvent* event, const tk::Control* from)
 bool WindowWidget::focusNextPrevChild(bool next)
 {
     // Tab follows the windows' tab order, which the toolkit keeps; Shift+Tab is left to Qt, and the
-    // toolkit follows the focus where it lands.
-    if (!next)
+    // toolkit follows the focus where it lands. Qt also moves the focus on when the face hides or
+    // disables the focused widget: that is no key of the user's, and the focus the program gives
+    // follows once the sync is done.
+    if (!next || face_.syncing())
         return QWidget::focusNextPrevChild(next);
     if (!face_.inputBlocked())
         face_.act([&] { return face_.program().userKey(window_, tk::Key::Tab); });
