@@ -38,6 +38,12 @@ double SystemClock::monotonic()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+std::int64_t SystemClock::milliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 double secondsSince(float start, float now)
 {
     double elapsed = double(now) - double(start);

@@ -1,6 +1,7 @@
 // The clock: seconds of the day, the local date and time, and a monotonic clock for measuring waits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tk {
@@ -22,6 +23,8 @@ public:
     virtual DateTime now() = 0;
     // Seconds on a clock that never jumps; only differences mean anything.
     virtual double monotonic() = 0;
+    // The same clock in whole ticks of a millisecond, the tick waits are measured in.
+    virtual std::int64_t milliseconds() = 0;
 };
 
 class SystemClock : public Clock {
@@ -29,6 +32,7 @@ public:
     float secondsOfDay() override;
     DateTime now() override;
     double monotonic() override;
+    std::int64_t milliseconds() override;
 };
 
 // Seconds from `start` to `now` on the seconds-of-day clock, across midnight too.

@@ -82,6 +82,16 @@ void Control::Move(float left, float top, float width, float height)
     Height = height;
 }
 
+void Control::dock(Align edge, float thickness)
+{
+    align = edge;
+    if (edge == Align::Top || edge == Align::Bottom)
+        Height = thickness;
+    else if (edge != Align::None)
+        Width = thickness;
+    window_.arrangeDocked();
+}
+
 TextBox::TextBox(Window& w, std::string name, Control* container)
     : Control(w, ControlKind::TextBox, std::move(name), container)
 {

@@ -63,6 +63,7 @@ struct ControlProperties {
     int ListIndex = -1;
     int CurrentTab = 0;  // tab controls: the tab shown, from 0
     int TabPage = 0;     // a control standing in a tab control: the tab it stands on
+    Align align = Align::None;  // picture boxes: the edge of the window they are docked to
 };
 
 class Control : public ControlProperties {
@@ -94,6 +95,9 @@ public:
 
     void setFont(const std::string& name, float size, bool bold = false);
     void Move(float left, float top, float width, float height);
+    // Docks the control to an edge of its window, `thickness` deep, along the whole edge; it then
+    // follows the window's inner size. Align::None leaves it where it stands, free.
+    void dock(Align edge, float thickness);
 
     // Event handlers, set once when the window is built.
     std::function<void()> onClick;

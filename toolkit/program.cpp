@@ -1,6 +1,7 @@
 #include "toolkit/program.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/numtext.h"
 
@@ -88,14 +89,17 @@ void Program::wait(double seconds, bool processEvents)
 
 void Program::wait(const std::function<double()>& seconds, bool processEvents)
 {
-    const double start = clock_->monotonic();
+    // Measured in whole ticks of a millisecond: the wait ends at the first test after more than its
+    // length, so a wait of 0 lasts one tick.
+    const std::int64_t start = clock_->milliseconds();
     for (;;) {
         if (ended_)
             throw ProgramEnded{};
-        const double left = seconds() - (clock_->monotonic() - start);
-        if (left < 0)
+        const double ticks = double(clock_->milliseconds() - start);
+        const double lastTick = std::floor(seconds() * 1000);
+        if (ticks > lastTick)
             return;
-        face_->idle(processEvents, left);
+        face_->idle(processEvents, (lastTick + 1 - ticks) / 1000);
     }
 }
 

@@ -38,6 +38,8 @@ enum class StartUpPosition { Manual, CenterOwner, CenterScreen, WindowsDefault }
 enum class Alignment { Left, Right, Center };
 enum class MousePointer { Default, Arrow, PointingHand, Hourglass, IBeam };
 enum class ScrollBars { None, Horizontal, Vertical, Both };
+// A panel docked to an edge of its window runs the whole length of that edge.
+enum class Align { None, Top, Bottom, Left, Right };
 
 // Twips are 1/1440 inch; the screen says how many make a pixel.
 constexpr float twipsPerInch = 1440.0f;

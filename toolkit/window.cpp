@@ -56,6 +56,7 @@ void Window::resetToDesign()
         controls_[i]->TabIndex = int(i);
     }
     design();
+    arrangeDocked();
     placed_ = false;
     windowState_ = designWindowState_;
 }
@@ -88,12 +89,16 @@ void Window::Show()
         return;
     placeAtStartUp();
     const bool firstShow = !everShown_;
+    const bool opening = !visible_;
     visible_ = true;
     everShown_ = true;
     touch();
     program_.face().windowChanged(*this);
     if (firstShow)
         fireResize();
+    // A window that opens gives its focus control the focus, which that control's GotFocus sees.
+    if (Control* focus = focused(); opening && focus && focus->onGotFocus)
+        focus->onGotFocus();
 }
 
 void Window::ShowModal()
@@ -208,6 +213,7 @@ void Window::sizeChanged(float oldWidth, float oldHeight)
     touch();
     if (!loaded_)
         return;
+    arrangeDocked();
     program_.face().windowChanged(*this);
     if (ScaleWidth() != oldWidth || ScaleHeight() != oldHeight)
         fireResize();
@@ -252,6 +258,30 @@ void Window::fireResize()
 {
     if (visible_ && loaded_)
         Form_Resize();
+}
+
+void Window::arrangeDocked()
+{
+    const float w = ScaleWidth(), h = ScaleHeight();
+    for (Control* c : controls_) {
+        switch (c->align) {
+        case Align::None:
+            break;
+        case Align::Top:
+            c->Move(0, 0, w, c->Height);
+            break;
+        case Align::Bottom:
+            c->Move(0, h - c->Height, w, c->Height);
+            break;
+        case Align::Left:
+            c->Move(0, 0, c->Width, h);
+            break;
+        case Align::Right:
+            c->Move(w - c->Width, 0, c->Width, h);
+            break;
+        }
+    }
+    touch();
 }
 
 Control* Window::focused() const

@@ -98,6 +98,8 @@ protected:
     virtual void design() {}
     // Fired by the toolkit when the inner size changes while the window is shown.
     void fireResize();
+    // Lays the docked controls along their edges of the inner area.
+    void arrangeDocked();
 
 private:
     friend class Control;

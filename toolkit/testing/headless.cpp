@@ -19,7 +19,7 @@ DateTime VirtualClock::now()
 
 void VirtualClock::advance(double seconds)
 {
-    monotonic_ += seconds;
+    microseconds_ += std::llround(seconds * 1e6);
     secondsOfDay_ += seconds;
     while (secondsOfDay_ >= 86400.0) {
         secondsOfDay_ -= 86400.0;
@@ -119,7 +119,10 @@ void Headless::runDueActions()
 
 void Headless::repaint(Window& window)
 {
-    Paint paint{window.name(), {}};
+    ++paintCount_;
+    if (!recordPaints)
+        return;
+    Paint paint{window.name(), {}, clock_->monotonic()};
     for (Control* c : window.controls()) {
         if (!c->shownOnScreen())
             continue;

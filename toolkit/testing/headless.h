@@ -16,12 +16,14 @@
 
 namespace tk::testing {
 
-// A clock that stands still until a wait polls it; every poll moves it on by one step.
+// A clock that stands still until a wait polls it; every poll moves it on by one step. It counts
+// whole microseconds, so its readings stay exact for steps of a millisecond as for binary fractions.
 class VirtualClock : public Clock {
 public:
     float secondsOfDay() override { return float(secondsOfDay_); }
     DateTime now() override;
-    double monotonic() override { return monotonic_; }
+    double monotonic() override { return double(microseconds_) / 1e6; }
+    std::int64_t milliseconds() override { return microseconds_ / 1000; }
 
     void advance(double seconds);
     void setSecondsOfDay(double seconds) { secondsOfDay_ = seconds; }
@@ -30,7 +32,7 @@ public:
     int polls = 0;
 
 private:
-    double monotonic_ = 1000.0;
+    std::int64_t microseconds_ = 1'000'000'000;
     double secondsOfDay_ = 10 * 3600.0;
     DateTime date_{2026, 12, 13, 0, 0, 0};
 };
@@ -52,6 +54,7 @@ private:
 struct Paint {
     std::string window;
     std::map<std::string, std::string> shown;  // control name -> caption or text, for the visible ones
+    double at = 0;                             // the clock's monotonic reading
 };
 
 class Headless : public Face {
@@ -123,6 +126,9 @@ public:
     std::function<void(Window&)> actInModal;
 
     const std::vector<Paint>& paints() const { return paints_; }
+    // Long runs paint too often to keep every paint: they switch the record off and count.
+    bool recordPaints = true;
+    std::size_t paintCount() const { return paintCount_; }
     const std::vector<std::filesystem::path>& helpOpened() const { return helpOpened_; }
     int programEndedCount() const { return ended_; }
 
@@ -165,6 +171,7 @@ private:
     std::vector<std::filesystem::path> helpOpened_;
     std::filesystem::path programFolder_;
     int ended_ = 0;
+    std::size_t paintCount_ = 0;
 };
 
 // What a failing script throws: the test fails with this message.

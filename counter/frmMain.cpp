@@ -1,0 +1,198 @@
+#include "counter/frmMain.h"
+
+#include "counter/frmCountTitle.h"
+
+namespace rondelo {
+
+namespace {
+// The counters' start size, given by setdefaults before the main window is first shown.
+constexpr float counterFontSize = 104;
+constexpr float counterHeight = 2280;
+constexpr float counterTop = 800;
+constexpr float toolbarThickness = 655;
+constexpr float slotWidth = 600;
+}  // namespace
+
+frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
+{
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+    cmdHelp.onClick = [this] { cmdHelp_Click(); };
+}
+
+std::array<frmMain::ToolbarSlot, 16> frmMain::toolbarSlots()
+{
+    // cmdMaskCounter2 and cmdMaskC1 share a slot: the two-counter and one-counter sets are never
+    // shown together.
+    return {{{&cmdStart, 0},
+             {&cmdStop, 1},
+             {&cmdFaster, 2},
+             {&cmdSlower, 3},
+             {&cmdMaskCounter1, 4},
+             {&cmdMaskCounter2, 5},
+             {&cmdMaskC1, 5},
+             {&cmdMaskBoth, 6},
+             {&cmdSettings, 7},
+             {&cmdFontInc, 8},
+             {&cmdFontDec, 9},
+             {&cmdFontCol, 10},
+             {&cmdBackCol, 11},
+             {&cmdToolbar, 12},
+             {&cmdHelp, 13},
+             {&cmdExit, 14}}};
+}
+
+std::array<tk::CommandButton*, 9> frmMain::idleOnlyButtons()
+{
+    return {&cmdStart, &cmdSettings, &cmdFontInc, &cmdFontDec, &cmdFontCol,
+            &cmdBackCol, &cmdHelp, &cmdExit, &cmdToolbar};
+}
+
+void frmMain::enableIdleOnlyButtons(bool on)
+{
+    for (tk::CommandButton* button : idleOnlyButtons())
+        button->Enabled = on;
+    touch();
+}
+
+void frmMain::design()
+{
+    Caption = p.productName();
+    borderStyle = tk::BorderStyle::Sizable;
+    startUpPosition = tk::StartUpPosition::CenterScreen;
+    Icon = "pictures/rondelo/program-icon.svg";
+    setClientSize(11310, 7935);
+
+    struct ToolButton {
+        tk::CommandButton& button;
+        const char* toolTip;
+        const char* picture;
+    };
+    const ToolButton toolbar[] = {
+        {cmdStart, "Start", "start"},
+        {cmdStop, "Pause", "stop"},
+        {cmdFaster, "Count Faster", "faster"},
+        {cmdSlower, "Count Slower", "slower"},
+        {cmdMaskCounter1, "Hide/Show Top Counter", "mask-counter-1"},
+        {cmdMaskCounter2, "Hide/Show Bottom Counter", "mask-counter-2"},
+        {cmdMaskC1, "Hide/Show Counter", "mask-counter"},
+        {cmdMaskBoth, "Hide/Show Both Counters", "mask-both"},
+        {cmdSettings, "Settings", "settings"},
+        {cmdFontInc, "Increase Font Size", "font-bigger"},
+        {cmdFontDec, "Decrease Font Size", "font-smaller"},
+        {cmdFontCol, "Change Font Colour", "text-colour"},
+        {cmdBackCol, "Change Background Colour", "background-colour"},
+        {cmdToolbar, "Move Toolbar", "move-toolbar"},
+        {cmdHelp, "Help", "help"},
+        {cmdExit, "Exit", "exit"},
+    };
+    for (const ToolButton& t : toolbar) {
+        t.button.ToolTipText = t.toolTip;
+        t.button.Picture = std::string("pictures/rondelo/") + t.picture + ".svg";
+        t.button.Width = slotWidth;
+        t.button.Height = slotWidth;
+    }
+    Picture1.dock(tk::Align::Top, toolbarThickness);
+    for (const ToolbarSlot& s : toolbarSlots()) {
+        s.button->Top = 0;
+        s.button->Left = slotWidth * float(s.slot);
+    }
+    cmdStart.setDefault(true);
+    // The one-counter mask set is shown at start-up.
+    for (tk::CommandButton* twoCounters : {&cmdMaskCounter1, &cmdMaskCounter2, &cmdMaskBoth}) {
+        twoCounters->Visible = false;
+        twoCounters->Enabled = false;
+    }
+    // Settings comes with the settings dialog; until then no button stands for it.
+    cmdSettings.Visible = false;
+
+    for (tk::Label* counter : {&lblCounter1, &lblCounter2}) {
+        counter->setFont("Arial", counterFontSize, true);
+        counter->alignment = tk::Alignment::Center;
+        counter->ForeColor = tk::colours::windowText;
+        counter->BackStyleOpaque = true;
+        counter->Left = 120;
+        counter->Width = 8400;
+        counter->Height = 3200;
+    }
+    lblCounter1.Top = 800;
+    lblCounter2.Top = 4000;
+    lblCounter1.Caption = "0";
+    lblCounter2.Caption = "";
+}
+
+void setdefaults(Rondelo& p)
+{
+    CounterSettings& s = p.settings;
+    p.session.currentStep1 = 1;
+    s.firstStep1 = 1;
+    s.firstNumber1 = 0;
+    s.stepChange1 = 0;
+    s.firstNumber2 = 0;
+    p.session.currentStep2 = 0;
+    s.stepChange2 = 0;
+    s.firstStep2 = 0;
+    s.speed = 1.0f;
+    s.numberOfCounters = 1;
+
+    frmMain& main = p.win<frmMain>();
+    main.lblCounter1.Height = counterHeight;
+    main.lblCounter2.Height = counterHeight;
+    main.lblCounter1.Top = counterTop;
+    main.lblCounter2.Top = counterTop + counterHeight;
+    main.lblCounter1.font.size = counterFontSize;
+    main.lblCounter2.font.size = counterFontSize;
+
+    p.pausePlacement.pauseDialogShown = False;
+    p.graphPlacement.graphPlacementSet = false;
+    p.listPlacement.numberListPlacementSet = false;
+
+    p.toolbarPosition = ToolbarTop;
+    p.keypadOnRight = True;
+}
+
+void frmMain::Form_Load()
+{
+    frmCountTitle& title = p.win<frmCountTitle>();
+    title.Show();
+    title.Refresh();
+
+    // The title stays for a little over four seconds; nothing else on screen changes meanwhile.
+    p.wait(4.0, false);
+
+    setdefaults(p);
+    p.listSaveNumber = 1;
+    p.graphSaveNumber = 1;
+
+    title.Unload();
+    Show();
+    Refresh();
+    cmdStart.setDefault(true);
+}
+
+void frmMain::Form_Resize()
+{
+    lblCounter1.Width = ScaleWidth();
+    lblCounter2.Width = ScaleWidth();
+}
+
+void frmMain::cmdExit_Click()
+{
+    if (p.MsgBox("Are you sure you want to Quit Rondelo?", tk::MsgButtons::YesNo, tk::MsgIcon::Question, "Rondelo") ==
+        tk::MsgAnswer::Yes)
+        p.End();
+    cmdStart.SetFocus();
+}
+
+void frmMain::Form_Unload(int& cancel)
+{
+    // Also reached in the middle of a run, while the run's wait takes events: Yes ends the program
+    // there, No lets the run go on.
+    if (p.MsgBox("Are you sure you want to Quit?", tk::MsgButtons::YesNo, tk::MsgIcon::Question, "Rondelo") ==
+        tk::MsgAnswer::Yes)
+        p.End();
+    cancel = 1;
+}
+
+void frmMain::cmdHelp_Click() { p.openHelp("RondeloBoard.html"); }
+
+}  // namespace rondelo

@@ -1,0 +1,88 @@
+// rondelo's main window, its only way in: two very large counters under a toolbar of sixteen picture
+// buttons in fifteen slots, docked at the top, right or left edge.
+#pragma once
+
+#include <array>
+
+#include "counter/rondelo.h"
+
+namespace rondelo {
+
+class frmMain : public RondeloWindow {
+public:
+    explicit frmMain(tk::Program& program);
+
+    // Made before the toolbar, so the toolbar stands in front of them where it meets them.
+    tk::Label lblCounter1{*this, "lblCounter1"};  // the top counter, counter 1
+    tk::Label lblCounter2{*this, "lblCounter2"};  // the bottom counter, counter 2
+
+    tk::PictureBox Picture1{*this, "Picture1"};  // the toolbar panel
+    tk::CommandButton cmdStart{*this, "cmdStart", &Picture1};
+    tk::CommandButton cmdStop{*this, "cmdStop", &Picture1};
+    tk::CommandButton cmdFaster{*this, "cmdFaster", &Picture1};
+    tk::CommandButton cmdSlower{*this, "cmdSlower", &Picture1};
+    tk::CommandButton cmdMaskCounter1{*this, "cmdMaskCounter1", &Picture1};
+    tk::CommandButton cmdMaskCounter2{*this, "cmdMaskCounter2", &Picture1};
+    tk::CommandButton cmdMaskC1{*this, "cmdMaskC1", &Picture1};
+    tk::CommandButton cmdMaskBoth{*this, "cmdMaskBoth", &Picture1};
+    tk::CommandButton cmdSettings{*this, "cmdSettings", &Picture1};
+    tk::CommandButton cmdFontInc{*this, "cmdFontInc", &Picture1};
+    tk::CommandButton cmdFontDec{*this, "cmdFontDec", &Picture1};
+    tk::CommandButton cmdFontCol{*this, "cmdFontCol", &Picture1};
+    tk::CommandButton cmdBackCol{*this, "cmdBackCol", &Picture1};
+    tk::CommandButton cmdToolbar{*this, "cmdToolbar", &Picture1};
+    tk::CommandButton cmdHelp{*this, "cmdHelp", &Picture1};
+    tk::CommandButton cmdExit{*this, "cmdExit", &Picture1};
+
+    // A toolbar button and its slot: its offset along the panel is 600 twips times the slot.
+    struct ToolbarSlot {
+        tk::CommandButton* button;
+        int slot;
+    };
+    std::array<ToolbarSlot, 16> toolbarSlots();
+    // The buttons that work only while no run is going on: Start disables them, Stop and the count
+    // limit enable them again.
+    std::array<tk::CommandButton*, 9> idleOnlyButtons();
+    void enableIdleOnlyButtons(bool on);
+
+    // --- start-up, closing, help, settings and size ---
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
+    void cmdExit_Click();
+    void cmdHelp_Click();
+
+    // --- counting ---
+    void cmdStart_Click();
+    void cmdStop_Click();
+    void cmdFaster_Click();
+    void cmdSlower_Click();
+
+    // --- display ---
+    void cmdFontInc_Click();
+    void cmdFontDec_Click();
+    void cmdFontCol_Click();
+    void cmdBackCol_Click();
+    void cmdMaskC1_Click();
+    void cmdMaskCounter1_Click();
+    void cmdMaskCounter2_Click();
+    void cmdMaskBoth_Click();
+    void cmdToolbar_Click();
+    void toolbartop();
+    void toolbarright();
+    void toolbarleft();
+    // A counter label is masked exactly when its background colour equals its text colour; the
+    // toggle hides its number behind a block of that colour or shows it again on the window's
+    // background. The pause dialogs' mask buttons use it too.
+    void togglemask(tk::Label& counter);
+
+protected:
+    void design() override;
+
+private:
+    void stepCounterSize(int direction);
+    void recolour(bool background);
+    void placeToolbar(tk::Align edge);
+};
+
+}  // namespace rondelo

@@ -1,0 +1,106 @@
+// The rondelo program object: the counter's module-wide state, one set for the whole run, shared by
+// every window of the program. At program start every number is 0, every text empty and every flag
+// false; `setdefaults` (run once by the main window's load) then gives the start values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/program.h"
+
+namespace rondelo {
+
+// Flags that are 16-bit integers hold -1 for true and 0 for false.
+constexpr std::int16_t True = -1;
+constexpr std::int16_t False = 0;
+
+// The settings in force. setdefaults: one counter, counter 1 from 0 in steps of 1, speed 1 second.
+struct CounterSettings {
+    std::int16_t numberOfCounters = 0;  // 1 or 2
+    double firstNumber1 = 0;
+    double firstStep1 = 0;
+    double stepChange1 = 0;  // added to counter 1's step after each count
+    double firstNumber2 = 0;
+    double firstStep2 = 0;
+    double stepChange2 = 0;
+    float speed = 0;  // seconds between two counts; always finite
+};
+
+// The running or last counting run, from Start to Stop.
+struct CounterSession {
+    // A run makes at most 100001 counts; index 0 holds the first number.
+    static constexpr std::int32_t maxCounts = 100001;
+    static constexpr std::size_t valuesSize = 100006;
+
+    double counterValue1 = 0, counterValue2 = 0;
+    double currentStep1 = 0, currentStep2 = 0;  // the steps added at the next count
+    std::int32_t countsMade = 0;                // also the index of the last value stored
+    // Allocated once for the whole run of the program: a count stores, it never allocates. Entries
+    // above countsMade keep what an earlier run stored; readers use only 0 to countsMade.
+    std::vector<double> values1 = std::vector<double>(valuesSize);
+    std::vector<double> values2 = std::vector<double>(valuesSize);
+    bool pauseRequested = false;     // Pause was clicked and not yet answered
+    std::int16_t pauseChoice = 0;    // 1 Stop, 2 Continue, 3 Predict, 4 Number List, 5 Graph; never reset
+    std::string predictionText;      // the last answer typed into a prediction box
+};
+
+// Size, place and text size shared by the two number-list windows (twips and points).
+struct NumberListPlacement {
+    float numberListWidth = 0, numberListHeight = 0, numberListTop = 0, numberListLeft = 0;
+    float numberListFontSize = 0;
+    bool numberListPlacementSet = false;
+};
+
+// Size and place of the graph window (twips).
+struct GraphPlacement {
+    float graphWidth = 0, graphHeight = 0, graphTop = 0, graphLeft = 0;
+    bool graphPlacementSet = false;
+};
+
+// Where the pause dialog is shown: its Top and Left when a choice button was last pressed (twips).
+struct PauseDialogPlacement {
+    float pauseDialogTop = 0, pauseDialogLeft = 0;
+    std::int16_t pauseDialogShown = False;  // set once the first pause dialog of the run was placed
+};
+
+// The toolbar edges, in the order Move Toolbar goes through them.
+enum ToolbarEdge : std::int16_t { ToolbarTop = 1, ToolbarRight = 2, ToolbarLeft = 3 };
+
+class Rondelo : public tk::Program {
+public:
+    Rondelo() : tk::Program("Rondelo") {}
+
+    CounterSettings settings;
+    CounterSession session;
+    NumberListPlacement listPlacement;
+    GraphPlacement graphPlacement;
+    PauseDialogPlacement pausePlacement;
+    std::int16_t toolbarPosition = 0;  // a ToolbarEdge; setdefaults: the top
+    std::int16_t keypadOnRight = False;  // the settings keypad's side; setdefaults: right (True)
+    std::int16_t listSaveNumber = 0;     // in the next proposed list file name; 1 from the main window's load
+    std::int16_t graphSaveNumber = 0;    // in the next proposed graph file name; 1 from the main window's load
+    // Working values of the two-counter number list.
+    std::int16_t columnPadding = 0;
+    float value2Width = 0;
+    float lastValue2Width = 0;
+};
+
+// The base of every rondelo window: it reaches the program's shared state through `p`.
+class RondeloWindow : public tk::Window {
+public:
+    RondeloWindow(tk::Program& program, std::string name)
+        : tk::Window(program, std::move(name)), p(static_cast<Rondelo&>(program))
+    {
+    }
+
+protected:
+    Rondelo& p;
+};
+
+// Gives the settings, the counters' size and the placement flags their start values; run once, by
+// the main window's load, before the main window is first shown. Captions, colours, the counter
+// values, countsMade, pauseChoice and the stored values stay as they are.
+void setdefaults(Rondelo& p);
+
+}  // namespace rondelo
