@@ -20,6 +20,7 @@
 
 #include "smoke_util.h"
 #include "toolkit/program.h"
+#include "toolkit/qt/qt_window.h"
 
 namespace {
 
@@ -114,6 +115,26 @@ protected:
         cmdClose.Left = 150, cmdClose.Top = 150, cmdClose.Width = 1200, cmdClose.Height = 495;
         cmdEnd.Caption = "End";
         cmdEnd.Left = 1500, cmdEnd.Top = 150, cmdEnd.Width = 1200, cmdEnd.Height = 495;
+    }
+};
+
+// A sizable window with a panel of two buttons that the tests dock to one edge or another.
+class frmDocked : public tk::Window {
+public:
+    explicit frmDocked(tk::Program& p) : tk::Window(p, "frmDocked") { cmdSecond.onClick = [this] { ++secondClicks; }; }
+    tk::PictureBox Picture1{*this, "Picture1"};
+    tk::CommandButton cmdFirst{*this, "cmdFirst", &Picture1};
+    tk::CommandButton cmdSecond{*this, "cmdSecond", &Picture1};
+    int secondClicks = 0;
+
+protected:
+    void design() override
+    {
+        Caption = "Docked";
+        borderStyle = tk::BorderStyle::Sizable;
+        setClientSize(6000, 4000);
+        cmdFirst.Move(0, 0, 600, 600);
+        cmdSecond.Move(600, 0, 600, 600);
     }
 };
 
@@ -476,6 +497,56 @@ TEST_F(QtFaceSmoke, AWaitLeavesTheProcessorFree)
         const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
         EXPECT_LT(cpuSeconds, 0.04) << (processEvents ? "with events" : "without events");
     }
+}
+
+TEST_F(QtFaceSmoke, ADockedPanelRunsTheWholeEdgeWithItsButtonsAndFollowsTheWindow)
+{
+    frmDocked& w = program.win<frmDocked>();
+    w.Show();
+    smoke::pump();
+    auto* window = dynamic_cast<tk::qt::WindowWidget*>(face.widgetFor(w));
+    ASSERT_NE(window, nullptr);
+    const int thickness = smoke::px(face, 655);
+    // Where the panel stands in an inner area of the given size.
+    auto expected = [&](tk::Align edge, QSize area) {
+        switch (edge) {
+        case tk::Align::Top:
+            return QRect(0, 0, area.width(), thickness);
+        case tk::Align::Right:
+            return QRect(area.width() - thickness, 0, thickness, area.height());
+        default:
+            return QRect(0, 0, thickness, area.height());
+        }
+    };
+    for (tk::Align edge : {tk::Align::Top, tk::Align::Right, tk::Align::Left}) {
+        const char* name = edge == tk::Align::Top ? "top" : edge == tk::Align::Right ? "right" : "left";
+        w.Picture1.dock(edge, 655);
+        // The program lays the buttons along the edge, as a toolbar that moves does.
+        const bool across = edge == tk::Align::Top;
+        w.cmdSecond.Move(across ? 600 : 0, across ? 0 : 600, 600, 600);
+        face.doEvents();
+        QWidget* panel = face.widgetFor(w.Picture1);
+        QWidget* second = face.widgetFor(w.cmdSecond);
+        EXPECT_EQ(panel->geometry(), expected(edge, window->inner()->size())) << name;
+        EXPECT_EQ(second->parentWidget(), panel) << name;
+        EXPECT_EQ(second->geometry().topLeft(), QPoint(across ? smoke::px(face, 600) : 0, across ? 0 : smoke::px(face, 600)))
+            << name;
+
+        window->resize(window->width() + 60, window->height() - 30);
+        smoke::pump();
+        EXPECT_EQ(panel->geometry(), expected(edge, window->inner()->size())) << name << ", resized";
+
+        window->setWindowState(Qt::WindowMaximized);
+        smoke::pump();
+        EXPECT_EQ(panel->geometry(), expected(edge, window->inner()->size())) << name << ", maximised";
+        EXPECT_EQ(window->inner()->size(), window->size()) << name << ", maximised";
+        window->setWindowState(Qt::WindowNoState);
+        smoke::pump();
+
+        // Its buttons take real clicks where they stand.
+        QTest::mouseClick(second, Qt::LeftButton);
+    }
+    EXPECT_EQ(w.secondClicks, 3);
 }
 
 // --- the input box ---

@@ -109,9 +109,7 @@ void ControlView::sync(QWidget* parent)
     syncFont();
     syncColours();
     adapter_->sync();
-    const QRect place = adapter_->place(QRect(face_.px(c.Left), face_.px(c.Top), face_.px(c.Width), face_.px(c.Height)));
-    if (widget_->geometry() != place)
-        widget_->setGeometry(place);
+    syncPlace();
 
     const QString tip = toQString(c.ToolTipText);
     if (widget_->toolTip() != tip)
@@ -129,6 +127,14 @@ void ControlView::sync(QWidget* parent)
     const bool visible = c.Visible && c.onShownTab();
     if (widget_->isHidden() == visible)
         widget_->setVisible(visible);
+}
+
+void ControlView::syncPlace()
+{
+    const tk::Control& c = control_;
+    const QRect place = adapter_->place(QRect(face_.px(c.Left), face_.px(c.Top), face_.px(c.Width), face_.px(c.Height)));
+    if (widget_->geometry() != place)
+        widget_->setGeometry(place);
 }
 
 void ControlView::syncFont()
