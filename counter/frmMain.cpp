@@ -8,15 +8,26 @@ namespace {
 // The counters' start size, given by setdefaults before the main window is first shown.
 constexpr float counterFontSize = 104;
 constexpr float counterHeight = 2280;
-constexpr float counterTop = 800;
-constexpr float toolbarThickness = 655;
 constexpr float slotWidth = 600;
 }  // namespace
 
 frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
 {
-    cmdExit.onClick = [this] { cmdExit_Click(); };
+    cmdStart.onClick = [this] { cmdStart_Click(); };
+    cmdStop.onClick = [this] { cmdStop_Click(); };
+    cmdFaster.onClick = [this] { cmdFaster_Click(); };
+    cmdSlower.onClick = [this] { cmdSlower_Click(); };
+    cmdMaskCounter1.onClick = [this] { cmdMaskCounter1_Click(); };
+    cmdMaskCounter2.onClick = [this] { cmdMaskCounter2_Click(); };
+    cmdMaskC1.onClick = [this] { cmdMaskC1_Click(); };
+    cmdMaskBoth.onClick = [this] { cmdMaskBoth_Click(); };
+    cmdFontInc.onClick = [this] { cmdFontInc_Click(); };
+    cmdFontDec.onClick = [this] { cmdFontDec_Click(); };
+    cmdFontCol.onClick = [this] { cmdFontCol_Click(); };
+    cmdBackCol.onClick = [this] { cmdBackCol_Click(); };
+    cmdToolbar.onClick = [this] { cmdToolbar_Click(); };
     cmdHelp.onClick = [this] { cmdHelp_Click(); };
+    cmdExit.onClick = [this] { cmdExit_Click(); };
 }
 
 std::array<frmMain::ToolbarSlot, 16> frmMain::toolbarSlots()
@@ -91,11 +102,8 @@ void frmMain::design()
         t.button.Width = slotWidth;
         t.button.Height = slotWidth;
     }
-    Picture1.dock(tk::Align::Top, toolbarThickness);
-    for (const ToolbarSlot& s : toolbarSlots()) {
-        s.button->Top = 0;
-        s.button->Left = slotWidth * float(s.slot);
-    }
+    Picture1.TabStop = false;
+    toolbartop();
     cmdStart.setDefault(true);
     // The one-counter mask set is shown at start-up.
     for (tk::CommandButton* twoCounters : {&cmdMaskCounter1, &cmdMaskCounter2, &cmdMaskBoth}) {
@@ -137,8 +145,8 @@ void setdefaults(Rondelo& p)
     frmMain& main = p.win<frmMain>();
     main.lblCounter1.Height = counterHeight;
     main.lblCounter2.Height = counterHeight;
-    main.lblCounter1.Top = counterTop;
-    main.lblCounter2.Top = counterTop + counterHeight;
+    main.lblCounter1.Top = frmMain::counterTop;
+    main.lblCounter2.Top = frmMain::counterTop + counterHeight;
     main.lblCounter1.font.size = counterFontSize;
     main.lblCounter2.font.size = counterFontSize;
 

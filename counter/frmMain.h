@@ -12,6 +12,9 @@ class frmMain : public RondeloWindow {
 public:
     explicit frmMain(tk::Program& program);
 
+    // Counter 1 stands this far down at every size; counter 2 stands right under it.
+    static constexpr float counterTop = 800;
+
     // Made before the toolbar, so the toolbar stands in front of them where it meets them.
     tk::Label lblCounter1{*this, "lblCounter1"};  // the top counter, counter 1
     tk::Label lblCounter2{*this, "lblCounter2"};  // the bottom counter, counter 2

@@ -1,6 +1,8 @@
 // rondelo's start-up and main window on the headless face.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "counter/frmCountTitle.h"
 #include "counter/frmMain.h"
 #include "tests/counter/rondelo_test.h"
@@ -30,6 +32,177 @@ TEST_F(StartUp, TheTitleStaysForJustOverFourSecondsThenTheMainWindowShows)
     EXPECT_TRUE(main.cmdMaskC1.Visible);
     EXPECT_FALSE(main.cmdMaskBoth.Visible);
     EXPECT_TRUE(main.cmdStart.isDefault());
+    EXPECT_EQ(main.Picture1.align, tk::Align::Top);
+}
+
+TEST_F(StartUp, SetdefaultsGivesTheStartValues)
+{
+    frmMain& m = start();
+    const CounterSettings& s = p.settings;
+    EXPECT_EQ(s.numberOfCounters, 1);
+    EXPECT_EQ(s.firstNumber1, 0);
+    EXPECT_EQ(s.firstStep1, 1);
+    EXPECT_EQ(s.stepChange1, 0);
+    EXPECT_EQ(s.firstNumber2, 0);
+    EXPECT_EQ(s.firstStep2, 0);
+    EXPECT_EQ(s.stepChange2, 0);
+    EXPECT_EQ(s.speed, 1.0f);
+    EXPECT_EQ(p.session.currentStep1, 1);
+    EXPECT_EQ(p.session.currentStep2, 0);
+    EXPECT_EQ(p.session.pauseChoice, 0);
+    EXPECT_EQ(p.session.values1.size(), CounterSession::valuesSize);
+    EXPECT_EQ(p.session.values2.size(), CounterSession::valuesSize);
+    EXPECT_EQ(p.toolbarPosition, ToolbarTop);
+    EXPECT_EQ(p.keypadOnRight, True);
+    EXPECT_EQ(p.listSaveNumber, 1);
+    EXPECT_EQ(p.graphSaveNumber, 1);
+    EXPECT_EQ(p.pausePlacement.pauseDialogShown, False);
+    EXPECT_FALSE(p.graphPlacement.graphPlacementSet);
+    EXPECT_FALSE(p.listPlacement.numberListPlacementSet);
+    for (tk::Label* counter : {&m.lblCounter1, &m.lblCounter2}) {
+        EXPECT_EQ(counter->font.size, 104);
+        EXPECT_TRUE(counter->font.bold);
+        EXPECT_EQ(counter->font.name, "Arial");
+        EXPECT_EQ(counter->Height, 2280);
+        EXPECT_EQ(counter->Left, 120);
+        EXPECT_EQ(counter->alignment, tk::Alignment::Center);
+    }
+    EXPECT_EQ(m.lblCounter1.Top, 800);
+    EXPECT_EQ(m.lblCounter2.Top, 3080);
+}
+
+TEST_F(StartUp, TheMainWindowIsLaidOutAsDesigned)
+{
+    frmMain& m = start();
+    EXPECT_EQ(m.ScaleWidth(), 11310);
+    EXPECT_EQ(m.ScaleHeight(), 7935);
+    EXPECT_EQ(m.Left(), (p.screenWidth() - m.Width()) / 2);
+    EXPECT_EQ(m.Top(), (p.screenHeight() - m.Height()) / 2);
+    EXPECT_EQ(m.borderStyle, tk::BorderStyle::Sizable);
+    EXPECT_TRUE(m.MinButton && m.MaxButton);
+    EXPECT_EQ(m.Picture1.Height, 655);
+    EXPECT_EQ(m.Picture1.Width, 11310);
+    for (const frmMain::ToolbarSlot& s : m.toolbarSlots()) {
+        EXPECT_EQ(s.button->Width, 600);
+        EXPECT_EQ(s.button->Height, 600);
+        EXPECT_TRUE(s.button->Caption.empty());
+        EXPECT_FALSE(s.button->ToolTipText.empty());
+        EXPECT_EQ(s.button->Picture.rfind("pictures/rondelo/", 0), 0u) << s.button->name();
+    }
+    EXPECT_EQ(m.cmdStop.ToolTipText, "Pause");
+    EXPECT_EQ(m.cmdFontCol.ToolTipText, "Change Font Colour");
+    // The counters are as wide as the window from the first show.
+    EXPECT_EQ(m.lblCounter1.Width, 11310);
+    EXPECT_EQ(m.lblCounter2.Width, 11310);
+    // The title window was centred, purple, without a caption bar.
+    frmCountTitle& title = p.instance<frmCountTitle>();
+    title.ensureLoaded();
+    EXPECT_EQ(title.ScaleWidth(), 6885);
+    EXPECT_EQ(title.ScaleHeight(), 4500);
+    EXPECT_EQ(title.BackColor, 0x00800080u);
+    EXPECT_EQ(title.frameHeight(), title.frameWidth());
+    title.Unload();
+}
+
+TEST_F(StartUp, ResizingKeepsTheCountersAsWideAsTheWindow)
+{
+    frmMain& m = start();
+    for (float width : {3000.0f, 11310.0f, 20000.0f, 15.0f}) {
+        ASSERT_TRUE(h.resize(m, width, 5000));
+        EXPECT_EQ(m.lblCounter1.Width, width);
+        EXPECT_EQ(m.lblCounter2.Width, width);
+        EXPECT_EQ(m.lblCounter1.Height, 2280);
+        EXPECT_EQ(m.lblCounter2.font.size, 104);
+    }
+    ASSERT_TRUE(h.click(m.cmdToolbar));
+    ASSERT_TRUE(p.userWindowState(m, tk::WindowState::Maximized));
+    EXPECT_EQ(m.lblCounter1.Width, m.ScaleWidth());
+    EXPECT_EQ(m.Picture1.Left, m.ScaleWidth() - 655);
+}
+
+struct QuitCase {
+    const char* name;
+    bool closeBox;
+    tk::MsgAnswer answer;
+};
+
+TEST_F(StartUp, ExitAndTheCloseBoxAskBeforeEnding)
+{
+    const QuitCase cases[] = {
+        {"Exit answered No", false, tk::MsgAnswer::No},
+        {"Exit answered Yes", false, tk::MsgAnswer::Yes},
+        {"close box answered No", true, tk::MsgAnswer::No},
+        {"close box answered Yes", true, tk::MsgAnswer::Yes},
+    };
+    for (const QuitCase& c : cases) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        ASSERT_TRUE(room.h.click(m.cmdFaster));
+        room.h.answer(c.answer);
+        EXPECT_TRUE(c.closeBox ? room.h.close(m) : room.h.click(m.cmdExit)) << c.name;
+        ASSERT_EQ(room.p.msgBoxLog().size(), 1u) << c.name;
+        const tk::MsgBoxRequest& box = room.p.msgBoxLog().front();
+        EXPECT_EQ(box.prompt, c.closeBox ? "Are you sure you want to Quit?" : "Are you sure you want to Quit Rondelo?");
+        EXPECT_EQ(box.buttons, tk::MsgButtons::YesNo);
+        EXPECT_EQ(box.icon, tk::MsgIcon::Question);
+        EXPECT_EQ(box.title, "Rondelo");
+        const bool ends = c.answer == tk::MsgAnswer::Yes;
+        EXPECT_EQ(room.p.ended(), ends) << c.name;
+        if (ends) {
+            EXPECT_FALSE(room.h.click(m.cmdStart)) << "once ended, the program takes nothing more";
+            continue;
+        }
+        EXPECT_TRUE(m.Visible()) << c.name;
+        if (!c.closeBox)
+            EXPECT_TRUE(m.cmdStart.hasFocus()) << c.name;
+    }
+}
+
+TEST_F(StartUp, HelpOpensTheProgramsOwnHelpPage)
+{
+    frmMain& m = start();
+    ASSERT_TRUE(h.click(m.cmdHelp));
+    ASSERT_EQ(h.helpOpened().size(), 1u);
+    EXPECT_EQ(h.helpOpened().front().filename(), "RondeloBoard.html");
+    EXPECT_TRUE(std::filesystem::exists(h.helpOpened().front()));
+}
+
+TEST_F(StartUp, EveryPictureTheWindowsNameIsThere)
+{
+    start();
+    std::vector<tk::Window*> windows = {&main(), &p.win<frmCountTitle>(), &p.win<frmPaused>(), &p.win<frmPaused2>()};
+    for (tk::Window* w : windows) {
+        EXPECT_TRUE(w->Icon.empty() || std::filesystem::exists(h.assetsFolder() / w->Icon)) << w->Icon;
+        for (tk::Control* c : w->controls())
+            if (!c->Picture.empty())
+                EXPECT_TRUE(std::filesystem::exists(h.assetsFolder() / c->Picture)) << w->name() << "." << c->name();
+    }
+    EXPECT_FALSE(main().Icon.empty());
+}
+
+TEST_F(StartUp, DuringARunOnlyPauseSpeedAndMasksWork)
+{
+    frmMain& m = start();
+    h.queue(
+        "try every button during the run",
+        [&] {
+            // Start had the focus; disabled, it passes the focus on to Pause.
+            EXPECT_TRUE(h.key(m, tk::Key::Enter));
+            EXPECT_TRUE(p.session.pauseRequested);
+            for (tk::CommandButton* b : m.idleOnlyButtons())
+                EXPECT_FALSE(h.click(*b)) << b->name();
+            EXPECT_TRUE(h.click(m.cmdMaskC1));
+            EXPECT_TRUE(h.click(m.cmdSlower));
+            return true;
+        },
+        1.5);
+    choose(paused().cmdStopit);
+    ASSERT_TRUE(h.click(m.cmdStart));
+    EXPECT_EQ(p.settings.speed, 1.25f);
+    EXPECT_EQ(m.lblCounter1.BackColor, m.lblCounter1.ForeColor);
+    EXPECT_EQ(dialogActedAt.size(), 1u);
+    EXPECT_EQ(p.session.countsMade, 1);
+    EXPECT_TRUE(p.msgBoxLog().empty());
 }
 
 }  // namespace

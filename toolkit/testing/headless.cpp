@@ -151,6 +151,8 @@ void Headless::runModal(Window& window)
 
 std::optional<std::string> Headless::inputBox(const InputBoxRequest& request)
 {
+    if (inputAnswers_.empty() && answerInputUnscripted)
+        return answerInputUnscripted(request);
     if (inputAnswers_.empty())
         throw ScriptError("no answer is queued for the input box \"" + request.prompt + "\" (title \"" +
                           request.title + "\")");

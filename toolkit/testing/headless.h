@@ -123,6 +123,7 @@ public:
     // For tests that explore rather than script: what answers a box when none is queued, and what
     // acts in a modal window when no action is queued (called again until the window closes).
     std::function<MsgAnswer(const MsgBoxRequest&)> answerUnscripted;
+    std::function<std::optional<std::string>(const InputBoxRequest&)> answerInputUnscripted;
     std::function<void(Window&)> actInModal;
 
     const std::vector<Paint>& paints() const { return paints_; }

@@ -1,0 +1,98 @@
+#include "counter/frmPaused.h"
+
+#include "counter/frmMain.h"
+
+namespace rondelo {
+
+namespace {
+constexpr float buttonSize = 600;
+constexpr float continueWidth = 610;
+constexpr float innerHeight = 585;
+}  // namespace
+
+PauseDialog::PauseDialog(tk::Program& program, std::string name, Layout layout)
+    : RondeloWindow(program, std::move(name)), layout_(layout)
+{
+    cmdStopit.onClick = [this] { cmdStopit_Click(); };
+    cmdContinue.onClick = [this] { cmdContinue_Click(); };
+    cmdPredict.onClick = [this] { cmdPredict_Click(); };
+    cmdList.onClick = [this] { cmdList_Click(); };
+    cmdGraph.onClick = [this] { cmdGraph_Click(); };
+}
+
+void PauseDialog::designButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture)
+{
+    button.Move(left, 0, buttonSize, buttonSize);
+    button.ToolTipText = toolTip;
+    button.Picture = std::string("pictures/rondelo/") + picture + ".svg";
+}
+
+void PauseDialog::design()
+{
+    Caption = "Paused Counting";
+    borderStyle = tk::BorderStyle::FixedDialog;
+    ControlBox = false;
+    MinButton = false;
+    MaxButton = false;
+    ShowInTaskbar = false;
+    startUpPosition = tk::StartUpPosition::Manual;
+    setClientSize(layout_.innerWidth, innerHeight);
+
+    designButton(cmdStopit, 0, "Stop Counting", "pause-stop");
+    designButton(cmdContinue, 598, "Continue Counting", "pause-continue");
+    cmdContinue.Width = continueWidth;
+    designButton(cmdPredict, layout_.predictLeft, "Predict Next Number", "pause-predict");
+    designButton(cmdGraph, layout_.graphLeft, "Graph", "pause-graph");
+    designButton(cmdList, layout_.listLeft, "Number List", "pause-number-list");
+    // Number lists and graphs come with their windows; until then no button stands for them.
+    cmdGraph.Visible = false;
+    cmdList.Visible = false;
+    cmdContinue.setDefault(true);
+}
+
+void PauseDialog::choose(std::int16_t choice)
+{
+    p.session.pauseChoice = choice;
+    p.pausePlacement.pauseDialogTop = Top();
+    p.pausePlacement.pauseDialogLeft = Left();
+    if (choice == 1) {
+        Unload();
+        return;
+    }
+    Hide();
+    p.win<frmMain>().Refresh();
+}
+
+void PauseDialog::cmdStopit_Click() { choose(1); }
+void PauseDialog::cmdContinue_Click() { choose(2); }
+void PauseDialog::cmdPredict_Click() { choose(3); }
+void PauseDialog::cmdList_Click() { choose(4); }
+void PauseDialog::cmdGraph_Click() { choose(5); }
+
+frmPaused::frmPaused(tk::Program& program) : PauseDialog(program, "frmPaused", {1830, 2440, 3050, 3615})
+{
+    cmdMaskC1.onClick = [this] { p.win<frmMain>().cmdMaskC1_Click(); };
+}
+
+void frmPaused::design()
+{
+    PauseDialog::design();
+    designButton(cmdMaskC1, 1220, "Hide/Show Counter", "mask-counter");
+}
+
+frmPaused2::frmPaused2(tk::Program& program) : PauseDialog(program, "frmPaused2", {3000, 3600, 4200, 4785})
+{
+    cmdMaskCounter1.onClick = [this] { p.win<frmMain>().cmdMaskCounter1_Click(); };
+    cmdMaskCounter2.onClick = [this] { p.win<frmMain>().cmdMaskCounter2_Click(); };
+    cmdMaskBoth.onClick = [this] { p.win<frmMain>().cmdMaskBoth_Click(); };
+}
+
+void frmPaused2::design()
+{
+    PauseDialog::design();
+    designButton(cmdMaskCounter1, 1200, "Hide/Show Top Counter", "mask-counter-1");
+    designButton(cmdMaskCounter2, 1800, "Hide/Show Bottom Counter", "mask-counter-2");
+    designButton(cmdMaskBoth, 2400, "Hide/Show Both Counters", "mask-both");
+}
+
+}  // namespace rondelo

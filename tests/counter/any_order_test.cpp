@@ -1,0 +1,190 @@
+// rondelo under any order of clicks: random clicks, keys and close requests on whatever takes input,
+// idle and in the middle of runs, in the pause dialogs and the prediction boxes. The program never
+// runs two counts at once, always comes back to a main window that can start again, and Exit and
+// the close box always answer.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <set>
+
+#include "tests/counter/rondelo_test.h"
+
+namespace rondelo {
+namespace {
+
+class AnyOrderOfClicks : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
+{
+    testing::Classroom room;
+    Rondelo& p = room.p;
+    tk::testing::Headless& h = room.h;
+    h.recordPaints = false;
+    std::mt19937 random(GetParam());
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+
+    frmMain& m = room.start();
+    constexpr int budget = 1500;
+    int steps = 0;
+    int running = 0, deepest = 0, runs = 0;
+    std::set<std::string> seen;
+
+    h.answerUnscripted = [](const tk::MsgBoxRequest& box) {
+        return box.buttons == tk::MsgButtons::YesNo ? tk::MsgAnswer::No : tk::MsgAnswer::Ok;  // never quit
+    };
+    h.answerInputUnscripted = [&](const tk::InputBoxRequest& box) -> std::optional<std::string> {
+        const CounterSession& s = p.session;
+        const double next = box.title == "Predict Counter 2" ? s.currentStep2 + s.counterValue2
+                                                             : s.currentStep1 + s.counterValue1;
+        switch (pick(5)) {
+        case 0:
+            return std::nullopt;
+        case 1:
+            return std::string();
+        case 2:
+            return std::string("abc");
+        case 3:
+            return std::to_string(pick(30));
+        default:
+            return p.num(next);
+        }
+    };
+
+    // What a teacher could set in the settings dialog, applied as its OK applies it.
+    auto randomSettings = [&] {
+        CounterSettings& s = p.settings;
+        const double numbers[] = {0, 1, -3, 0.1, 2.5, 1e300, -1e308, 100};
+        const float speeds[] = {0, 0.25f, 1, 2};
+        s.numberOfCounters = std::int16_t(1 + pick(2));
+        s.firstNumber1 = numbers[pick(std::size(numbers))];
+        s.firstStep1 = numbers[pick(std::size(numbers))];
+        s.stepChange1 = numbers[pick(4)];
+        s.firstNumber2 = numbers[pick(std::size(numbers))];
+        s.firstStep2 = numbers[pick(std::size(numbers))];
+        s.stepChange2 = numbers[pick(4)];
+        s.speed = speeds[pick(std::size(speeds))];
+        const bool two = s.numberOfCounters == 2;
+        for (tk::CommandButton* b : {&m.cmdMaskCounter1, &m.cmdMaskCounter2, &m.cmdMaskBoth}) {
+            b->Visible = two;
+            b->Enabled = two;
+        }
+        m.cmdMaskC1.Visible = !two;
+        m.cmdMaskC1.Enabled = !two;
+    };
+
+    // One random action where input is taken.
+    auto act = [&] {
+        ++steps;
+        if (h.colourDialog().pending() == 0) {
+            if (pick(2))
+                h.colourDialog().choose(tk::rgb(int(pick(256)), int(pick(256)), int(pick(256))));
+            else
+                h.colourDialog().cancel();
+        }
+        std::vector<tk::Window*> listening;
+        for (tk::Window* w : p.windows())
+            if (p.takesInput(*w))
+                listening.push_back(w);
+        ASSERT_FALSE(listening.empty()) << "step " << steps << ": no window takes input";
+        tk::Window& window = *listening[pick(listening.size())];
+        seen.insert(window.name());
+        std::vector<tk::Control*> usable;
+        for (tk::Control* c : window.controls())
+            if (c->shownOnScreen() && c->usable())
+                usable.push_back(c);
+        const std::size_t choice = pick(usable.size() + 3);
+        const std::size_t boxesBefore = p.msgBoxLog().size();
+        if (choice == usable.size()) {
+            h.key(window, pick(2) ? tk::Key::Enter : tk::Key::Escape);
+        } else if (choice == usable.size() + 1) {
+            const bool taken = h.close(window);
+            if (&window == &m) {
+                EXPECT_TRUE(taken) << "step " << steps << ": the close box answers";
+                ASSERT_GT(p.msgBoxLog().size(), boxesBefore);
+                EXPECT_EQ(p.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit?");
+            } else {
+                EXPECT_FALSE(taken) << window.name() << " is left only through its choices";
+            }
+        } else if (choice == usable.size() + 2) {
+            h.resize(m, float(3000 + pick(12000)), float(2000 + pick(8000)));
+        } else {
+            tk::Control& c = *usable[choice];
+            EXPECT_TRUE(h.click(c)) << c.name();
+            if (&c == &m.cmdExit) {
+                ASSERT_GT(p.msgBoxLog().size(), boxesBefore);
+                EXPECT_EQ(p.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit Rondelo?");
+            }
+        }
+        ASSERT_FALSE(p.ended()) << "step " << steps;
+    };
+
+    // Inside a run the walk goes on from the run's event processing and from its pause dialogs; once
+    // the steps are spent, it ends the run.
+    bool walkerQueued = false;
+    std::function<void()> queueWalker = [&] {
+        walkerQueued = true;
+        const double delays[] = {0, 0.001, 0.3, 1.5, 4};
+        h.queue(
+            "walk on",
+            [&] {
+                walkerQueued = false;
+                PauseDialog& dialog = room.pauseDialog();
+                if (steps < budget)
+                    act();
+                else if (dialog.Visible())
+                    h.click(dialog.cmdStopit);
+                else
+                    h.click(m.cmdStop);
+                if (running && !walkerQueued)
+                    queueWalker();
+                return true;
+            },
+            delays[pick(std::size(delays))]);
+    };
+    const auto start = m.cmdStart.onClick;
+    m.cmdStart.onClick = [&, start] {
+        ++running;
+        ++runs;
+        deepest = std::max(deepest, running);
+        if (!walkerQueued)
+            queueWalker();
+        struct Leave {
+            int& running;
+            ~Leave() { --running; }
+        } leave{running};
+        start();
+    };
+
+    while (steps < budget) {
+        // Back at idle: nothing is left disabled and no dialog waits.
+        ASSERT_EQ(running, 0);
+        EXPECT_EQ(p.topModal(), nullptr);
+        EXPECT_TRUE(m.Enabled());
+        for (tk::CommandButton* b : m.idleOnlyButtons())
+            ASSERT_TRUE(b->Enabled) << b->name() << " at step " << steps;
+        EXPECT_FALSE(p.instance<frmPaused>().Visible());
+        EXPECT_FALSE(p.instance<frmPaused2>().Visible());
+        if (pick(10) == 0)
+            randomSettings();
+        else
+            act();
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(deepest, 1) << "never two runs at once";
+    EXPECT_GT(runs, 3);
+    EXPECT_TRUE(seen.count("frmPaused") && seen.count("frmPaused2")) << "the walk paused both kinds of run";
+    EXPECT_FALSE(p.inputBoxLog().empty()) << "and predicted";
+
+    // Exit still answers, and Yes ends the program.
+    h.answerUnscripted = nullptr;
+    h.answer(tk::MsgAnswer::Yes);
+    ASSERT_TRUE(h.click(m.cmdExit));
+    EXPECT_TRUE(p.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderOfClicks, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+}  // namespace
+}  // namespace rondelo

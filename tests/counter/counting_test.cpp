@@ -1,0 +1,301 @@
+// The counting engine on the virtual clock: what the counters show and when, the count limit, and
+// runs whose numbers leave the range of a double.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "counter/engine.h"
+#include "tests/counter/rondelo_test.h"
+#include "toolkit/numtext.h"
+
+namespace rondelo {
+namespace {
+
+using Counting = testing::RondeloTest;
+using testing::Shown;
+
+void expectIdle(frmMain& m)
+{
+    for (tk::CommandButton* b : m.idleOnlyButtons())
+        EXPECT_TRUE(b->Enabled) << b->name();
+    EXPECT_TRUE(m.cmdStart.hasFocus());
+}
+
+TEST_F(Counting, TheDefaultsCountFromZeroOnePerSecond)
+{
+    frmMain& m = start();
+    pauseAfter(3.5);
+    choose(paused().cmdStopit);
+    const std::int64_t t0 = now();
+    const std::size_t firstPaint = paintsSoFar();
+    ASSERT_TRUE(h.click(m.cmdStart));
+
+    // The first number at once, then each count at the first tick past a second.
+    // A one-counter run leaves counter 2 alone.
+    const std::vector<Shown> expected = {
+        {t0, "0", ""}, {t0 + 1001, "1", ""}, {t0 + 2002, "2", ""}, {t0 + 3003, "3", ""}};
+    EXPECT_EQ(shownFrom(firstPaint), expected);
+    // Pause clicked during the wait after 3 is answered when that wait ends.
+    ASSERT_EQ(dialogActedAt.size(), 1u);
+    EXPECT_EQ(dialogActedAt[0], t0 + 4004);
+
+    EXPECT_EQ(p.session.countsMade, 3);
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(p.session.values1[std::size_t(i)], double(i));
+    EXPECT_EQ(m.lblCounter1.Caption, "3");
+    expectIdle(m);
+    EXPECT_TRUE(m.cmdStop.isDefault()) << "Stop stays the default button";
+    EXPECT_FALSE(p.isLoaded<frmPaused>());
+}
+
+TEST_F(Counting, TwoCountersChangeTogether)
+{
+    frmMain& m = start();
+    twoCounters(0, 2, 0, 100, -5, 0);
+    pauseAfter(3.5);
+    choose(paused2().cmdStopit);
+    const std::int64_t t0 = now();
+    const std::size_t firstPaint = paintsSoFar();
+    ASSERT_TRUE(h.click(m.cmdStart));
+
+    const std::vector<Shown> expected = {
+        {t0, "0", "100"}, {t0 + 1001, "2", "95"}, {t0 + 2002, "4", "90"}, {t0 + 3003, "6", "85"}};
+    EXPECT_EQ(shownFrom(firstPaint), expected);
+    // With two counters the click is taken once the wait is over, and the dialog opens then.
+    EXPECT_EQ(dialogActedAt.at(0), t0 + 4004);
+    EXPECT_EQ(p.session.countsMade, 3);
+    EXPECT_EQ(p.session.values2[3], 85);
+    EXPECT_EQ(p.session.values1[3], 6);
+}
+
+struct SequenceCase {
+    const char* name;
+    double first, step, change;
+    std::vector<std::string> shown;
+};
+
+TEST_F(Counting, EachCountAddsTheStepInForceAndTheStepChangesAfterIt)
+{
+    const SequenceCase cases[] = {
+        {"step change 0.1 from step 0", 0, 0, 0.1, {"0", "0", "0.1", "0.3", "0.6", "1"}},
+        {"square numbers plus one", 1, 1, 2, {"1", "2", "5", "10", "17"}},
+        {"from 3, step 2, change 1", 3, 2, 1, {"3", "5", "8", "12", "17", "23", "30"}},
+        {"down through zero", 2, -0.5, 0, {"2", "1.5", "1", "0.5", "0", "-0.5"}},
+    };
+    for (const SequenceCase& c : cases) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        room.p.settings.firstNumber1 = c.first;
+        room.p.settings.firstStep1 = c.step;
+        room.p.settings.stepChange1 = c.change;
+        room.p.settings.speed = 0;
+        const int counts = int(c.shown.size()) - 1;
+        room.stopAfterCounts(counts);
+        const std::size_t firstPaint = room.paintsSoFar();
+        ASSERT_TRUE(room.h.click(m.cmdStart)) << c.name;
+        EXPECT_EQ(room.counter1From(firstPaint), c.shown) << c.name;
+        EXPECT_EQ(room.p.session.countsMade, counts) << c.name;
+    }
+}
+
+TEST_F(Counting, CountingInTenthsNeverShowsALongFraction)
+{
+    frmMain& m = start();
+    p.settings.firstStep1 = 0.1;
+    p.settings.speed = 0;
+    stopAfterCounts(100);
+    const std::size_t firstPaint = paintsSoFar();
+    ASSERT_TRUE(h.click(m.cmdStart));
+    const std::vector<std::string> shown = counter1From(firstPaint);
+    ASSERT_EQ(shown.size(), 101u);
+    for (int k = 0; k <= 100; ++k) {
+        std::string expected = std::to_string(k / 10);
+        if (k % 10)
+            expected += "." + std::to_string(k % 10);
+        EXPECT_EQ(shown[std::size_t(k)], expected) << k;
+        EXPECT_EQ(tk::formatNumber(p.session.values1[std::size_t(k)]), expected) << k;
+    }
+}
+
+TEST_F(Counting, ACountAppearsAtTheFirstTickPastTheSpeed)
+{
+    struct Case {
+        float speed;
+        std::int64_t ticksPerCount;
+    };
+    const Case cases[] = {{0, 1}, {0.1f, 101}, {0.25f, 251}, {1, 1001}, {2.5f, 2501}};
+    for (const Case& c : cases) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        room.p.settings.speed = c.speed;
+        room.pauseAfter(3.5 * double(c.ticksPerCount) / 1000);
+        room.choose(room.paused().cmdStopit);
+        const std::int64_t t0 = room.now();
+        const std::size_t firstPaint = room.paintsSoFar();
+        ASSERT_TRUE(room.h.click(m.cmdStart));
+        std::vector<std::int64_t> times;
+        for (const Shown& s : room.shownFrom(firstPaint))
+            times.push_back(s.at - t0);
+        const std::vector<std::int64_t> expected = {0, c.ticksPerCount, 2 * c.ticksPerCount, 3 * c.ticksPerCount};
+        EXPECT_EQ(times, expected) << "speed " << c.speed;
+    }
+}
+
+TEST_F(Counting, TheRunEndsAfterCount100001WithTheLimitMessage)
+{
+    frmMain& m = start();
+    p.settings.speed = 0;
+    p.settings.firstNumber1 = 5;
+    h.recordPaints = false;
+    h.answer(tk::MsgAnswer::Ok);
+    ASSERT_TRUE(h.click(m.cmdStart));
+
+    EXPECT_EQ(p.session.countsMade, 100001);
+    EXPECT_EQ(p.session.values1[100001], 100006);
+    EXPECT_EQ(m.lblCounter1.Caption, "100006");
+    ASSERT_EQ(p.msgBoxLog().size(), 1u);
+    const tk::MsgBoxRequest& box = p.msgBoxLog().back();
+    EXPECT_EQ(box.prompt, "Rondelo has exceeded the maximum number of counts.");
+    EXPECT_EQ(box.title, "Rondelo");
+    EXPECT_EQ(box.icon, tk::MsgIcon::Critical);
+    EXPECT_EQ(box.buttons, tk::MsgButtons::OkOnly);
+    expectIdle(m);
+}
+
+struct BeyondCase {
+    const char* name;
+    double first, step, change;
+    int countsMade;  // the counts made before the next would leave the range
+};
+
+TEST_F(Counting, NumbersLeavingTheRangeOfADoubleEndTheRunAsAtTheLimit)
+{
+    const BeyondCase cases[] = {
+        {"the value overflows", 1e308, 3e307, 0, 2},
+        {"the value overflows downwards", -DBL_MAX, -DBL_MAX, 0, 0},
+        {"the step overflows", 0, 1e308, 1e308, 0},
+        {"the step grows until the value overflows", 0, 1, 1e307, 6},
+    };
+    for (const BeyondCase& c : cases) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        CounterSettings& s = room.p.settings;
+        s.firstNumber1 = c.first;
+        s.firstStep1 = c.step;
+        s.stepChange1 = c.change;
+        s.speed = 0;
+        room.h.answer(tk::MsgAnswer::Ok);
+        ASSERT_TRUE(room.h.click(m.cmdStart)) << c.name;
+
+        ASSERT_EQ(room.p.msgBoxLog().size(), 1u) << c.name;
+        EXPECT_EQ(room.p.msgBoxLog()[0].prompt, "Rondelo has exceeded the maximum number of counts.");
+        EXPECT_EQ(room.p.session.countsMade, c.countsMade) << c.name;
+        for (const tk::testing::Paint& paint : room.h.paints())
+            for (const auto& [control, text] : paint.shown) {
+                EXPECT_EQ(text.find("inf"), std::string::npos) << c.name << ": " << text;
+                EXPECT_EQ(text.find("nan"), std::string::npos) << c.name << ": " << text;
+            }
+        for (int i = 0; i <= room.p.session.countsMade; ++i)
+            EXPECT_TRUE(std::isfinite(room.p.session.values1[std::size_t(i)])) << c.name;
+        expectIdle(m);
+    }
+}
+
+TEST_F(Counting, ALaterRunStartsAfreshAndKeepsOnlyItsOwnCount)
+{
+    frmMain& m = start();
+    p.settings.speed = 0;
+    stopAfterCounts(5);
+    ASSERT_TRUE(h.click(m.cmdStart));
+    ASSERT_EQ(p.session.countsMade, 5);
+    EXPECT_TRUE(p.session.pauseRequested) << "Stop leaves the request; the next Start clears it";
+    p.settings.firstNumber1 = 10;
+    stopAfterCounts(2);
+    ASSERT_TRUE(h.click(m.cmdStart));
+    EXPECT_EQ(p.session.countsMade, 2);
+    EXPECT_EQ(p.session.values1[0], 10);
+    EXPECT_EQ(p.session.values1[2], 12);
+    EXPECT_EQ(p.session.values1[5], 5) << "beyond countsMade the earlier run's values stay";
+}
+
+struct SpeedCase {
+    float from;
+    bool faster;
+    float to;
+};
+
+TEST_F(Counting, FasterAndSlowerStepTheSpeedWithinTheirBounds)
+{
+    frmMain& m = start();
+    const SpeedCase cases[] = {
+        {0, true, 0},        {0.1f, true, 0},        {0.25f, true, 0},  {1, true, 0.75f},
+        {0, false, 0.25f},   {4.9f, false, 5.15f},   {4.75f, false, 5}, {5, false, 5},
+        {7, false, 7},       {12.5f, true, 12.25f},
+    };
+    for (const SpeedCase& c : cases) {
+        p.settings.speed = c.from;
+        ASSERT_TRUE(h.click(c.faster ? m.cmdFaster : m.cmdSlower));
+        EXPECT_FLOAT_EQ(p.settings.speed, c.to) << (c.faster ? "Faster from " : "Slower from ") << c.from;
+    }
+    p.settings.speed = 1;
+    for (int i = 0; i < 4; ++i)
+        h.click(m.cmdFaster);
+    EXPECT_EQ(p.settings.speed, 0);
+    for (int i = 0; i < 20; ++i)
+        h.click(m.cmdSlower);
+    EXPECT_EQ(p.settings.speed, 5) << "twenty clicks from 0, the last ones do nothing";
+}
+
+TEST_F(Counting, WithOneCounterFasterActsOnTheRunningWaitWithTwoFromTheNext)
+{
+    for (int counters : {1, 2}) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        if (counters == 2)
+            room.twoCounters(0, 1, 0, 0, 1, 0);
+        room.p.settings.speed = 2;
+        for (int i = 0; i < 4; ++i)
+            room.h.queueClick(m.cmdFaster, 2.5);  // half a second into the wait after count 1
+        room.pauseAfter(5.2);
+        room.choose(room.pauseDialog().cmdStopit);
+        const std::int64_t t0 = room.now();
+        const std::size_t firstPaint = room.paintsSoFar();
+        ASSERT_TRUE(room.h.click(m.cmdStart));
+        std::vector<std::int64_t> times;
+        for (const Shown& s : room.shownFrom(firstPaint))
+            times.push_back(s.at - t0);
+        const std::vector<std::int64_t> expected =
+            counters == 1 ? std::vector<std::int64_t>{0, 2001, 3002, 4003, 5004}
+                          : std::vector<std::int64_t>{0, 2001, 4002, 5003};
+        EXPECT_EQ(times, expected) << counters << " counters";
+    }
+}
+
+TEST_F(Counting, TheCloseBoxAnswersInTheMiddleOfARun)
+{
+    for (tk::MsgAnswer answer : {tk::MsgAnswer::No, tk::MsgAnswer::Yes}) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        room.h.queue("close the main window", [&] { return room.h.close(m); }, 1.5);
+        room.h.answer(answer);
+        room.pauseAfter(3.5);
+        room.choose(room.paused().cmdStopit);
+        ASSERT_TRUE(room.h.click(m.cmdStart));
+        ASSERT_GE(room.p.msgBoxLog().size(), 1u);
+        EXPECT_EQ(room.p.msgBoxLog()[0].prompt, "Are you sure you want to Quit?");
+        EXPECT_EQ(room.p.msgBoxLog()[0].title, "Rondelo");
+        if (answer == tk::MsgAnswer::Yes) {
+            EXPECT_TRUE(room.p.ended());
+            EXPECT_EQ(room.p.session.countsMade, 1) << "the run ends where the answer came";
+            EXPECT_EQ(room.p.msgBoxLog().size(), 1u);
+            EXPECT_EQ(room.h.programEndedCount(), 1);
+        } else {
+            EXPECT_FALSE(room.p.ended());
+            EXPECT_EQ(room.p.session.countsMade, 3) << "the run goes on";
+            EXPECT_TRUE(m.Visible());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rondelo
