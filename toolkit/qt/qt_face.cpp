@@ -301,7 +301,8 @@ void QtFace::idle(bool processEvents, double secondsLeft)
     // the processor free. Events wake it: in a wait that takes them, the pass ends after them, since
     // they may change the wait's length (the program tests the clock again); in one that takes none,
     // paint events are handled and the pass sleeps on.
-    const double milliseconds = std::ceil(secondsLeft * 1000.0);
+    // The waits count whole milliseconds: rounding keeps a figure such as 1.001 s from a tick too late.
+    const double milliseconds = std::round(secondsLeft * 1000.0);
     bool due = false;
     QTimer deadline;
     deadline.setTimerType(Qt::PreciseTimer);
