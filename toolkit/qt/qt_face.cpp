@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_window.h"
@@ -258,8 +259,13 @@ void QtFace::repaint(tk::Window& window)
     QWidget* widget = widgetFor(window);
     if (!widget || !widget->isVisible())
         return;
-    // A window shown just now is painted once the window system has mapped it.
+    // What changed is painted now, with the paint events pending: a window on screen repaints only
+    // that (a count repaints its number, not the whole toolbar). A window shown just now is painted
+    // whole once the window system has mapped it.
+    const bool onScreen = widget->windowHandle() && widget->windowHandle()->isExposed();
     processPaintOnly();
+    if (onScreen)
+        return;
     widget->repaint();
     processPaintOnly();
 }
@@ -300,15 +306,18 @@ void QtFace::idle(bool processEvents, double secondsLeft)
     // The pass sleeps until the wait's deadline on a precise timer, so that the wait ends on time with
     // the processor free. Events wake it: in a wait that takes them, the pass ends after them, since
     // they may change the wait's length (the program tests the clock again); in one that takes none,
-    // paint events are handled and the pass sleeps on.
-    // The waits count whole milliseconds: rounding keeps a figure such as 1.001 s from a tick too late.
+    // paint events are handled and the pass sleeps on. The waits count whole milliseconds: rounding
+    // keeps a figure such as 1.001 s from a tick too late.
     const double milliseconds = std::round(secondsLeft * 1000.0);
+    // The system lets a long sleep end late by a share of its length, so a long pass ends a little
+    // early and leaves a short last one, which ends on time.
+    const double early = milliseconds > 20 ? std::max(2.0, milliseconds / 64) : 0;
     bool due = false;
     QTimer deadline;
     deadline.setTimerType(Qt::PreciseTimer);
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
-    deadline.start(milliseconds >= 1 ? int(std::min(milliseconds, longestPass)) : 1);
+    deadline.start(milliseconds >= 1 ? int(std::min(milliseconds - early, longestPass)) : 1);
     if (processEvents) {
         ++busy_;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -318,6 +327,8 @@ void QtFace::idle(bool processEvents, double secondsLeft)
         while (!due && !program_.ended())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         --blocked_;
+        // The wait may be over (the program tests the clock): input held meanwhile goes at the next
+        // event processing. Should the wait go on, the pass that follows holds it again and sleeps on.
         takeHeldInputSoon();
     }
     syncAll();

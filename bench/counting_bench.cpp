@@ -1,0 +1,243 @@
+// Counting benchmark for rondelo, run by hand (see bench/README.md): how close to their due time the
+// counts reach the screen, how much processor counting takes, how fast counting goes at speed 0 and
+// how soon Pause is answered there, the start-up beyond the title's wait, and the peak memory.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "apps/assets_folder.h"
+#include "counter/frmMain.h"
+#include "counter/frmPaused.h"
+#include "toolkit/qt/qt_face.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Seconds since the process was started, from the kernel's own record (10 ms resolution).
+double secondsSinceProcessStart()
+{
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i)
+        fields >> field;  // field 22 is the start time in clock ticks after boot
+    const double started = std::stod(field) / double(sysconf(_SC_CLK_TCK));
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - started;
+}
+
+double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The moments at which counter 1 was painted with a new number: when the class sees the count.
+class CountRecorder : public QObject {
+public:
+    explicit CountRecorder(QLabel* label) : label_(label) { label_->installEventFilter(this); }
+    std::vector<Clock::time_point> shown;
+    std::vector<double> cpuAtShown;
+    std::function<void()> onCount;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && label_->text() != last_) {
+            last_ = label_->text();
+            shown.push_back(Clock::now());
+            cpuAtShown.push_back(cpuSeconds());
+            if (onCount)
+                onCount();
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    QString last_;
+};
+
+// Runs `step` from the event loop right after the window of that name is shown: no polling, which
+// would use the processor that is measured.
+class OnShow : public QObject {
+public:
+    OnShow(QString window, std::function<void()> step) : window_(std::move(window)), step_(std::move(step))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && step_ && target->isWidgetType() && target->objectName() == window_ &&
+            static_cast<QWidget*>(target)->isWindow()) {
+            shownAt = Clock::now();
+            QTimer::singleShot(0, qApp, std::exchange(step_, nullptr));
+        }
+        return false;
+    }
+
+public:
+    Clock::time_point shownAt;
+
+private:
+    QString window_;
+    std::function<void()> step_;
+};
+
+struct Lateness {
+    double median = 0, max = 0, driftPerCount = 0, cpuPercent = 0;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The same lateness for a bare precise timer of `period` ms in this process, with nothing painted: what
+// the machine itself gives (a loaded machine wakes a sleeping process late).
+std::pair<double, double> bareTimerLateness(int period, int times)
+{
+    std::vector<double> late;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    Clock::time_point armed = Clock::now();
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        late.push_back(milliseconds(Clock::now() - armed) - period);
+        if (int(late.size()) == times)
+            return loop.quit();
+        armed = Clock::now();
+        timer.start(period);
+    });
+    timer.start(period);
+    loop.exec();
+    return {median(late), *std::max_element(late.begin(), late.end())};
+}
+
+class Bench {
+public:
+    Bench(rondelo::Rondelo& program, tk::qt::QtFace& face) : program_(program), face_(face) {}
+
+    // `counts` counts at `speed`; each count's lateness is how much later than one `speed` after
+    // the count before it reached the screen.
+    Lateness countAt(float speed, int counts)
+    {
+        rondelo::frmMain& main = program_.win<rondelo::frmMain>();
+        program_.settings.speed = speed;
+        CountRecorder recorder(qobject_cast<QLabel*>(face_.widgetFor(main.lblCounter1)));
+        recorder.onCount = [&] {
+            if (int(recorder.shown.size()) == counts + 1)
+                click(main.cmdStop);
+        };
+        OnShow stop(QStringLiteral("frmPaused"), [this] { click(program_.instance<rondelo::frmPaused>().cmdStopit); });
+        click(main.cmdStart);
+
+        Lateness result;
+        std::vector<double> late;
+        for (int k = 1; k <= counts && k < int(recorder.shown.size()); ++k) {
+            late.push_back(milliseconds(recorder.shown[std::size_t(k)] - recorder.shown[std::size_t(k) - 1]) -
+                           1000.0 * speed);
+            result.max = std::max(result.max, late.back());
+        }
+        result.median = median(late);
+        const auto& t = recorder.shown;
+        const auto& cpu = recorder.cpuAtShown;
+        if (int(t.size()) > counts) {
+            const double wall = milliseconds(t[std::size_t(counts)] - t[1]) / 1000.0;
+            result.driftPerCount = (milliseconds(t[std::size_t(counts)] - t[0]) - 1000.0 * speed * counts) / counts;
+            result.cpuPercent = 100.0 * (cpu[std::size_t(counts)] - cpu[1]) / wall;
+        }
+        return result;
+    }
+
+    // Counts at speed 0 for `seconds`, then Pause: counts per second, and how long the pause dialog
+    // took to come after the click.
+    std::pair<double, double> countAtSpeedZero(double seconds)
+    {
+        rondelo::frmMain& main = program_.win<rondelo::frmMain>();
+        program_.settings.speed = 0;
+        Clock::time_point started, clicked;
+        int countsAtClick = 0;
+        QTimer::singleShot(int(seconds * 1000), qApp, [&] {
+            countsAtClick = program_.session.countsMade;
+            clicked = Clock::now();
+            click(main.cmdStop);
+        });
+        OnShow stop(QStringLiteral("frmPaused"), [this] { click(program_.instance<rondelo::frmPaused>().cmdStopit); });
+        started = Clock::now();
+        click(main.cmdStart);
+        return {countsAtClick / (milliseconds(clicked - started) / 1000.0), milliseconds(stop.shownAt - clicked)};
+    }
+
+private:
+    void click(const tk::Control& control) { QTest::mouseClick(face_.widgetFor(control), Qt::LeftButton); }
+    rondelo::Rondelo& program_;
+    tk::qt::QtFace& face_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    tk::qt::preparePlatform();
+    QApplication app(argc, argv);
+    rondelo::Rondelo program;
+    tk::qt::QtFace face(program, assetsFolder());
+
+    program.run([&] { program.win<rondelo::frmMain>(); });
+    const double startUp = secondsSinceProcessStart();
+    const std::string platform = QApplication::platformName().toStdString();
+    std::printf("platform: %s\n", platform.c_str());
+    std::printf("process start to main window shown: %.3f s, %.0f ms beyond the 4 s title (target under 150 ms)\n",
+                startUp, 1000.0 * (startUp - 4.0));
+
+    Bench bench(program, face);
+    const int counts = 60;
+    Lateness atOne;
+    for (float speed : {1.0f, 0.25f}) {
+        const Lateness l = bench.countAt(speed, counts);
+        if (speed == 1.0f)
+            atOne = l;
+        std::printf("speed %.2f, %d counts: lateness median %.2f ms, max %.2f ms (targets 2 ms and 16.7 ms); "
+                    "drift %.2f ms a count (target one tick, 1 ms); processor %.2f %% of one core\n",
+                    double(speed), counts, l.median, l.max, l.driftPerCount, l.cpuPercent);
+    }
+    const auto [bareMedian, bareMax] = bareTimerLateness(250, 60);
+    std::printf("a bare precise timer of 250 ms, 60 times: lateness median %.2f ms, max %.2f ms\n", bareMedian, bareMax);
+    const auto [perSecond, pauseAnswer] = bench.countAtSpeedZero(3.0);
+    std::printf("speed 0: %.0f counts per second; Pause answered after %.1f ms (target under 50 ms)\n", perSecond,
+                pauseAnswer);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory: %.1f MB (target under 80 MB)\n", double(usage.ru_maxrss) / 1024.0);
+    std::printf("count lateness: median %.2f ms, max %.2f ms\n", atOne.median, atOne.max);
+    std::printf("processor while counting: %.2f %% of one core\n", atOne.cpuPercent);
+    return 0;
+}
