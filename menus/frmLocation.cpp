@@ -71,7 +71,6 @@ void frmLocation::Form_Load()
     } catch (const tk::FolderError&) {
     }
     txtSavepath.Text = p.options.resultsFolder;
-    touch();
 }
 
 void frmLocation::Drive1_Change()
@@ -97,7 +96,6 @@ void frmLocation::Drive1_Change()
             const auto it = std::find(Drive1.items.begin(), Drive1.items.end(), drive);
             Drive1.Text = drive;
             Drive1.ListIndex = it == Drive1.items.end() ? -1 : int(it - Drive1.items.begin());
-            touch();
         } catch (const tk::FolderError&) {
         }
     }
@@ -107,7 +105,6 @@ void frmLocation::Drive1_Change()
 void frmLocation::Dir1_Change()
 {
     txtSavepath.Text = Dir1.Path();
-    touch();
 }
 
 void frmLocation::Dir1_Click()

@@ -30,8 +30,7 @@ void frmMenu::design()
     MaxButton = false;
     startUpPosition = tk::StartUpPosition::CenterScreen;
     Icon = "pictures/program-icon.svg";
-    setWidth(10980);
-    setHeight(8340);
+    setClientSize(10980, 8340);
 
     Frame1.Height = 735;
     struct ToolButton {

@@ -144,7 +144,6 @@ void frmOptions::enableCertificateStyle(bool on)
     Label4.Enabled = on;
     optBW.Enabled = on;
     optCOL.Enabled = on;
-    touch();
 }
 
 void frmOptions::chkEnablePC_Click() { enableCertificateStyle(chkEnablePC.Value == 1); }

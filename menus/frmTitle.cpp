@@ -19,8 +19,7 @@ void frmTitle::design()
     ShowInTaskbar = false;
     startUpPosition = tk::StartUpPosition::CenterScreen;
     BackColor = blue;
-    setWidth(6885);
-    setHeight(4500);
+    setClientSize(6885, 4500);
 
     for (tk::Label* label : {&lblTitle, &lblVersion}) {
         label->ForeColor = yellow;

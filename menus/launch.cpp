@@ -35,7 +35,6 @@ void writesettings(PracticeSettings& s, const CurriculumEntry& row)
 void launchobjective(Pelorin& p, const CurriculumEntry& row, tk::Control& clickedLabel)
 {
     clickedLabel.ForeColor = visited;
-    clickedLabel.window().touch();
     writesettings(p.settings, row);
     p.settings.objectiveCaption = clickedLabel.Caption;
     // The settings are in place before the practice window shows: its first resize lays the

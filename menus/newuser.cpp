@@ -90,7 +90,6 @@ void frmMenu::cmdUser_Click()
     if (yearGroup < 99)
         lblYearGrp.Caption = yearGroupLine(yearGroup);
     lblYearGrp.Visible = yearGroup < 99;
-    touch();
 }
 
 }  // namespace pelorin

@@ -22,8 +22,7 @@ void PupilDialog::design()
     MinButton = false;
     MaxButton = false;
     startUpPosition = tk::StartUpPosition::CenterScreen;
-    setWidth(look_.width);
-    setHeight(look_.height);
+    setClientSize(look_.width, look_.height);
 
     Label1.Caption = look_.prompt;
     Label1.alignment = tk::Alignment::Center;

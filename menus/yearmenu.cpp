@@ -146,8 +146,7 @@ void YearMenuPage::design()
     startUpPosition = tk::StartUpPosition::CenterScreen;
     BackColor = darkBlue;
     Icon = "pictures/program-icon.svg";
-    setWidth(frame_.restoredWidth);
-    setHeight(frame_.restoredHeight);
+    setClientSize(frame_.restoredWidth, frame_.restoredHeight);
     setDesignWindowState(tk::WindowState::Maximized);
 
     picClient.BackColor = darkBlue;
@@ -283,7 +282,6 @@ void YearMenuPage::m_cScroll_Change(std::int32_t& bar)
     } else {
         picClient.Left = -float(m_cScroll->Value(b)) * pixel;
     }
-    touch();
 }
 
 void YearMenuPage::moreLink()

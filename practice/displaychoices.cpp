@@ -78,7 +78,6 @@ void PracticeWindow::giveColour(bool background, tk::Colour colour)
         else
             l->ForeColor = colour;
     }
-    touch();
 }
 
 // --- font size ---
@@ -122,7 +121,6 @@ void PracticeWindow::stepFontSize(float sign)
             s.control->Width = s.control->Width + sign * s.width;
     for (tk::Label* line : {&lblMessage, &lblMessage2, &lblMessage3, &lblMessage4, &lblMessage5})
         line->Width = ScaleWidth();
-    touch();
 
     placequestionrow(*this, p.settings.missingNumberLayout == "True");
     placemessages(*this);
@@ -140,7 +138,6 @@ void PracticeWindow::Form_Resize()
         placequestionrow(*this, p.settings.missingNumberLayout == "True");
         for (tk::Label* line : {&lblMessage, &lblMessage2, &lblMessage3, &lblMessage4, &lblMessage5})
             line->Width = ScaleWidth();
-        touch();
     } catch (const std::exception&) {
     }
 }

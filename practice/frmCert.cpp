@@ -41,7 +41,7 @@ void CertificatePage::design()
     MaxButton = false;
     ShowInTaskbar = false;
     BackColor = tk::colours::windowBackground;
-    Move(0, 0, 11880, 15240);
+    setClientSize(11880, 15240);
 
     picture(Image7, look_.borderHorizontal, 705, 1005, 10380, 300);
     picture(Image8, look_.borderHorizontal, 720, 14085, 10380, 300);

@@ -23,7 +23,6 @@ void placequestionrow(PracticeWindow& window, bool missingNumberOrder)
         row[i]->Left = row[i + 1]->Left - row[i]->Width;
     for (std::size_t i = middle + 1; i < row.size(); ++i)
         row[i]->Left = row[i - 1]->Left + row[i - 1]->Width;
-    window.touch();
 }
 
 void placemessages(PracticeWindow& window)
@@ -35,7 +34,6 @@ void placemessages(PracticeWindow& window)
     window.lblMessage3.Top = window.lblMessage2.Top + 2 * line;
     window.lblMessage4.Top = window.lblMessage3.Top + 2 * line;
     window.lblMessage5.Top = window.lblMessage4.Top + line;
-    window.touch();
 }
 
 void setupobjective(Pelorin& p)
@@ -57,7 +55,6 @@ void setupobjective(Pelorin& p)
         w->lblMessage.Caption = "";
         for (tk::Label* line : {&w->lblMessage2, &w->lblMessage3, &w->lblMessage4, &w->lblMessage5})
             line->Visible = true;
-        w->touch();
     }
 
     if (const ObjectiveRow* row = findObjective(p.settings.objectiveNumber)) {
@@ -71,7 +68,6 @@ void setupobjective(Pelorin& p)
             o->Caption = row->sign;
         if (row->example.answer)
             w.txtAnswer.Text = row->example.answer;
-        w.touch();
     }
 
     for (PracticeWindow* w : windows) {
@@ -81,7 +77,6 @@ void setupobjective(Pelorin& p)
         w->cmdNext.Enabled = false;
         w->txtAnswer.Enabled = false;
         w->CmdPlay.setDefault(true);
-        w->touch();
     }
 
     p.set.questionNumber = 0;

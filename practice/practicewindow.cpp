@@ -62,8 +62,7 @@ void PracticeWindow::design()
 {
     Caption = "Pelorin";
     startUpPosition = tk::StartUpPosition::CenterScreen;
-    setWidth(8460);
-    setHeight(5535);
+    setClientSize(8460, 5535);
     setDesignWindowState(tk::WindowState::Maximized);
 
     Frame1.Move(0, 0, 8055, 735);
@@ -134,7 +133,6 @@ void PracticeWindow::CmdPlay_Click()
     cmdNext.Visible = true;
     cmdNext.setDefault(true);
     txtAnswer.Enabled = true;
-    touch();
     buttons_off();
     nextQuestion(*row);
 }
@@ -148,7 +146,6 @@ void PracticeWindow::cmdNext_Click()
     CmdPlay.Enabled = true;
     CmdPlay.Visible = true;
     CmdPlay.setDefault(true);
-    touch();
     if (const ObjectiveRow* row = findObjective(p.settings.objectiveNumber, id_))
         check(*row);
 }
@@ -170,7 +167,6 @@ void PracticeWindow::nextQuestion(const ObjectiveRow& row)
         lblEquals.Caption = "";
         txtAnswer.Visible = false;
         txtAnswer.Text = "";
-        touch();
         Refresh();
         countdown();
     }
@@ -198,7 +194,6 @@ void PracticeWindow::nextQuestion(const ObjectiveRow& row)
     txtAnswer.Text = "";
     txtAnswer.Visible = true;
     txtAnswer.SetFocus();
-    touch();
     Refresh();
     questionShownTime = p.clock().secondsOfDay();
 }
@@ -207,16 +202,13 @@ void PracticeWindow::countdown()
 {
     for (tk::Label* line : {&lblMessage2, &lblMessage3, &lblMessage4, &lblMessage5})
         line->Visible = false;
-    touch();
     p.wait(0.5, false);
     for (const char* word : {"Ready", "Steady", "Go!"}) {
         lblMessage.Caption = word;
-        touch();
         Refresh();
         p.wait(1, false);
     }
     lblMessage.Caption = "";
-    touch();
     Refresh();
 }
 
@@ -247,21 +239,18 @@ void PracticeWindow::buttons_off()
 {
     for (tk::CommandButton* b : {&CmdFontInc, &CmdFontDec, &CmdTextCol, &CmdBackCol, &cmdQuit})
         b->Enabled = false;
-    touch();
 }
 
 void PracticeWindow::buttons_on()
 {
     for (tk::CommandButton* b : {&CmdFontInc, &CmdFontDec, &CmdTextCol, &CmdBackCol, &cmdQuit})
         b->Enabled = true;
-    touch();
 }
 
 void PracticeWindow::welldone()
 {
     praiseNumber = std::int16_t(std::floor(double(p.Rnd()) * 7 + 1));
     lblMessage.Caption = praises[praiseNumber - 1];
-    touch();
     Refresh();
     awaitingCorrectAnswer = False;
     p.set.setSeconds += tk::secondsSince(float(questionShownTime), p.clock().secondsOfDay());
@@ -277,7 +266,6 @@ void PracticeWindow::hardluck()
     cmdNext.Enabled = true;
     cmdNext.Visible = true;
     cmdNext.setDefault(true);
-    touch();
     Refresh();
     awaitingCorrectAnswer = True;
     const int q = p.set.questionNumber;
@@ -292,7 +280,6 @@ void PracticeWindow::endOfSet()
     cmdNext.Enabled = false;
     cmdNext.Visible = false;
     txtAnswer.Enabled = false;
-    touch();
     buttons_on();
     p.MsgBox("You have finished!", tk::MsgButtons::OkOnly, tk::MsgIcon::Information, "Pelorin");
     showsummary();

@@ -39,7 +39,9 @@ void ResultsSheet::design()
 {
     Caption = "Results";
     MinButton = false;
-    Move(3555, 795, 5805, 6345);
+    setClientSize(5805, 6345);
+    setLeft(3555);
+    setTop(795);
 
     Picture1.Left = 0;
     Picture1.Top = 0;
@@ -112,7 +114,6 @@ void ResultsSheet::Form_Load()
     finishMinuteText = results.finishMinuteText;
 
     Text1.Text = resultsText;
-    touch();
     // Saved before the sheet is shown; a failure is reported by the save and the sheet still shows.
     if (p.options.autoSave == True)
         autosaveresults(p, resultsText, resultsBuilt);

@@ -104,7 +104,6 @@ void CommandButton::setDefault(bool on)
         w.defaultButton_ = this;
     else if (w.defaultButton_ == this)
         w.defaultButton_ = nullptr;
-    w.touch();
 }
 
 void CommandButton::setCancel(bool on)
@@ -125,7 +124,6 @@ void OptionButton::select()
         if (c->kind() == ControlKind::OptionButton && c->Container == Container)
             c->Value = 0;
     Value = -1;
-    window().touch();
 }
 
 void ListBox::select(int index)
@@ -134,7 +132,6 @@ void ListBox::select(int index)
         index = -1;
     ListIndex = index;
     Text = index < 0 ? std::string() : items[std::size_t(index)];
-    window().touch();
 }
 
 void ComboBox::select(int index)
@@ -143,7 +140,6 @@ void ComboBox::select(int index)
         index = -1;
     ListIndex = index;
     Text = index < 0 ? std::string() : items[std::size_t(index)];
-    window().touch();
 }
 
 bool ComboBox::selectText(const std::string& text)
@@ -160,7 +156,6 @@ void TabControl::setTabs(std::vector<std::string> captions)
     items = std::move(captions);
     if (CurrentTab >= int(items.size()))
         CurrentTab = 0;
-    window().touch();
 }
 
 void TabControl::setTab(int index)
@@ -168,7 +163,6 @@ void TabControl::setTab(int index)
     if (index < 0 || index >= int(items.size()))
         return;
     CurrentTab = index;
-    window().touch();
 }
 
 void DriveListBox::resetToDesign()
@@ -197,7 +191,6 @@ void DriveListBox::setDrive(const std::string& path)
     ListIndex = it == items.end() ? -1 : int(it - items.begin());
     const bool changed = drive != Text;
     Text = drive;
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -209,7 +202,6 @@ void DriveListBox::pick(int index)
     ListIndex = index;
     const bool changed = items[std::size_t(index)] != Text;
     Text = items[std::size_t(index)];
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -265,7 +257,6 @@ void DirListBox::setPath(const std::string& path)
     Text = folder;
     const bool changed = folder != path_;
     path_ = folder;
-    window().touch();
     if (changed && onChange)
         onChange();
 }
@@ -285,7 +276,6 @@ void DirListBox::select(int index)
     if (index < -1 || index >= int(items.size()))
         return;
     ListIndex = index;
-    window().touch();
 }
 
 }  // namespace tk

@@ -64,6 +64,7 @@ struct ControlProperties {
     int CurrentTab = 0;  // tab controls: the tab shown, from 0
     int TabPage = 0;     // a control standing in a tab control: the tab it stands on
     Align align = Align::None;  // picture boxes: the edge of the window they are docked to
+    bool operator==(const ControlProperties&) const = default;
 };
 
 class Control : public ControlProperties {

@@ -150,7 +150,6 @@ bool Program::userClick(Control& control)
         control.Value = control.Value ? 0 : 1;
     if (control.kind() == ControlKind::OptionButton)
         static_cast<OptionButton&>(control).select();
-    control.window().touch();
     if (control.onClick)
         run(control.onClick);
     return true;
@@ -171,7 +170,6 @@ bool Program::userType(Control& control, const std::string& text)
         return false;
     control.window().setFocusTo(&control);
     control.Text = text;
-    control.window().touch();
     if (control.onChange)
         run(control.onChange);
     return true;

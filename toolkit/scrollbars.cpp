@@ -40,7 +40,6 @@ void WindowScrollBars::set(ScrollBar bar, const ScrollInfo& info, unsigned mask)
     if (mask & scrollmask::Pos)
         s.nPos = info.nPos;
     clamp(s);
-    window_.touch();
 }
 
 void WindowScrollBars::clamp(ScrollInfo& s)

@@ -34,6 +34,7 @@ struct ScrollInfo {
     unsigned nPage = 0;
     int nPos = 0;
     int nTrackPos = 0;
+    bool operator==(const ScrollInfo&) const = default;
 };
 
 // The user's requests, with the codes the owners are written in.

@@ -6,7 +6,6 @@ void increaseFontSize(Control& text)
 {
     if (text.font.size <= 80) {
         text.font.size += 4;
-        text.window().touch();
     }
 }
 
@@ -14,7 +13,6 @@ void decreaseFontSize(Control& text)
 {
     if (text.font.size >= 10) {
         text.font.size -= 4;
-        text.window().touch();
     }
 }
 
@@ -28,7 +26,6 @@ void fitTextPanel(Window& window, Control& text, Control& toolbar)
     text.Height = height;
     text.Width = window.ScaleWidth();
     toolbar.Width = window.ScaleWidth();
-    window.touch();
 }
 
 }  // namespace tk

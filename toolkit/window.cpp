@@ -7,9 +7,9 @@
 namespace tk {
 
 namespace {
-// The frame every face reports around a window's inner area, in twips: the classic desktop's sizes
-// the windows were designed for, so a design's outer size leaves its controls room inside (a dialog's
-// OK button stands just above its lower edge). The Qt face sizes the inner area and lets the window
+// The frame every face reports around a window's inner area, in twips: the classic desktop's sizes,
+// so that the outer Width and Height the windows' code reads relate to the inner area the same way on
+// every face. The designs give inner sizes; the Qt face sizes the inner area and lets the window
 // manager add its own frame outside it.
 constexpr float captionTwips = 270;      // 18 pixels
 constexpr float toolCaptionTwips = 225;  // 15 pixels
@@ -18,6 +18,8 @@ constexpr float sizableBorderTwips = 60; // 4 pixels
 }  // namespace
 
 Window::Window(Program& program, std::string name) : program_(program), name_(std::move(name)) {}
+
+Window::~Window() = default;
 
 Control* Window::control(const std::string& controlName) const
 {
@@ -67,7 +69,6 @@ void Window::ensureLoaded()
         return;
     loaded_ = true;
     resetToDesign();
-    touch();
     Form_Load();
 }
 
@@ -92,7 +93,6 @@ void Window::Show()
     const bool opening = !visible_;
     visible_ = true;
     everShown_ = true;
-    touch();
     program_.face().windowChanged(*this);
     if (firstShow)
         fireResize();
@@ -122,7 +122,6 @@ void Window::Hide()
     if (!visible_)
         return;
     visible_ = false;
-    touch();
     program_.face().windowChanged(*this);
 }
 
@@ -138,7 +137,6 @@ bool Window::Unload()
     visible_ = false;
     everShown_ = false;
     scrollBars_.reset();
-    touch();
     program_.face().windowChanged(*this);
     return true;
 }
@@ -153,7 +151,6 @@ void Window::setEnabled(bool on)
 {
     ensureLoaded();
     enabled_ = on;
-    touch();
     program_.face().windowChanged(*this);
 }
 
@@ -210,7 +207,6 @@ float Window::ScaleHeight() const
 
 void Window::sizeChanged(float oldWidth, float oldHeight)
 {
-    touch();
     if (!loaded_)
         return;
     arrangeDocked();
@@ -299,9 +295,79 @@ Control* Window::focused() const
 void Window::setFocusTo(Control* control)
 {
     focus_ = control;
-    touch();
     if (control && control->onGotFocus)
         control->onGotFocus();
+}
+
+// --- what a face shows ---
+
+// The window's own state beside its properties.
+struct Window::Condition {
+    bool loaded, visible, enabled, modal;
+    tk::WindowState windowState;
+    float left, top, width, height;
+    const Control* focus;
+    const CommandButton* defaultButton;
+    const CommandButton* cancelButton;
+    ScrollInfo bars[2];
+    bool barShown[2], arrowsEnabled[2];
+    bool operator==(const Condition&) const = default;
+};
+
+struct Window::Seen {
+    WindowProperties properties;
+    Condition condition;
+    std::vector<ControlProperties> controls;
+    std::vector<std::string> folders;  // the open folder of each folder list ("" for other controls)
+};
+
+namespace {
+const std::string& openFolder(const Control& c)
+{
+    static const std::string none;
+    return c.kind() == ControlKind::DirListBox ? static_cast<const DirListBox&>(c).Path() : none;
+}
+}  // namespace
+
+Window::Condition Window::condition() const
+{
+    Condition now{loaded_, visible_, enabled_, modal_, windowState_, left_, top_, width_, height_,
+                  focused(), defaultButton_, cancelButton_, {}, {}, {}};
+    for (ScrollBar bar : {ScrollBar::Horizontal, ScrollBar::Vertical}) {
+        const int i = bar == ScrollBar::Vertical ? 1 : 0;
+        now.bars[i] = scrollBars_.get(bar, scrollmask::All);
+        now.barShown[i] = scrollBars_.shown(bar);
+        now.arrowsEnabled[i] = scrollBars_.arrowsEnabled(bar);
+    }
+    return now;
+}
+
+bool Window::unchangedSince(const Seen& seen) const
+{
+    if (!(seen.properties == static_cast<const WindowProperties&>(*this)) || !(seen.condition == condition()) ||
+        seen.controls.size() != controls_.size())
+        return false;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (!(seen.controls[i] == static_cast<const ControlProperties&>(*controls_[i])) ||
+            seen.folders[i] != openFolder(*controls_[i]))
+            return false;
+    return true;
+}
+
+unsigned Window::revision() const
+{
+    // Compared in place: an unchanged window, however long its texts, costs no copy.
+    if (seen_ && unchangedSince(*seen_))
+        return revision_;
+    auto seen = std::make_unique<Seen>();
+    seen->properties = *this;
+    seen->condition = condition();
+    for (const Control* c : controls_) {
+        seen->controls.push_back(*c);
+        seen->folders.push_back(openFolder(*c));
+    }
+    seen_ = std::move(seen);
+    return ++revision_;
 }
 
 }  // namespace tk

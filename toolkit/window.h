@@ -2,6 +2,7 @@
 // Form_Load; unloading returns them to that state, while the window's own member variables live on.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,13 @@ struct WindowProperties {
     Colour BackColor = colours::buttonFace;
     std::string Icon;  // a picture under assets/
     MousePointer mousePointer = MousePointer::Default;
+    bool operator==(const WindowProperties&) const = default;
 };
 
 class Window : public WindowProperties {
 public:
     Window(Program& program, std::string name);
-    virtual ~Window() = default;
+    virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -89,9 +91,10 @@ public:
     virtual void Form_Unload(int& cancel) { (void)cancel; }
     virtual void Form_Resize() {}
 
-    // A counter that changes whenever something a face shows may have changed.
-    unsigned revision() const { return revision_; }
-    void touch() { ++revision_; }
+    // A counter that moves on whenever something a face shows of the window or its controls changed
+    // since it was last read, whichever way it changed: a property written directly, a method, a
+    // user's action. Each read compares with what the last read saw.
+    unsigned revision() const;
 
 protected:
     // Sets the window's and the controls' design values; runs at every load, before Form_Load.
@@ -127,7 +130,12 @@ private:
     Control* focus_ = nullptr;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
-    unsigned revision_ = 0;
+    struct Seen;
+    struct Condition;
+    Condition condition() const;
+    bool unchangedSince(const Seen& seen) const;
+    mutable std::unique_ptr<Seen> seen_;
+    mutable unsigned revision_ = 0;
     WindowScrollBars scrollBars_{*this};
 
 protected:

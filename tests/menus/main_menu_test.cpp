@@ -81,7 +81,8 @@ TEST_F(MainMenu, LaysTheMenuOutFromItsInnerWidth)
 {
     frmMenu& menu = start();
     const float w = menu.ScaleWidth();
-    EXPECT_EQ(w, 10980 - menu.frameWidth());
+    // The designed size is the inner area.
+    EXPECT_EQ(w, 10980);
 
     struct Place {
         tk::Control& control;
@@ -112,12 +113,12 @@ TEST_F(MainMenu, LaysTheMenuOutFromItsInnerWidth)
         EXPECT_EQ(full->Width, w) << full->name();
     EXPECT_EQ(menu.lblY3.Caption, "Year 3 Learning Objectives");
     // Centred on the screen.
-    EXPECT_EQ(menu.Left(), (p.screenWidth() - 10980) / 2);
+    EXPECT_EQ(menu.Left(), (p.screenWidth() - menu.Width()) / 2);
     EXPECT_EQ(menu.Top(), (p.screenHeight() - menu.Height()) / 2);
     // Every year label is whole inside the window.
-    EXPECT_GE(menu.Height(), 8340);
+    EXPECT_GE(menu.ScaleHeight(), 8340);
     EXPECT_LE(menu.lblY6.Top + menu.lblY6.Height, menu.ScaleHeight());
-    EXPECT_EQ(menu.Width(), 10980);
+    EXPECT_EQ(menu.Width(), 10980 + menu.frameWidth());
 }
 
 TEST_F(MainMenu, YearLabelsDoNothingBeforeAPupilIsEntered)

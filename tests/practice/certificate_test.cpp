@@ -178,8 +178,9 @@ TEST_F(Certificate, ThePageDesignMatchesThePrintableArea)
     frmCert& page = p.win<frmCert>();
     EXPECT_FALSE(page.Visible());
     EXPECT_FALSE(page.ControlBox);
-    EXPECT_EQ(page.Width(), 11880.0f);
-    EXPECT_EQ(page.Height(), 15240.0f);
+    // The designed size is the inner area, the part that is printed.
+    EXPECT_EQ(page.ScaleWidth(), 11880.0f);
+    EXPECT_EQ(page.ScaleHeight(), 15240.0f);
     // Every control lies inside the inner area that is printed.
     for (const tk::Control* c : page.controls()) {
         EXPECT_LE(c->Left + c->Width, page.ScaleWidth()) << c->name();

@@ -3,10 +3,13 @@
 // program says.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
+
+#include <random>
 
 #include "conformance.h"
 #include "menus/frmMenu.h"
@@ -58,13 +61,32 @@ public:
         ASSERT_NE(widget, nullptr) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
-    // Whether the modal window on top is `name`, shown.
+    // Whether the modal window on top is `name`, shown and activated: the window system has given it the
+    // keyboard.
     std::function<bool()> topIs(const char* name)
     {
         return [this, name] {
             tk::Window* modal = program.topModal();
-            return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible();
+            return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
+                   QApplication::activeWindow() == face.widgetFor(*modal);
         };
+    }
+
+    // New User answered from the keyboard alone: a name, a surname, the first month, a year.
+    void enterPupil(frmMenu& menu)
+    {
+        for (const char* dialog : {"frmChristian", "frmSurname"})
+            smoke::when(topIs(dialog), [this] {
+                type("Sam");
+                key(Qt::Key_Return);
+            });
+        for (const char* dialog : {"frmMonth", "frmYear"})
+            smoke::when(topIs(dialog), [this] {
+                key(Qt::Key_Down);
+                key(Qt::Key_Return);
+            });
+        ASSERT_TRUE(smoke::guarded(program, 10000, [&] { click(menu.cmdUser); }));
+        ASSERT_EQ(program.pupil.firstName, "Sam");
     }
 
     Pelorin program;
@@ -89,6 +111,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     Road road;
     Pelorin& program = road.program;
     tk::qt::QtFace& face = road.face;
+    const std::string firstName = "Anastasia-Marguerite", surname = "Featherstonehaugh-Wolfeschlegelsteinhausen";
 
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
     frmMenu& menu = program.win<frmMenu>();
@@ -97,15 +120,17 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     // --- New User, answered with the keyboard and the mouse ---
     smoke::when(road.topIs("frmChristian"), [&] {
         road.check("the first-name dialog opens");
-        road.type("Ann");
+        smoke::savePng(face.grab(program.instance<frmChristian>()), "new-user-first-name");
+        road.type(firstName);
         road.check("typing the first name");
         road.key(Qt::Key_Return);
     });
     smoke::when(road.topIs("frmSurname"), [&] {
         road.check("the surname dialog opens");
+        smoke::savePng(face.grab(program.instance<frmSurname>()), "new-user-surname");
         road.key(Qt::Key_Return);
         road.check("Enter on an empty surname");
-        road.type("Lee");
+        road.type(surname);
         road.key(Qt::Key_Tab);
         road.check("Tab from the surname box");
         road.key(Qt::Key_Return);
@@ -113,6 +138,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     smoke::when(road.topIs("frmMonth"), [&] {
         frmMonth& dialog = program.instance<frmMonth>();
         road.check("the month dialog opens");
+        smoke::savePng(face.grab(dialog), "new-user-month");
         // Nothing is picked until the pupil picks it; Enter on no pick keeps the dialog open.
         road.key(Qt::Key_Return);
         road.check("Enter in the month list");
@@ -130,6 +156,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     smoke::when(road.topIs("frmYear"), [&] {
         frmYear& dialog = program.instance<frmYear>();
         road.check("the year dialog opens");
+        smoke::savePng(face.grab(dialog), "new-user-year");
         auto* list = qobject_cast<QListWidget*>(face.widgetFor(dialog.List1));
         ASSERT_NE(list, nullptr);
         const int row = list->count() - 8;
@@ -140,10 +167,20 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     });
     ASSERT_TRUE(smoke::guarded(program, 10000, [&] { road.click(menu.cmdUser); }));
-    EXPECT_EQ(program.pupil.firstName, "Ann");
-    EXPECT_EQ(program.pupil.surname, "Lee");
+    EXPECT_EQ(program.pupil.firstName, firstName);
+    EXPECT_EQ(program.pupil.surname, surname);
     EXPECT_EQ(program.pupil.birthMonthName, "March");
     road.check("New User");
+
+    // The long name stays on the greeting's one line, cut at its edge, clear of the line below it.
+    auto* greeting = qobject_cast<QLabel*>(face.widgetFor(menu.lblName));
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(greeting->text().toStdString(), "Hello " + firstName + " " + surname + ".");
+    EXPECT_FALSE(greeting->wordWrap());
+    EXPECT_GT(greeting->fontMetrics().horizontalAdvance(greeting->text()), greeting->width()) << "a name longer than the line";
+    EXPECT_LE(greeting->fontMetrics().height(), greeting->height());
+    EXPECT_LE(greeting->geometry().bottom(), face.widgetFor(menu.lblYearGrp)->geometry().top());
+    smoke::savePng(face.grab(menu), "long-name-greeting");
 
     // --- a year page and an objective ---
     road.click(menu.lblY2);
@@ -175,7 +212,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         road.type(program.num(correctAnswer(row->checker, questionAt(program.set, q))));
         road.check("typing answer " + std::to_string(q));
         if (q == program.options.questionsPerSet)
-            smoke::when([] { return smoke::openMessageBox() != nullptr; }, [&] {
+            smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
                 finished = smoke::openMessageBox()->text() == QStringLiteral("You have finished!");
                 road.key(Qt::Key_Return);
             });
@@ -220,6 +257,88 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(practice.CmdPlay); }));
     EXPECT_EQ(program.set.questionNumber, 1);
     road.check("the green button after Decrease");
+}
+
+// Tab, Shift+Tab, Enter, Escape, the arrows, wrong answers and clicks on every control but the way
+// out, in a random order: Enter always presses the button the program names, and the window system
+// shows the program's focus and default button after every step.
+TEST(PelorinConformance, AnyKeysAndClicksOnThePracticeWindowLeaveEnterOnTheButtonTheProgramNames)
+{
+    smoke::app();
+    Road road;
+    Pelorin& program = road.program;
+    ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
+    frmMenu& menu = program.win<frmMenu>();
+    road.enterPupil(menu);
+    road.click(menu.lblY2);
+    YearMenuPage& page = program.instance<frmY2menu>();
+    ASSERT_TRUE(page.Visible());
+    const std::vector<tk::Label*> objectives = plainObjectives(page);
+    ASSERT_FALSE(objectives.empty());
+    road.click(*objectives[0]);
+    Form1& practice = program.instance<Form1>();
+    ASSERT_TRUE(practice.Visible());
+    const ObjectiveRow* row = findObjective(program.settings.objectiveNumber);
+    ASSERT_NE(row, nullptr);
+
+    // Every button reports its press before it does what it does.
+    const tk::Control* pressed = nullptr;
+    std::vector<tk::Control*> clickable;
+    for (tk::Control* c : practice.controls()) {
+        if (c == &practice.cmdQuit)
+            continue;
+        clickable.push_back(c);
+        if (c->kind() == tk::ControlKind::CommandButton)
+            c->onClick = [&pressed, c, original = c->onClick] {
+                pressed = c;
+                if (original)
+                    original();
+            };
+    }
+
+    std::mt19937 random(20261213);
+    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    int enters = 0;
+    for (int step = 0; step < 120; ++step) {
+        std::string what;
+        const int choice = int(random() % 10);
+        if (choice < 3) {
+            // Enter: the focused button if a button has the focus, else the default one.
+            const tk::Control* focus = practice.focused();
+            const tk::Control* named = focus && focus->kind() == tk::ControlKind::CommandButton
+                                           ? focus
+                                           : static_cast<const tk::Control*>(practice.defaultButton());
+            if (named && !named->usable())
+                named = nullptr;
+            pressed = nullptr;
+            what = "Enter (the program names " + (named ? named->name() : std::string("no button")) + ")";
+            ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.key(Qt::Key_Return); })) << what;
+            EXPECT_EQ(pressed, named) << "step " << step << ": " << what << " pressed "
+                                      << (pressed ? pressed->name() : std::string("nothing"));
+            ++enters;
+        } else if (choice < 6) {
+            const Qt::Key which = keys[random() % std::size(keys)];
+            what = "key " + QKeySequence(which).toString().toStdString();
+            if (which == Qt::Key_Backtab)
+                road.key(Qt::Key_Tab, Qt::ShiftModifier);
+            else
+                road.key(which);
+        } else if (choice < 7 && practice.txtAnswer.usable() && program.set.questionNumber > 0) {
+            what = "a wrong answer typed";
+            const double right = correctAnswer(row->checker, questionAt(program.set, program.set.questionNumber));
+            road.type(program.num(right + 1));
+        } else {
+            tk::Control* target = clickable[random() % clickable.size()];
+            what = "a click on " + target->name();
+            QWidget* widget = road.face.widgetFor(*target);
+            if (!widget || !widget->isVisible())
+                continue;
+            ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(*target); })) << what;
+        }
+        ASSERT_TRUE(practice.Visible()) << what;
+        road.check("step " + std::to_string(step) + ": " + what);
+    }
+    EXPECT_GT(enters, 20);
 }
 
 }  // namespace

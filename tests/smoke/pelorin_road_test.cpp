@@ -86,7 +86,8 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
     auto topIs = [&](const char* name) {
         return [&program, &face, name] {
             tk::Window* modal = program.topModal();
-            return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible();
+            return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
+                   QApplication::activeWindow() == face.widgetFor(*modal);
         };
     };
     when(topIs("frmChristian"), [&] {
@@ -111,7 +112,8 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->count(), 12);
         // The list has the focus, and nothing is picked until the pupil picks it.
-        EXPECT_TRUE(dialog.List1.hasFocus());
+        EXPECT_TRUE(list->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), list);
         EXPECT_EQ(dialog.List1.ListIndex, -1);
         EXPECT_TRUE(list->selectedItems().isEmpty());
         smoke::savePng(face.grab(dialog), "road-month-dialog");

@@ -145,7 +145,7 @@ TEST_F(PrintPdf, ACertificateIsPrintedAsAPageImage)
                                                                  : p.win<pelorin::frmCertCol>();
         const QImage image = tk::qt::renderWindow(window, 96);
         EXPECT_TRUE(smoke::hasDrawing(image));
-        EXPECT_EQ(image.width(), 784);  // 11760 twips at 96 dpi
+        EXPECT_EQ(image.width(), 792);  // 11880 twips at 96 dpi
         smoke::savePng(image, page.name);
         window.Unload();
     }

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -18,8 +20,10 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
+#include "number_list_window.h"
 #include "smoke_util.h"
 #include "toolkit/program.h"
+#include "toolkit/qt/qt_frame_hints.h"
 #include "toolkit/qt/qt_window.h"
 
 namespace {
@@ -223,11 +227,23 @@ TEST_F(QtFaceSmoke, ClicksReachTheHandlersOfUsableControlsOnly)
     EXPECT_EQ(w.helpClicks, 1);
 }
 
-TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedAndTheProgramGoesOn)
+TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedTheUserIsToldAndTheProgramGoesOn)
 {
     frmSmoke& w = shown();
     w.cmdHelp.onClick = [] { throw std::runtime_error("a fault in a handler"); };
-    QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+    QString told;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
+        QMessageBox* box = smoke::openMessageBox();
+        told = box->text();
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ASSERT_TRUE(smoke::guarded(program, 5000, [&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); }));
+    EXPECT_TRUE(told.contains(QStringLiteral("a fault in a handler"))) << told.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(program.msgBoxLog().empty()) << "the face's own box, not one of the program's";
+    EXPECT_EQ(smoke::openMessageBox(), nullptr);
     EXPECT_FALSE(program.ended());
     EXPECT_TRUE(face.widgetFor(w)->isVisible());
     QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
@@ -707,6 +723,94 @@ TEST_F(QtFaceSmoke, GrabGivesAPictureOfTheWindow)
     EXPECT_TRUE(smoke::hasDrawing(image));
     const auto file = smoke::savePng(image, "frmSmoke");
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtFaceSmoke, TheFocusedButtonShowsItsFocusMarkWhereverTheProgramPutsTheFocus)
+{
+    frmSmoke& w = shown();
+    auto* ok = widget<QPushButton>(w.cmdOK);
+    auto* help = widget<QPushButton>(w.cmdHelp);
+    const QImage okPlain = ok->grab().toImage();
+    const QImage helpPlain = help->grab().toImage();
+
+    program.run([&] { w.cmdOK.SetFocus(); });
+    face.doEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    EXPECT_NE(ok->grab().toImage(), okPlain) << "a text button";
+
+    program.run([&] { w.cmdHelp.SetFocus(); });
+    face.doEvents();
+    EXPECT_EQ(QApplication::focusWidget(), help);
+    EXPECT_NE(help->grab().toImage(), helpPlain) << "a picture button";
+    EXPECT_EQ(ok->grab().toImage(), okPlain) << "the mark leaves with the focus";
+}
+
+TEST(FrameHints, AWindowOffersTheFrameButtonsItsDesignGivesAndNoOthers)
+{
+    namespace m = tk::qt::motif;
+    struct Case {
+        const char* what;
+        tk::BorderStyle border;
+        bool controlBox, minButton, maxButton;
+        std::uint32_t functions, decorations;
+        Qt::WindowFlags buttons;
+    } cases[] = {
+        {"fixed, no control box", tk::BorderStyle::FixedSingle, false, false, false, m::move, m::border | m::title, {}},
+        {"fixed, close only", tk::BorderStyle::FixedSingle, true, false, false, m::move | m::close, m::border | m::title | m::menu,
+         Qt::WindowCloseButtonHint},
+        {"fixed dialog, every button", tk::BorderStyle::FixedDialog, true, true, true, m::move | m::close | m::minimize | m::maximize,
+         m::border | m::title | m::menu | m::minimizeButton | m::maximizeButton,
+         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+        {"sizable, no minimise", tk::BorderStyle::Sizable, true, false, true, m::move | m::resize | m::close | m::maximize,
+         m::border | m::title | m::resizeHandle | m::menu | m::maximizeButton, Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint},
+        {"sizable, every button", tk::BorderStyle::Sizable, true, true, true, m::move | m::resize | m::close | m::minimize | m::maximize,
+         m::border | m::title | m::resizeHandle | m::menu | m::minimizeButton | m::maximizeButton,
+         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+        {"no border", tk::BorderStyle::None, false, false, false, 0, 0, {}},
+    };
+    tk::Program program("Frames");
+    for (const Case& c : cases) {
+        tk::Window window(program, "frmFrame");
+        window.Caption = "Frame";
+        window.borderStyle = c.border;
+        window.ControlBox = c.controlBox;
+        window.MinButton = c.minButton;
+        window.MaxButton = c.maxButton;
+        EXPECT_EQ(tk::qt::frameHints(window), (tk::qt::FrameHints{c.functions, c.decorations})) << c.what;
+        const Qt::WindowFlags allButtons =
+            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        EXPECT_EQ(tk::qt::frameFlags(window) & allButtons, c.buttons) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtFaceSmoke, AnActionConvertsOnlyTheTextsThatChanged)
+{
+    smoke::frmNumbers& w = program.win<smoke::frmNumbers>();
+    w.txtList.Text = smoke::frmNumbers::lines(100002);
+    program.run([&] { w.Show(); });
+    smoke::pump();
+    auto* list = widget<QPlainTextEdit>(w.txtList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->blockCount(), 100003);
+    const int shownRevision = list->document()->revision();
+
+    for (int i = 1; i <= 3; ++i)
+        QTest::mouseClick(face.widgetFor(w.cmdNext), Qt::LeftButton);
+    EXPECT_EQ(widget<QLabel>(w.lblCount)->text(), "3") << "the window was brought up to date";
+    EXPECT_EQ(list->document()->revision(), shownRevision) << "the unchanged text was not set again";
+
+    w.txtList.Text += "100003\r\n";
+    face.doEvents();
+    EXPECT_NE(list->document()->revision(), shownRevision);
+    EXPECT_EQ(list->blockCount(), 100004);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "toolkit/testing/headless.h"
@@ -76,6 +78,40 @@ TEST_F(Toolkit, TouchingAWindowLoadsItHiddenAndUnloadRestoresTheDesign)
     EXPECT_EQ(d.lblText.Caption, "design caption");
     EXPECT_TRUE(d.Enabled());
     EXPECT_TRUE(d.cmdOK.isDefault());
+}
+
+TEST_F(Toolkit, TheRevisionMovesOnWithEveryChangeAFaceShowsHoweverItIsMade)
+{
+    Dialog& d = program.win<Dialog>();
+    unsigned last = d.revision();
+    EXPECT_EQ(d.revision(), last) << "reading it changes nothing";
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"a caption written directly", [&] { d.lblText.Caption = "new caption"; }},
+        {"a text appended to", [&] { d.txtEntry.Text += "more"; }},
+        {"a font size", [&] { d.lblText.font.size += 4; }},
+        {"a list's items", [&] { d.txtEntry.items.push_back("row"); }},
+        {"a place", [&] { d.cmdOther.Left += 15; }},
+        {"the window's caption", [&] { d.Caption = "Renamed"; }},
+        {"the default button", [&] { d.cmdOther.setDefault(true); }},
+        {"the focus", [&] { d.cmdOK.SetFocus(); }},
+        {"shown", [&] { d.Show(); }},
+        {"disabled", [&] { d.setEnabled(false); }},
+        {"sized", [&] { d.setClientSize(5000, 3000); }},
+        {"a scroll bar", [&] { d.scrollBars().show(tk::ScrollBar::Vertical, true); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        const unsigned now = d.revision();
+        EXPECT_NE(now, last) << change.what;
+        EXPECT_EQ(d.revision(), now) << change.what << ": no change since";
+        last = now;
+    }
+    // Setting a property to the value it has is no change.
+    d.lblText.Caption = "new caption";
+    EXPECT_EQ(d.revision(), last);
 }
 
 TEST_F(Toolkit, UnloadCanBeCancelledAndUnloadingAnUnloadedWindowDoesNothing)

@@ -88,6 +88,23 @@ bool sameItems(int count, TextAt textAt, const QStringList& items)
     return true;
 }
 
+// A button's click is the control's Click: the toolkit does the rest (a check box's Value, an
+// option's group), then the sync shows it.
+void passClicks(ControlView& view, QAbstractButton* button)
+{
+    tk::Control& c = view.control();
+    tk::Program& program = view.face().program();
+    QObject::connect(button, &QAbstractButton::clicked, &view,
+                     [&view, &program, &c] { view.userAction([&] { return program.userClick(c); }); });
+}
+
+void showCaption(QAbstractButton* button, const tk::Control& c)
+{
+    const QString text = toQString(c.Caption);
+    if (button->text() != text)
+        button->setText(text);
+}
+
 class LabelAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
@@ -107,10 +124,9 @@ public:
         const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignTop;
         if (label->alignment() != alignment)
             label->setAlignment(alignment);
-        // A label wraps its caption at its width; only an autosized one may grow sideways instead.
-        const bool wrap = !(c.AutoSize && !c.WordWrap);
-        if (label->wordWrap() != wrap)
-            label->setWordWrap(wrap);
+        // A label is one line, cut off at its edges, unless its design wraps it.
+        if (label->wordWrap() != c.WordWrap)
+            label->setWordWrap(c.WordWrap);
         const int frame = c.BorderVisible ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
         if (label->frameStyle() != frame)
             label->setFrameStyle(frame);
@@ -139,6 +155,7 @@ public:
     QWidget* create(QWidget* parent) override
     {
         multiLine_ = control().MultiLine;
+        textApplied_ = false;
         if (!multiLine_)
             return new QLineEdit(parent);
         auto* edit = new QPlainTextEdit(parent);
@@ -163,23 +180,31 @@ public:
     bool needsNewWidget() const override { return control().MultiLine != multiLine_; }
     void sync() override
     {
+        // A text is converted for the widget only when it changed since the last sync: a box may hold
+        // a hundred thousand lines, and the window changes with every answer.
+        const bool newText = !textApplied_ || appliedText_ != control().Text;
+        if (newText) {
+            appliedText_ = control().Text;
+            textApplied_ = true;
+        }
         if (multiLine_)
-            syncMultiLine();
+            syncMultiLine(newText);
         else
-            syncSingleLine();
+            syncSingleLine(newText);
     }
     void applyColours(QPalette& palette) const override { applyFieldColours(palette, control()); }
     bool clicksOnRelease() const override { return true; }
 
 private:
-    void syncSingleLine()
+    void syncSingleLine(bool newText)
     {
         const tk::Control& c = control();
         auto* edit = widget<QLineEdit>();
-        const QString text = toQString(c.Text);
         // Only a different text is set, so the caret and selection stay where the user left them.
-        if (edit->text() != text)
-            edit->setText(text);
+        if (newText) {
+            if (const QString text = toQString(c.Text); edit->text() != text)
+                edit->setText(text);
+        }
         if (edit->isReadOnly() != c.Locked)
             edit->setReadOnly(c.Locked);
         const Qt::Alignment alignment = horizontal(c.alignment);
@@ -188,13 +213,14 @@ private:
         if (edit->hasFrame() != c.BorderVisible)
             edit->setFrame(c.BorderVisible);
     }
-    void syncMultiLine()
+    void syncMultiLine(bool newText)
     {
         const tk::Control& c = control();
         auto* edit = widget<QPlainTextEdit>();
-        const QString text = shownText(c.Text);
-        if (edit->toPlainText() != text)
-            edit->setPlainText(text);
+        if (newText) {
+            if (const QString text = shownText(c.Text); edit->toPlainText() != text)
+                edit->setPlainText(text);
+        }
         if (edit->isReadOnly() != c.Locked)
             edit->setReadOnly(c.Locked);
         const bool horizontalBar = c.scrollBars == tk::ScrollBars::Horizontal || c.scrollBars == tk::ScrollBars::Both;
@@ -217,6 +243,8 @@ private:
     }
 
     bool multiLine_ = false;  // the kind of widget made
+    std::string appliedText_;
+    bool textApplied_ = false;
 };
 
 class CommandButtonAdapter : public ControlAdapter {
@@ -228,20 +256,12 @@ public:
         button->setAutoDefault(false);
         return button;
     }
-    void connectSignals() override
-    {
-        tk::Control& c = control();
-        tk::Program& program = face().program();
-        QObject::connect(widget<PictureButton>(), &QPushButton::clicked, &view(),
-                         [this, &program, &c] { view().userAction([&] { return program.userClick(c); }); });
-    }
+    void connectSignals() override { passClicks(view(), widget<PictureButton>()); }
     void sync() override
     {
         const tk::Control& c = control();
         auto* button = widget<PictureButton>();
-        const QString text = toQString(c.Caption);
-        if (button->text() != text)
-            button->setText(text);
+        showCaption(button, c);
         if (!pictureApplied_ || picture_ != c.Picture) {
             picture_ = c.Picture;
             pictureApplied_ = true;
@@ -334,7 +354,7 @@ public:
     }
 };
 
-// Check boxes and option buttons: the toolkit changes Value on the click, then the sync shows it.
+// Check boxes and option buttons.
 template <class Box>
 class ToggleAdapter : public ControlAdapter {
 public:
@@ -347,20 +367,12 @@ public:
         box->setAutoExclusive(false);
         return box;
     }
-    void connectSignals() override
-    {
-        tk::Control& c = control();
-        tk::Program& program = face().program();
-        QObject::connect(widget<Box>(), &QAbstractButton::clicked, &view(),
-                         [this, &program, &c] { view().userAction([&] { return program.userClick(c); }); });
-    }
+    void connectSignals() override { passClicks(view(), widget<Box>()); }
     void sync() override
     {
         const tk::Control& c = control();
         auto* box = widget<Box>();
-        const QString text = toQString(c.Caption);
-        if (box->text() != text)
-            box->setText(text);
+        showCaption(box, c);
         const bool on = c.Value != 0;
         if (box->isChecked() != on)
             box->setChecked(on);

@@ -539,6 +539,11 @@ std::string QtFace::shortDatePattern() const
 void QtFace::reportFault(const char* what)
 {
     qWarning("A handler failed and was stopped: %s", what);
+    if (program_.ended())
+        return;
+    const std::string prompt = "Something went wrong, and what you asked for was stopped. You can go on using " +
+                               program_.productName() + ".\r\n\r\n(" + what + ")";
+    msgBox({prompt, tk::MsgButtons::OkOnly, tk::MsgIcon::Critical, program_.productName()});
 }
 
 // --- platform ---

@@ -87,8 +87,8 @@ public:
             return false;
         ++busy_;
         bool taken = false;
-        // No exception may cross Qt's event loop: a fault in a handler is reported and the program
-        // goes on, so a pupil's open work is never lost to it.
+        // No exception may cross Qt's event loop: a fault in a handler is stopped, the user is told,
+        // and the program goes on, so a pupil's open work is never lost to it.
         try {
             taken = action();
         } catch (const std::exception& fault) {
@@ -109,7 +109,7 @@ public:
     QSvgRenderer* picture(const std::string& file);
 
 private:
-    static void reportFault(const char* what);
+    void reportFault(const char* what);
     void syncWindow(tk::Window& window);
     WindowWidget* ensureWidget(tk::Window& window);
     bool anyShown() const;

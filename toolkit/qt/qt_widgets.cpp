@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_widgets.h"
 
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QItemSelectionModel>
@@ -35,18 +36,33 @@ void PictureButton::setPicture(QSvgRenderer* picture)
     update();
 }
 
-void PictureButton::paintEvent(QPaintEvent* event)
+void PictureButton::paintEvent(QPaintEvent*)
 {
-    if (!picture_) {
-        QPushButton::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // The focused button shows its focus mark however the focus came to it: Qt's styles draw it only
+    // after the keyboard moved the focus, and here the program moves it too (Enter presses it).
+    if (hasFocus())
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    if (picture_)
+        paintPicture(painter, option);
+    else
+        painter.drawControl(QStyle::CE_PushButton, option);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void PictureButton::paintPicture(QStylePainter& painter, const QStyleOptionButton& option)
+{
+    QStyleOptionButton bevel = option;
+    bevel.text.clear();
+    bevel.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
 
     QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
     if (isDown())
@@ -60,9 +76,11 @@ void PictureButton::paintEvent(QPaintEvent* event)
         area.setBottom(textArea.top() - 2);
     }
     if (area.height() > 0 && area.width() > 0) {
+        painter.save();
         if (!isEnabled())
             painter.setOpacity(0.4);
         picture_->render(&painter, fitted(picture_, area));
+        painter.restore();
     }
 }
 

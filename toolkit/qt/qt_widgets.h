@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+class QStyleOptionButton;
+class QStylePainter;
 class QSvgRenderer;
 class QTabBar;
 
@@ -21,6 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintPicture(QStylePainter& painter, const QStyleOptionButton& option);
+
     QSvgRenderer* picture_ = nullptr;
 };
 

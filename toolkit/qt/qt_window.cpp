@@ -16,6 +16,7 @@
 #include "toolkit/qt/qt_controls.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_frame_hints.h"
 
 namespace tk::qt {
 
@@ -42,11 +43,6 @@ Qt::WindowState toQt(tk::WindowState state)
     return Qt::WindowNoState;
 }
 
-bool fixedBorder(tk::BorderStyle style)
-{
-    return style == tk::BorderStyle::FixedSingle || style == tk::BorderStyle::FixedDialog ||
-           style == tk::BorderStyle::FixedToolWindow || style == tk::BorderStyle::None;
-}
 }  // namespace
 
 WindowWidget::WindowWidget(QtFace& face, tk::Window& window) : QWidget(nullptr), face_(face), window_(window)
@@ -68,30 +64,17 @@ WindowWidget::~WindowWidget()
     views_.clear();
 }
 
-Qt::WindowFlags WindowWidget::wantedFlags() const
-{
-    const tk::Window& w = window_;
-    const bool tool = w.borderStyle == tk::BorderStyle::FixedToolWindow ||
-                      w.borderStyle == tk::BorderStyle::SizableToolWindow;
-    Qt::WindowFlags flags = tool ? Qt::Tool : (w.ShowInTaskbar ? Qt::Window : Qt::Dialog);
-    const bool captionBar = w.borderStyle != tk::BorderStyle::None &&
-                            !(fixedBorder(w.borderStyle) && !w.ControlBox && w.Caption.empty());
-    if (!captionBar)
-        return flags | Qt::FramelessWindowHint;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (w.ControlBox) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (w.MinButton)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (w.MaxButton)
-            flags |= Qt::WindowMaximizeButtonHint;
-    }
-    return flags;
-}
-
 void WindowWidget::sync()
 {
-    const bool shown = window_.loaded() && window_.Visible() && !window_.program().ended();
+    // Only a window that changed is brought up to date: the others' widgets show it already.
+    const unsigned revision = window_.revision();
+    const bool ended = window_.program().ended();
+    if (synced_ && revision == syncedRevision_ && ended == syncedEnded_)
+        return;
+    synced_ = true;
+    syncedRevision_ = revision;
+    syncedEnded_ = ended;
+    const bool shown = window_.loaded() && window_.Visible() && !ended;
     if (shown) {
         syncFrame();
         syncControls();
@@ -104,7 +87,7 @@ void WindowWidget::sync()
 void WindowWidget::syncFrame()
 {
     const tk::Window& w = window_;
-    const Qt::WindowFlags flags = wantedFlags();
+    const Qt::WindowFlags flags = frameFlags(w);
     if (windowFlags() != flags)
         setWindowFlags(flags);  // hides the widget; syncVisibility shows it again
     const QString title = toQString(w.Caption);
@@ -352,6 +335,7 @@ void WindowWidget::syncVisibility()
         setWindowState(toQt(appliedState_));
     }
     if (isHidden()) {
+        applyFrameHints(*this, frameHints(window_));
         show();
         // A window shown comes to the front, where the window system can do that.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -61,7 +61,6 @@ private:
     // A user's action on a bar: the program decides, then the bar shows the position it kept.
     void scrollAction(tk::ScrollBar bar, int action);
     void scrollReleased(tk::ScrollBar bar);
-    Qt::WindowFlags wantedFlags() const;
     QWidget* parentFor(const tk::Control& control) const;
 
     QtFace& face_;
@@ -76,6 +75,10 @@ private:
     bool geometryApplied_ = false;
     tk::WindowState appliedState_ = tk::WindowState::Normal;
     std::string appliedIcon_;
+    // The window's revision the last sync showed, and whether the program had ended then.
+    bool synced_ = false;
+    unsigned syncedRevision_ = 0;
+    bool syncedEnded_ = false;
 };
 
 }  // namespace tk::qt

@@ -1,0 +1,43 @@
+// The frame a window manager draws around a window: the buttons and functions its design gives, as
+// the Motif hints window managers read, and the Qt window flags that say the same.
+#pragma once
+
+#include <cstdint>
+
+#include <Qt>
+
+#include "toolkit/window.h"
+
+class QWidget;
+
+namespace tk::qt {
+
+namespace motif {
+inline constexpr std::uint32_t hasFunctions = 1, hasDecorations = 2;
+// Functions
+inline constexpr std::uint32_t resize = 2, move = 4, minimize = 8, maximize = 16, close = 32;
+// Decorations
+inline constexpr std::uint32_t border = 2, resizeHandle = 4, title = 8, menu = 16, minimizeButton = 32,
+                               maximizeButton = 64;
+}  // namespace motif
+
+struct FrameHints {
+    std::uint32_t functions = 0;
+    std::uint32_t decorations = 0;
+    bool operator==(const FrameHints&) const = default;
+};
+
+// Whether the window's size is its design's alone (the user cannot resize it).
+bool fixedBorder(tk::BorderStyle style);
+// Whether the window has a caption bar at all.
+bool hasCaptionBar(const tk::Window& window);
+
+FrameHints frameHints(const tk::Window& window);
+Qt::WindowFlags frameFlags(const tk::Window& window);
+
+// Writes the hints on the widget's native window where the window system is X11. Qt writes its own
+// from the window flags, but a window with no frame button at all gets every function from it, and a
+// fixed window the resize function: window managers then draw buttons the design does not give.
+void applyFrameHints(QWidget& widget, const FrameHints& hints);
+
+}  // namespace tk::qt
