@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/random.h"
 
 namespace {
 
@@ -54,10 +56,31 @@ double secondsSinceProcessStart()
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The system clock, noting its first reading after each count was painted: the start of the wait
+// that follows the count, from which the next count is due.
+class WaitWatch : public tk::SystemClock {
+public:
+    std::int64_t milliseconds() override
+    {
+        const std::int64_t now = tk::SystemClock::milliseconds();
+        if (countShown) {
+            countShown = false;
+            waitStarts.push_back(now);
+        }
+        return now;
+    }
+    bool countShown = false;
+    std::vector<std::int64_t> waitStarts;
+};
+
 // The moments at which counter 1 was painted with a new number: when the class sees the count.
 class CountRecorder : public QObject {
 public:
-    explicit CountRecorder(QLabel* label) : label_(label) { label_->installEventFilter(this); }
+    CountRecorder(QLabel* label, WaitWatch& clock) : label_(label), clock_(clock)
+    {
+        label_->installEventFilter(this);
+        clock_.waitStarts.clear();
+    }
     std::vector<Clock::time_point> shown;
     std::vector<double> cpuAtShown;
     std::function<void()> onCount;
@@ -69,6 +92,7 @@ protected:
             last_ = label_->text();
             shown.push_back(Clock::now());
             cpuAtShown.push_back(cpuSeconds());
+            clock_.countShown = true;
             if (onCount)
                 onCount();
         }
@@ -77,6 +101,7 @@ protected:
 
 private:
     QLabel* label_;
+    WaitWatch& clock_;
     QString last_;
 };
 
@@ -109,7 +134,7 @@ private:
 };
 
 struct Lateness {
-    double median = 0, max = 0, driftPerCount = 0, cpuPercent = 0;
+    double median = 0, max = 0, intervalBeyond = 0, cpuPercent = 0;
 };
 
 double median(std::vector<double> v)
@@ -142,15 +167,19 @@ std::pair<double, double> bareTimerLateness(int period, int times)
 
 class Bench {
 public:
-    Bench(rondelo::Rondelo& program, tk::qt::QtFace& face) : program_(program), face_(face) {}
+    Bench(rondelo::Rondelo& program, tk::qt::QtFace& face, WaitWatch& clock)
+        : program_(program), face_(face), clock_(clock)
+    {
+    }
 
-    // `counts` counts at `speed`; each count's lateness is how much later than one `speed` after
-    // the count before it reached the screen.
+    // `counts` counts at `speed`. A count is due when the wait before it may end: at the first
+    // millisecond tick after more than `speed` from the tick the wait began at; its lateness is how
+    // long after that it was painted.
     Lateness countAt(float speed, int counts)
     {
         rondelo::frmMain& main = program_.win<rondelo::frmMain>();
         program_.settings.speed = speed;
-        CountRecorder recorder(qobject_cast<QLabel*>(face_.widgetFor(main.lblCounter1)));
+        CountRecorder recorder(qobject_cast<QLabel*>(face_.widgetFor(main.lblCounter1)), clock_);
         recorder.onCount = [&] {
             if (int(recorder.shown.size()) == counts + 1)
                 click(main.cmdStop);
@@ -159,18 +188,21 @@ public:
         click(main.cmdStart);
 
         Lateness result;
-        std::vector<double> late;
-        for (int k = 1; k <= counts && k < int(recorder.shown.size()); ++k) {
-            late.push_back(milliseconds(recorder.shown[std::size_t(k)] - recorder.shown[std::size_t(k) - 1]) -
-                           1000.0 * speed);
+        const auto& t = recorder.shown;
+        const auto& cpu = recorder.cpuAtShown;
+        const auto& starts = clock_.waitStarts;
+        const double lastTick = std::floor(double(speed) * 1000);
+        std::vector<double> late, beyond;
+        for (std::size_t k = 1; k <= std::size_t(counts) && k < t.size() && k <= starts.size(); ++k) {
+            const double due = double(starts[k - 1]) + lastTick + 1;
+            late.push_back(milliseconds(t[k].time_since_epoch()) - due);
+            beyond.push_back(milliseconds(t[k] - t[k - 1]) - 1000.0 * double(speed));
             result.max = std::max(result.max, late.back());
         }
         result.median = median(late);
-        const auto& t = recorder.shown;
-        const auto& cpu = recorder.cpuAtShown;
+        result.intervalBeyond = median(beyond);
         if (int(t.size()) > counts) {
             const double wall = milliseconds(t[std::size_t(counts)] - t[1]) / 1000.0;
-            result.driftPerCount = (milliseconds(t[std::size_t(counts)] - t[0]) - 1000.0 * speed * counts) / counts;
             result.cpuPercent = 100.0 * (cpu[std::size_t(counts)] - cpu[1]) / wall;
         }
         return result;
@@ -199,6 +231,7 @@ private:
     void click(const tk::Control& control) { QTest::mouseClick(face_.widgetFor(control), Qt::LeftButton); }
     rondelo::Rondelo& program_;
     tk::qt::QtFace& face_;
+    WaitWatch& clock_;
 };
 
 }  // namespace
@@ -209,6 +242,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     rondelo::Rondelo program;
     tk::qt::QtFace face(program, assetsFolder());
+    auto watch = std::make_unique<WaitWatch>();
+    WaitWatch& clock = *watch;
+    program.attach(face, std::move(watch), std::make_unique<tk::MixingRandom>());
 
     program.run([&] { program.win<rondelo::frmMain>(); });
     const double startUp = secondsSinceProcessStart();
@@ -217,7 +253,7 @@ int main(int argc, char** argv)
     std::printf("process start to main window shown: %.3f s, %.0f ms beyond the 4 s title (target under 150 ms)\n",
                 startUp, 1000.0 * (startUp - 4.0));
 
-    Bench bench(program, face);
+    Bench bench(program, face, clock);
     const int counts = 60;
     Lateness atOne;
     for (float speed : {1.0f, 0.25f}) {
@@ -225,8 +261,9 @@ int main(int argc, char** argv)
         if (speed == 1.0f)
             atOne = l;
         std::printf("speed %.2f, %d counts: lateness median %.2f ms, max %.2f ms (targets 2 ms and 16.7 ms); "
-                    "drift %.2f ms a count (target one tick, 1 ms); processor %.2f %% of one core\n",
-                    double(speed), counts, l.median, l.max, l.driftPerCount, l.cpuPercent);
+                    "from one count to the next, median %.2f ms beyond the speed (the wait's own tick and "
+                    "the painting of the count); processor %.2f %% of one core\n",
+                    double(speed), counts, l.median, l.max, l.intervalBeyond, l.cpuPercent);
     }
     const auto [bareMedian, bareMax] = bareTimerLateness(250, 60);
     std::printf("a bare precise timer of 250 ms, 60 times: lateness median %.2f ms, max %.2f ms\n", bareMedian, bareMax);

@@ -33,7 +33,6 @@ void frmMain::stepCounterSize(int direction)
         counter->Height += heightStep * float(direction);
     }
     lblCounter2.Top = lblCounter1.Height + counterTop;
-    touch();
     cmdStart.SetFocus();
 }
 
@@ -56,14 +55,12 @@ void frmMain::recolour(bool background)
         }
     } catch (const tk::ColourDialogError&) {
     }
-    touch();
     cmdStart.SetFocus();
 }
 
 void frmMain::togglemask(tk::Label& counter)
 {
     counter.BackColor = counter.BackColor == counter.ForeColor ? BackColor : counter.ForeColor;
-    touch();
 }
 
 void frmMain::cmdMaskC1_Click() { togglemask(lblCounter1); }
@@ -116,7 +113,6 @@ void frmMain::placeToolbar(tk::Align edge)
         s.button->Left = across ? offset : 0;
         s.button->Top = across ? 0 : offset;
     }
-    touch();
 }
 
 }  // namespace rondelo

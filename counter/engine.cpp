@@ -89,7 +89,6 @@ private:
         main_.lblCounter1.Caption = p_.num(p_.session.counterValue1);
         if (two_)
             main_.lblCounter2.Caption = p_.num(p_.session.counterValue2);
-        main_.touch();
         main_.Refresh();
     }
 

@@ -62,7 +62,6 @@ void frmMain::enableIdleOnlyButtons(bool on)
 {
     for (tk::CommandButton* button : idleOnlyButtons())
         button->Enabled = on;
-    touch();
 }
 
 void frmMain::design()

@@ -277,7 +277,6 @@ void Window::arrangeDocked()
             break;
         }
     }
-    touch();
 }
 
 Control* Window::focused() const
