@@ -15,7 +15,6 @@ constexpr float heightStep = 240;
 constexpr float largestToGrow = 360;
 constexpr float smallestToShrink = 50;
 constexpr float toolbarThickness = 655;
-constexpr float slotOffset = 600;
 }  // namespace
 
 void frmMain::cmdFontInc_Click() { stepCounterSize(+1); }
@@ -109,7 +108,7 @@ void frmMain::placeToolbar(tk::Align edge)
     Picture1.dock(edge, toolbarThickness);
     const bool across = edge == tk::Align::Top;
     for (const ToolbarSlot& s : toolbarSlots()) {
-        const float offset = slotOffset * float(s.slot);
+        const float offset = slotSize * float(s.slot);
         s.button->Left = across ? offset : 0;
         s.button->Top = across ? 0 : offset;
     }

@@ -8,7 +8,6 @@ namespace {
 // The counters' start size, given by setdefaults before the main window is first shown.
 constexpr float counterFontSize = 104;
 constexpr float counterHeight = 2280;
-constexpr float slotWidth = 600;
 }  // namespace
 
 frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
@@ -26,8 +25,8 @@ frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
     cmdFontCol.onClick = [this] { cmdFontCol_Click(); };
     cmdBackCol.onClick = [this] { cmdBackCol_Click(); };
     cmdToolbar.onClick = [this] { cmdToolbar_Click(); };
-    cmdHelp.onClick = [this] { cmdHelp_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
+    cmdHelp.onClick = [this] { cmdHelp_Click(); };
 }
 
 std::array<frmMain::ToolbarSlot, 16> frmMain::toolbarSlots()
@@ -98,8 +97,8 @@ void frmMain::design()
     for (const ToolButton& t : toolbar) {
         t.button.ToolTipText = t.toolTip;
         t.button.Picture = std::string("pictures/rondelo/") + t.picture + ".svg";
-        t.button.Width = slotWidth;
-        t.button.Height = slotWidth;
+        t.button.Width = slotSize;
+        t.button.Height = slotSize;
     }
     Picture1.TabStop = false;
     toolbartop();

@@ -37,7 +37,8 @@ public:
     tk::CommandButton cmdHelp{*this, "cmdHelp", &Picture1};
     tk::CommandButton cmdExit{*this, "cmdExit", &Picture1};
 
-    // A toolbar button and its slot: its offset along the panel is 600 twips times the slot.
+    // A toolbar button and its slot: its offset along the panel is slotSize times the slot.
+    static constexpr float slotSize = 600;
     struct ToolbarSlot {
         tk::CommandButton* button;
         int slot;

@@ -21,51 +21,52 @@ void expectIdle(frmMain& m)
     EXPECT_TRUE(m.cmdStart.hasFocus());
 }
 
-TEST_F(Counting, TheDefaultsCountFromZeroOnePerSecond)
+struct PerSecondCase {
+    const char* name;
+    bool twoCounters;
+    std::vector<std::pair<std::string, std::string>> shown;  // counter 1 and counter 2, one a second
+};
+
+TEST_F(Counting, CountsComeOnePerSecondAndTwoCountersChangeTogether)
 {
-    frmMain& m = start();
-    pauseAfter(3.5);
-    choose(paused().cmdStopit);
-    const std::int64_t t0 = now();
-    const std::size_t firstPaint = paintsSoFar();
-    ASSERT_TRUE(h.click(m.cmdStart));
+    const PerSecondCase cases[] = {
+        // The defaults; a one-counter run leaves counter 2 alone.
+        {"one counter", false, {{"0", ""}, {"1", ""}, {"2", ""}, {"3", ""}}},
+        // First numbers 0 and 100, steps 2 and -5: both labels written before each paint.
+        {"two counters", true, {{"0", "100"}, {"2", "95"}, {"4", "90"}, {"6", "85"}}},
+    };
+    for (const PerSecondCase& c : cases) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        if (c.twoCounters)
+            room.twoCounters(0, 2, 0, 100, -5, 0);
+        // Clicked during the wait after count 3 (with two counters taken just after it): the
+        // dialog opens when that wait ends.
+        room.pauseAfter(3.5);
+        room.choose(room.pauseDialog().cmdStopit);
+        const std::int64_t t0 = room.now();
+        const std::size_t firstPaint = room.paintsSoFar();
+        ASSERT_TRUE(room.h.click(m.cmdStart));
 
-    // The first number at once, then each count at the first tick past a second.
-    // A one-counter run leaves counter 2 alone.
-    const std::vector<Shown> expected = {
-        {t0, "0", ""}, {t0 + 1001, "1", ""}, {t0 + 2002, "2", ""}, {t0 + 3003, "3", ""}};
-    EXPECT_EQ(shownFrom(firstPaint), expected);
-    // Pause clicked during the wait after 3 is answered when that wait ends.
-    ASSERT_EQ(dialogActedAt.size(), 1u);
-    EXPECT_EQ(dialogActedAt[0], t0 + 4004);
+        // The first number at once, then each count at the first tick past a second.
+        std::vector<Shown> expected;
+        for (std::size_t i = 0; i < c.shown.size(); ++i)
+            expected.push_back({t0 + std::int64_t(i) * 1001, c.shown[i].first, c.shown[i].second});
+        EXPECT_EQ(room.shownFrom(firstPaint), expected) << c.name;
+        EXPECT_EQ(room.dialogActedAt, std::vector<std::int64_t>{t0 + 4004}) << c.name;
 
-    EXPECT_EQ(p.session.countsMade, 3);
-    for (int i = 0; i <= 3; ++i)
-        EXPECT_EQ(p.session.values1[std::size_t(i)], double(i));
-    EXPECT_EQ(m.lblCounter1.Caption, "3");
-    expectIdle(m);
-    EXPECT_TRUE(m.cmdStop.isDefault()) << "Stop stays the default button";
-    EXPECT_FALSE(p.isLoaded<frmPaused>());
-}
-
-TEST_F(Counting, TwoCountersChangeTogether)
-{
-    frmMain& m = start();
-    twoCounters(0, 2, 0, 100, -5, 0);
-    pauseAfter(3.5);
-    choose(paused2().cmdStopit);
-    const std::int64_t t0 = now();
-    const std::size_t firstPaint = paintsSoFar();
-    ASSERT_TRUE(h.click(m.cmdStart));
-
-    const std::vector<Shown> expected = {
-        {t0, "0", "100"}, {t0 + 1001, "2", "95"}, {t0 + 2002, "4", "90"}, {t0 + 3003, "6", "85"}};
-    EXPECT_EQ(shownFrom(firstPaint), expected);
-    // With two counters the click is taken once the wait is over, and the dialog opens then.
-    EXPECT_EQ(dialogActedAt.at(0), t0 + 4004);
-    EXPECT_EQ(p.session.countsMade, 3);
-    EXPECT_EQ(p.session.values2[3], 85);
-    EXPECT_EQ(p.session.values1[3], 6);
+        const CounterSession& s = room.p.session;
+        EXPECT_EQ(s.countsMade, 3) << c.name;
+        for (std::size_t i = 0; i <= 3; ++i) {
+            EXPECT_EQ(room.p.num(s.values1[i]), c.shown[i].first) << c.name;
+            if (c.twoCounters) {
+                EXPECT_EQ(room.p.num(s.values2[i]), c.shown[i].second) << c.name;
+            }
+        }
+        expectIdle(m);
+        EXPECT_TRUE(m.cmdStop.isDefault()) << "Stop stays the default button";
+        EXPECT_FALSE(room.p.isLoaded<frmPaused>() || room.p.isLoaded<frmPaused2>()) << "Stop unloads the dialog";
+    }
 }
 
 struct SequenceCase {
@@ -126,18 +127,12 @@ TEST_F(Counting, ACountAppearsAtTheFirstTickPastTheSpeed)
     const Case cases[] = {{0, 1}, {0.1f, 101}, {0.25f, 251}, {1, 1001}, {2.5f, 2501}};
     for (const Case& c : cases) {
         testing::Classroom room;
-        frmMain& m = room.start();
+        room.start();
         room.p.settings.speed = c.speed;
         room.pauseAfter(3.5 * double(c.ticksPerCount) / 1000);
         room.choose(room.paused().cmdStopit);
-        const std::int64_t t0 = room.now();
-        const std::size_t firstPaint = room.paintsSoFar();
-        ASSERT_TRUE(room.h.click(m.cmdStart));
-        std::vector<std::int64_t> times;
-        for (const Shown& s : room.shownFrom(firstPaint))
-            times.push_back(s.at - t0);
         const std::vector<std::int64_t> expected = {0, c.ticksPerCount, 2 * c.ticksPerCount, 3 * c.ticksPerCount};
-        EXPECT_EQ(times, expected) << "speed " << c.speed;
+        EXPECT_EQ(room.startAndTimePaints(), expected) << "speed " << c.speed;
     }
 }
 
@@ -164,6 +159,7 @@ TEST_F(Counting, TheRunEndsAfterCount100001WithTheLimitMessage)
 
 struct BeyondCase {
     const char* name;
+    bool onCounter2;  // counter 2 of two takes the numbers, counter 1 counts 0, 1, 2 ...
     double first, step, change;
     int countsMade;  // the counts made before the next would leave the range
 };
@@ -171,18 +167,22 @@ struct BeyondCase {
 TEST_F(Counting, NumbersLeavingTheRangeOfADoubleEndTheRunAsAtTheLimit)
 {
     const BeyondCase cases[] = {
-        {"the value overflows", 1e308, 3e307, 0, 2},
-        {"the value overflows downwards", -DBL_MAX, -DBL_MAX, 0, 0},
-        {"the step overflows", 0, 1e308, 1e308, 0},
-        {"the step grows until the value overflows", 0, 1, 1e307, 6},
+        {"the value overflows", false, 1e308, 3e307, 0, 2},
+        {"the value overflows downwards", false, -DBL_MAX, -DBL_MAX, 0, 0},
+        {"the step overflows", false, 0, 1e308, 1e308, 0},
+        {"the step grows until the value overflows", false, 0, 1, 1e307, 6},
+        {"counter 2 overflows", true, 1e308, 3e307, 0, 2},
+        {"counter 2's step overflows", true, 0, 1e308, 1e308, 0},
     };
     for (const BeyondCase& c : cases) {
         testing::Classroom room;
         frmMain& m = room.start();
+        if (c.onCounter2)
+            room.twoCounters(0, 1, 0, c.first, c.step, c.change);
+        else
+            room.twoCounters(c.first, c.step, c.change, 0, 0, 0);
         CounterSettings& s = room.p.settings;
-        s.firstNumber1 = c.first;
-        s.firstStep1 = c.step;
-        s.stepChange1 = c.change;
+        s.numberOfCounters = c.onCounter2 ? 2 : 1;
         s.speed = 0;
         room.h.answer(tk::MsgAnswer::Ok);
         ASSERT_TRUE(room.h.click(m.cmdStart)) << c.name;
@@ -195,8 +195,10 @@ TEST_F(Counting, NumbersLeavingTheRangeOfADoubleEndTheRunAsAtTheLimit)
                 EXPECT_EQ(text.find("inf"), std::string::npos) << c.name << ": " << text;
                 EXPECT_EQ(text.find("nan"), std::string::npos) << c.name << ": " << text;
             }
-        for (int i = 0; i <= room.p.session.countsMade; ++i)
-            EXPECT_TRUE(std::isfinite(room.p.session.values1[std::size_t(i)])) << c.name;
+        for (std::size_t i = 0; i <= std::size_t(room.p.session.countsMade); ++i) {
+            EXPECT_TRUE(std::isfinite(room.p.session.values1[i])) << c.name;
+            EXPECT_TRUE(std::isfinite(room.p.session.values2[i])) << c.name;
+        }
         expectIdle(m);
     }
 }
@@ -258,16 +260,10 @@ TEST_F(Counting, WithOneCounterFasterActsOnTheRunningWaitWithTwoFromTheNext)
             room.h.queueClick(m.cmdFaster, 2.5);  // half a second into the wait after count 1
         room.pauseAfter(5.2);
         room.choose(room.pauseDialog().cmdStopit);
-        const std::int64_t t0 = room.now();
-        const std::size_t firstPaint = room.paintsSoFar();
-        ASSERT_TRUE(room.h.click(m.cmdStart));
-        std::vector<std::int64_t> times;
-        for (const Shown& s : room.shownFrom(firstPaint))
-            times.push_back(s.at - t0);
         const std::vector<std::int64_t> expected =
             counters == 1 ? std::vector<std::int64_t>{0, 2001, 3002, 4003, 5004}
                           : std::vector<std::int64_t>{0, 2001, 4002, 5003};
-        EXPECT_EQ(times, expected) << counters << " counters";
+        EXPECT_EQ(room.startAndTimePaints(), expected) << counters << " counters";
     }
 }
 

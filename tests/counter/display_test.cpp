@@ -125,9 +125,11 @@ TEST_F(Display, MaskButtonsHideAndShowTheCounters)
             ASSERT_TRUE(room.h.click(*m.control(name))) << c.name << ": " << name;
         EXPECT_EQ(masked(m.lblCounter1), c.masked1) << c.name;
         EXPECT_EQ(masked(m.lblCounter2), c.masked2) << c.name;
-        for (tk::Label* l : {&m.lblCounter1, &m.lblCounter2})
-            if (!masked(*l))
+        for (tk::Label* l : {&m.lblCounter1, &m.lblCounter2}) {
+            if (!masked(*l)) {
                 EXPECT_EQ(l->BackColor, m.BackColor) << c.name;
+            }
+        }
     }
 }
 

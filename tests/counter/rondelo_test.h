@@ -92,6 +92,17 @@ public:
         return out;
     }
     std::size_t paintsSoFar() const { return h.paints().size(); }
+    // Clicks Start; returns when the main window painted during the run, in milliseconds from the click.
+    std::vector<std::int64_t> startAndTimePaints()
+    {
+        const std::int64_t t0 = now();
+        const std::size_t firstPaint = paintsSoFar();
+        EXPECT_TRUE(h.click(main().cmdStart));
+        std::vector<std::int64_t> times;
+        for (const Shown& s : shownFrom(firstPaint))
+            times.push_back(s.at - t0);
+        return times;
+    }
 
     // Two counters with these settings.
     void twoCounters(double first1, double step1, double change1, double first2, double step2, double change2)

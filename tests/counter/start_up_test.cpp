@@ -153,8 +153,9 @@ TEST_F(StartUp, ExitAndTheCloseBoxAskBeforeEnding)
             continue;
         }
         EXPECT_TRUE(m.Visible()) << c.name;
-        if (!c.closeBox)
+        if (!c.closeBox) {
             EXPECT_TRUE(m.cmdStart.hasFocus()) << c.name;
+        }
     }
 }
 
@@ -173,9 +174,11 @@ TEST_F(StartUp, EveryPictureTheWindowsNameIsThere)
     std::vector<tk::Window*> windows = {&main(), &p.win<frmCountTitle>(), &p.win<frmPaused>(), &p.win<frmPaused2>()};
     for (tk::Window* w : windows) {
         EXPECT_TRUE(w->Icon.empty() || std::filesystem::exists(h.assetsFolder() / w->Icon)) << w->Icon;
-        for (tk::Control* c : w->controls())
-            if (!c->Picture.empty())
+        for (tk::Control* c : w->controls()) {
+            if (!c->Picture.empty()) {
                 EXPECT_TRUE(std::filesystem::exists(h.assetsFolder() / c->Picture)) << w->name() << "." << c->name();
+            }
+        }
     }
     EXPECT_FALSE(main().Icon.empty());
 }
