@@ -1,16 +1,11 @@
 // Counting benchmark for rondelo, run by hand (see bench/README.md): how close to their due time the
 // counts reach the screen, how much processor counting takes, how fast counting goes at speed 0 and
 // how soon Pause is answered there, the start-up beyond the title's wait, and the peak memory.
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +17,7 @@
 #include <QTimer>
 
 #include "apps/assets_folder.h"
+#include "bench/process_figures.h"
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
 #include "toolkit/qt/qt_face.h"
@@ -30,29 +26,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Seconds since the process was started, from the kernel's own record (10 ms resolution).
-double secondsSinceProcessStart()
-{
-    std::ifstream statFile("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22; ++i)
-        fields >> field;  // field 22 is the start time in clock ticks after boot
-    const double started = std::stod(field) / double(sysconf(_SC_CLK_TCK));
-    double uptime = 0;
-    std::ifstream("/proc/uptime") >> uptime;
-    return uptime - started;
-}
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -63,6 +36,8 @@ public:
     std::int64_t milliseconds() override
     {
         const std::int64_t now = tk::SystemClock::milliseconds();
+        if (!firstReading)
+            firstReading = now;
         if (countShown) {
             countShown = false;
             waitStarts.push_back(now);
@@ -71,6 +46,7 @@ public:
     }
     bool countShown = false;
     std::vector<std::int64_t> waitStarts;
+    std::int64_t firstReading = 0;  // the start of the title's wait
 };
 
 // The moments at which counter 1 was painted with a new number: when the class sees the count.
@@ -91,7 +67,7 @@ protected:
         if (event->type() == QEvent::Paint && label_->text() != last_) {
             last_ = label_->text();
             shown.push_back(Clock::now());
-            cpuAtShown.push_back(cpuSeconds());
+            cpuAtShown.push_back(bench::cpuSeconds());
             clock_.countShown = true;
             if (onCount)
                 onCount();
@@ -229,6 +205,7 @@ public:
 
 private:
     void click(const tk::Control& control) { QTest::mouseClick(face_.widgetFor(control), Qt::LeftButton); }
+
     rondelo::Rondelo& program_;
     tk::qt::QtFace& face_;
     WaitWatch& clock_;
@@ -247,11 +224,14 @@ int main(int argc, char** argv)
     program.attach(face, std::move(watch), std::make_unique<tk::MixingRandom>());
 
     program.run([&] { program.win<rondelo::frmMain>(); });
-    const double startUp = secondsSinceProcessStart();
+    const double startUp = bench::secondsSinceProcessStart();
+    // The title's wait may end at the first tick after more than 4 s from its start.
+    const double afterTitle = milliseconds(Clock::now().time_since_epoch()) - double(clock.firstReading + 4001);
     const std::string platform = QApplication::platformName().toStdString();
     std::printf("platform: %s\n", platform.c_str());
-    std::printf("process start to main window shown: %.3f s, %.0f ms beyond the 4 s title (target under 150 ms)\n",
-                startUp, 1000.0 * (startUp - 4.0));
+    std::printf("process start to main window shown: %.3f s, %.0f ms beyond the 4 s title (target under 150 ms); "
+                "%.1f ms of it after the title's wait\n",
+                startUp, 1000.0 * (startUp - 4.0), afterTitle);
 
     Bench bench(program, face, clock);
     const int counts = 60;
@@ -271,9 +251,7 @@ int main(int argc, char** argv)
     std::printf("speed 0: %.0f counts per second; Pause answered after %.1f ms (target under 50 ms)\n", perSecond,
                 pauseAnswer);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory: %.1f MB (target under 80 MB)\n", double(usage.ru_maxrss) / 1024.0);
+    std::printf("peak memory: %.1f MB (target under 80 MB)\n", bench::peakMegabytes());
     std::printf("count lateness: median %.2f ms, max %.2f ms\n", atOne.median, atOne.max);
     std::printf("processor while counting: %.2f %% of one core\n", atOne.cpuPercent);
     return 0;
