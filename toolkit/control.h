@@ -80,6 +80,9 @@ public:
 
     // Back to the state every load starts from, before the window's design runs.
     virtual void resetToDesign();
+    // What a face shows of the control beyond its properties, as text that changes whenever that
+    // does (a folder list's open folder): the window's revision compares it with the properties.
+    virtual std::string shownBeyondProperties() const { return {}; }
 
     // Whether the control stands on its tab control's current tab (true outside tab controls).
     bool onShownTab() const;
@@ -231,6 +234,7 @@ public:
     // The entry of the open folder itself.
     int openIndex() const { return openIndex_; }
     void select(int index);
+    std::string shownBeyondProperties() const override { return path_; }
 
 private:
     std::string path_;

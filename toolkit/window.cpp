@@ -317,16 +317,8 @@ struct Window::Seen {
     WindowProperties properties;
     Condition condition;
     std::vector<ControlProperties> controls;
-    std::vector<std::string> folders;  // the open folder of each folder list ("" for other controls)
+    std::vector<std::string> beyond;  // each control's shownBeyondProperties()
 };
-
-namespace {
-const std::string& openFolder(const Control& c)
-{
-    static const std::string none;
-    return c.kind() == ControlKind::DirListBox ? static_cast<const DirListBox&>(c).Path() : none;
-}
-}  // namespace
 
 Window::Condition Window::condition() const
 {
@@ -348,7 +340,7 @@ bool Window::unchangedSince(const Seen& seen) const
         return false;
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (!(seen.controls[i] == static_cast<const ControlProperties&>(*controls_[i])) ||
-            seen.folders[i] != openFolder(*controls_[i]))
+            seen.beyond[i] != controls_[i]->shownBeyondProperties())
             return false;
     return true;
 }
@@ -363,7 +355,7 @@ unsigned Window::revision() const
     seen->condition = condition();
     for (const Control* c : controls_) {
         seen->controls.push_back(*c);
-        seen->folders.push_back(openFolder(*c));
+        seen->beyond.push_back(c->shownBeyondProperties());
     }
     seen_ = std::move(seen);
     return ++revision_;

@@ -1,5 +1,5 @@
 // What the window system shows, compared with what the program's windows say: for every window, its
-// visibility, enabled state and focus; for every control of a shown window, its widget's place,
+// visibility, enabled state, frame flags and focus; for every control of a shown window, its widget's place,
 // visibility, enabled state, font, default mark and list selection. The smoke tests drive the real
 // widgets and call this after every step.
 #pragma once
@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "smoke_util.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_frame_hints.h"
 #include "toolkit/qt/qt_window.h"
 
 namespace smoke {
@@ -128,12 +130,6 @@ inline void compareControl(const tk::qt::QtFace& face, const tk::Control& c, Mis
         out.expectEqual(name + " selected item", combo->currentIndex(), index);
 }
 
-// The window that takes the keyboard: the one the window system has activated.
-inline tk::qt::WindowWidget* activeWindow()
-{
-    return dynamic_cast<tk::qt::WindowWidget*>(QApplication::activeWindow());
-}
-
 // Everything on screen compared with the program; empty when they agree.
 inline Mismatches compare(const tk::qt::QtFace& face, tk::Program& program)
 {
@@ -145,6 +141,8 @@ inline Mismatches compare(const tk::qt::QtFace& face, tk::Program& program)
         if (!shown || !widget)
             continue;
         out.expectEqual(w->name() + " enabled", widget->isEnabled(), w->Enabled());
+        // The frame the window manager is asked for: the design's buttons and no others.
+        out.expectEqual(w->name() + " window flags", int(widget->windowFlags()), int(tk::qt::frameFlags(*w)));
         // The control with the focus is the window's focus widget, the one that takes its keys.
         const tk::Control* focus = w->focused();
         QWidget* expected = focus ? face.widgetFor(*focus) : nullptr;
@@ -155,13 +153,7 @@ inline Mismatches compare(const tk::qt::QtFace& face, tk::Program& program)
     }
     // Keys go to the window in front: a modal window while one is open.
     if (tk::Window* modal = program.topModal(); modal && modal->Visible())
-        out.expectEqual("active window", nameOf(QApplication::activeWindow()), modal->name());
-    if (tk::qt::WindowWidget* active = activeWindow()) {
-        const tk::Window& w = active->window();
-        const tk::Control* focus = w.focused();
-        if (focus && w.Enabled())
-            out.expectEqual("keyboard focus", nameOf(QApplication::focusWidget()), nameOf(face.widgetFor(*focus)));
-    }
+        out.expectEqual("window taking the keys", nameOf(keyWindow()), modal->name());
     return out;
 }
 

@@ -61,6 +61,11 @@ public:
         ASSERT_NE(widget, nullptr) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
+    // Waits until the window system has given `window` the keyboard.
+    bool activated(const tk::Window& window)
+    {
+        return QTest::qWaitFor([&] { return smoke::keyWindow() == face.widgetFor(window); }, 5000);
+    }
     // Whether the modal window on top is `name`, shown and activated: the window system has given it the
     // keyboard.
     std::function<bool()> topIs(const char* name)
@@ -68,7 +73,7 @@ public:
         return [this, name] {
             tk::Window* modal = program.topModal();
             return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
-                   QApplication::activeWindow() == face.widgetFor(*modal);
+                   smoke::keyWindow() == face.widgetFor(*modal);
         };
     }
 
@@ -192,6 +197,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.click(*objectives[0]);
     Form1& practice = program.instance<Form1>();
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("the practice window opens");
 
     // Enter starts the set; each answer is typed and Enter checks it.
@@ -212,7 +218,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         road.type(program.num(correctAnswer(row->checker, questionAt(program.set, q))));
         road.check("typing answer " + std::to_string(q));
         if (q == program.options.questionsPerSet)
-            smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
+            smoke::when([] { return smoke::openMessageBox() && smoke::keyWindow() == smoke::openMessageBox(); }, [&] {
                 finished = smoke::openMessageBox()->text() == QStringLiteral("You have finished!");
                 road.key(Qt::Key_Return);
             });
@@ -234,6 +240,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.check("leaving the results sheet");
     road.click(*objectives[1]);
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("another objective opens");
     const float rowFont = practice.lblNum1.font.size;
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.key(Qt::Key_Return); }));
@@ -247,6 +254,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.check("closing the practice window");
     road.click(*objectives[0]);
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     road.check("the objective opens again");
     for (int i = 0; i < 12; ++i) {
         road.click(practice.CmdFontDec);
@@ -278,6 +286,7 @@ TEST(PelorinConformance, AnyKeysAndClicksOnThePracticeWindowLeaveEnterOnTheButto
     road.click(*objectives[0]);
     Form1& practice = program.instance<Form1>();
     ASSERT_TRUE(practice.Visible());
+    ASSERT_TRUE(road.activated(practice));
     const ObjectiveRow* row = findObjective(program.settings.objectiveNumber);
     ASSERT_NE(row, nullptr);
 

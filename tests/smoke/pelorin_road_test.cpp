@@ -87,7 +87,7 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
         return [&program, &face, name] {
             tk::Window* modal = program.topModal();
             return modal && modal->name() == name && face.widgetFor(*modal) && face.widgetFor(*modal)->isVisible() &&
-                   QApplication::activeWindow() == face.widgetFor(*modal);
+                   smoke::keyWindow() == face.widgetFor(*modal);
         };
     };
     when(topIs("frmChristian"), [&] {

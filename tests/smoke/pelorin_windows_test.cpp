@@ -107,8 +107,9 @@ TEST(PelorinWindows, EveryWindowAtItsDesignedSizeHoldsItsControls)
         ASSERT_TRUE(shown && shown->isVisible());
         const QRect inner = shown->inner()->rect();
         // A maximised window's size is the window system's to give.
-        if (window.windowState() == tk::WindowState::Normal)
+        if (window.windowState() == tk::WindowState::Normal) {
             EXPECT_EQ(inner.size(), QSize(smoke::px(face, window.ScaleWidth()), smoke::px(face, window.ScaleHeight())));
+        }
 
         const QRectF area(0, 0, window.ScaleWidth(), window.ScaleHeight());
         for (const tk::Control* control : window.controls()) {

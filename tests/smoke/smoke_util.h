@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/program.h"
@@ -87,6 +88,16 @@ inline bool hasDrawing(const QImage& image)
             if (image.pixel(x, y) != first)
                 return true;
     return false;
+}
+
+// The top-level widget the window system gives the keyboard to (its focus window).
+inline QWidget* keyWindow()
+{
+    QWindow* front = QGuiApplication::focusWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (front && w->windowHandle() == front)
+            return w;
+    return nullptr;
 }
 
 // Runs `step` once, from the event loop, as soon as `ready` holds; gives up after `ms`.

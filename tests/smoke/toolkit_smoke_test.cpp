@@ -233,7 +233,7 @@ TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedTheUserIsToldAndTheProgramGoesOn)
     w.cmdHelp.onClick = [] { throw std::runtime_error("a fault in a handler"); };
     QString told;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    smoke::when([] { return smoke::openMessageBox() && QApplication::activeWindow() == smoke::openMessageBox(); }, [&] {
+    smoke::when([] { return smoke::openMessageBox() && smoke::keyWindow() == smoke::openMessageBox(); }, [&] {
         QMessageBox* box = smoke::openMessageBox();
         told = box->text();
         icon = box->icon();

@@ -307,19 +307,19 @@ public:
     using ControlAdapter::ControlAdapter;
     QWidget* create(QWidget* parent) override
     {
-        auto* view = new PictureView(parent);
-        view->setFocusPolicy(Qt::NoFocus);
-        return view;
+        auto* shown = new PictureView(parent);
+        shown->setFocusPolicy(Qt::NoFocus);
+        return shown;
     }
     void sync() override
     {
         const tk::Control& c = control();
-        auto* view = widget<PictureView>();
+        auto* shown = widget<PictureView>();
         const bool image = c.kind() == tk::ControlKind::Image;
-        view->setPicture(c.Picture.empty() ? nullptr : face().picture(c.Picture), image && c.Stretch);
+        shown->setPicture(c.Picture.empty() ? nullptr : face().picture(c.Picture), image && c.Stretch);
         const int frame = !image && c.BorderVisible ? int(QFrame::StyledPanel | QFrame::Sunken) : int(QFrame::NoFrame);
-        if (view->frameStyle() != frame)
-            view->setFrameStyle(frame);
+        if (shown->frameStyle() != frame)
+            shown->setFrameStyle(frame);
     }
     bool fillsBackground() const override { return control().kind() != tk::ControlKind::Image; }
     bool clicksOnRelease() const override { return true; }
@@ -525,8 +525,8 @@ public:
     void sync() override
     {
         const tk::Control& c = control();
-        auto* view = widget<TabView>();
-        QTabBar* bar = view->tabBar();
+        auto* tabView = widget<TabView>();
+        QTabBar* bar = tabView->tabBar();
         QStringList captions;
         for (const std::string& caption : c.items)
             captions << toQString(caption);
@@ -535,7 +535,7 @@ public:
                 bar->removeTab(0);
             for (const QString& caption : captions)
                 bar->addTab(caption);
-            view->layoutBar();
+            tabView->layoutBar();
         }
         if (c.CurrentTab >= 0 && c.CurrentTab < bar->count() && bar->currentIndex() != c.CurrentTab)
             bar->setCurrentIndex(c.CurrentTab);
