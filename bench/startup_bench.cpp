@@ -1,47 +1,16 @@
 // Start-up benchmark for pelorin, run by hand (see bench/README.md): how much processor the title
 // wait uses, how long the start-up takes beyond its two-second wait, and the peak memory.
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <QApplication>
 #include <QTimer>
 
 #include "apps/assets_folder.h"
+#include "bench/process_figures.h"
 #include "menus/frmMenu.h"
 #include "toolkit/qt/qt_face.h"
-
-namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Seconds since the process was started, from the kernel's own record (10 ms resolution).
-double secondsSinceProcessStart()
-{
-    std::ifstream statFile("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22; ++i)
-        fields >> field;  // field 22 is the start time in clock ticks after boot
-    const double started = std::stod(field) / double(sysconf(_SC_CLK_TCK));
-    double uptime = 0;
-    std::ifstream("/proc/uptime") >> uptime;
-    return uptime - started;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -56,21 +25,19 @@ int main(int argc, char** argv)
     double cpuAtFirstSample = 0, cpuAtSecondSample = 0;
     Clock::time_point firstSample, secondSample;
     QTimer::singleShot(200, [&] {
-        cpuAtFirstSample = cpuSeconds();
+        cpuAtFirstSample = bench::cpuSeconds();
         firstSample = Clock::now();
     });
     QTimer::singleShot(1900, [&] {
-        cpuAtSecondSample = cpuSeconds();
+        cpuAtSecondSample = bench::cpuSeconds();
         secondSample = Clock::now();
     });
     program.run([&] { program.win<pelorin::frmMenu>(); });
-    const double sinceStart = secondsSinceProcessStart();
+    const double sinceStart = bench::secondsSinceProcessStart();
     const double wall = std::chrono::duration<double>(secondSample - firstSample).count();
     const double cpu = cpuAtSecondSample - cpuAtFirstSample;
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const double peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+    const double peakMegabytes = bench::peakMegabytes();
 
     std::printf("platform: %s\n", QApplication::platformName().toUtf8().constData());
     std::printf("inside the title wait: %.3f s wall, %.3f s CPU = %.2f %% of one core (target under 2 %%)\n", wall, cpu,

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,11 +17,14 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "number_list_window.h"
 #include "smoke_util.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_frame_hints.h"
+#include "toolkit/qt/qt_window.h"
 
 namespace {
 
@@ -28,11 +32,21 @@ class frmSmoke : public tk::Window {
 public:
     explicit frmSmoke(tk::Program& p) : tk::Window(p, "frmSmoke")
     {
-        lblQuestion.onClick = [this] { ++labelClicks; };
-        cmdHelp.onClick = [this] { ++helpClicks; };
-        txtAnswer.onChange = [this] { ++changes; };
+        lblQuestion.onClick = [this] {
+            ++labelClicks;
+            taken.push_back("label");
+        };
+        cmdHelp.onClick = [this] {
+            ++helpClicks;
+            taken.push_back("help");
+        };
+        txtAnswer.onChange = [this] {
+            ++changes;
+            taken.push_back("typed " + txtAnswer.Text);
+        };
         cmdOK.onClick = [this] {
             ++okClicks;
+            taken.push_back("OK");
             txtAnswer.Text.clear();
             lblQuestion.Caption = "Well done";
         };
@@ -45,8 +59,15 @@ public:
     tk::OptionButton optHard{*this, "optHard"};
     tk::CheckBox chkSound{*this, "chkSound"};
     int labelClicks = 0, helpClicks = 0, changes = 0, okClicks = 0;
+    bool refuseClose = false;
+    std::vector<std::string> taken;  // the user's actions in the order the handlers ran
 
 protected:
+    void Form_Unload(int& cancel) override
+    {
+        taken.push_back("close");
+        cancel = refuseClose ? 1 : 0;
+    }
     void design() override
     {
         Caption = "Smoke";
@@ -98,6 +119,26 @@ protected:
         cmdClose.Left = 150, cmdClose.Top = 150, cmdClose.Width = 1200, cmdClose.Height = 495;
         cmdEnd.Caption = "End";
         cmdEnd.Left = 1500, cmdEnd.Top = 150, cmdEnd.Width = 1200, cmdEnd.Height = 495;
+    }
+};
+
+// A sizable window with a panel of two buttons that the tests dock to one edge or another.
+class frmDocked : public tk::Window {
+public:
+    explicit frmDocked(tk::Program& p) : tk::Window(p, "frmDocked") { cmdSecond.onClick = [this] { ++secondClicks; }; }
+    tk::PictureBox Picture1{*this, "Picture1"};
+    tk::CommandButton cmdFirst{*this, "cmdFirst", &Picture1};
+    tk::CommandButton cmdSecond{*this, "cmdSecond", &Picture1};
+    int secondClicks = 0;
+
+protected:
+    void design() override
+    {
+        Caption = "Docked";
+        borderStyle = tk::BorderStyle::Sizable;
+        setClientSize(6000, 4000);
+        cmdFirst.Move(0, 0, 600, 600);
+        cmdSecond.Move(600, 0, 600, 600);
     }
 };
 
@@ -363,34 +404,281 @@ TEST_F(QtFaceSmoke, AWindowRefusesAMinimiseOrMaximiseItHasNoBoxFor)
     }
 }
 
-TEST_F(QtFaceSmoke, AWaitWithoutEventsRunsNoHandler)
+// A close request as the window system makes it: to the window, not to the widget.
+void askToClose(QWidget* window)
+{
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QCoreApplication::sendEvent(window->windowHandle(), &request);
+}
+
+TEST_F(QtFaceSmoke, InputDuringAWaitWithoutEventsIsHeldAndTakenAfterItInOrder)
 {
     frmSmoke& w = shown();
+    w.refuseClose = true;
     QWidget* answer = face.widgetFor(w.txtAnswer);
-    auto pressEnter = [&] {
-        QCoreApplication::postEvent(answer, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-    };
-    pressEnter();
-    QCoreApplication::postEvent(face.widgetFor(w), new QCloseEvent);
-    face.idle(false, 1.0);
-    EXPECT_EQ(w.okClicks, 0);
-    EXPECT_TRUE(w.loaded());
+    std::vector<std::string> takenDuringTheWait{"not run"};
+    bool stillShown = false;
+    smoke::soon([&] {
+        QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+        QTest::keyClicks(answer, "42");
+        askToClose(face.widgetFor(w));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+        takenDuringTheWait = w.taken;
+        stillShown = face.widgetFor(w)->isVisible();
+    });
+    program.wait(0.3, false);
+    EXPECT_EQ(takenDuringTheWait, std::vector<std::string>{});
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(w.taken, std::vector<std::string>{});
+    EXPECT_EQ(w.txtAnswer.Text, "");
 
-    // The same key outside such a wait is taken.
-    pressEnter();
+    // The next wait that takes events takes them, as they came.
+    program.wait(0.05, true);
+    const std::vector<std::string> inOrder{"help", "typed 4", "typed 42", "close", "OK", "label"};
+    EXPECT_EQ(w.taken, inOrder);
+    EXPECT_TRUE(w.loaded());
+    EXPECT_EQ(qobject_cast<QLabel*>(face.widgetFor(w.lblQuestion))->text(), "Well done");
+}
+
+TEST_F(QtFaceSmoke, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLaterInput)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    program.wait(0.1, false);
+    // A repaint and a second wait that takes none: still held.
+    w.Refresh();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton); });
+    program.wait(0.1, false);
+    EXPECT_EQ(w.taken, std::vector<std::string>{});
     face.doEvents();
-    EXPECT_EQ(w.okClicks, 1);
+    QTest::mouseClick(face.widgetFor(w.cmdOK), Qt::LeftButton);
+    const std::vector<std::string> inOrder{"help", "label", "OK"};
+    EXPECT_EQ(w.taken, inOrder);
+}
+
+TEST_F(QtFaceSmoke, InputHeldWhenTheProgramEndsIsDropped)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    program.wait(0.1, false);
+    program.run([&] { program.End(); });
+    smoke::pump();
+    EXPECT_EQ(w.helpClicks, 0);
+}
+
+TEST_F(QtFaceSmoke, AWaitThatTakesEventsEndsAsSoonAsAHandlerShortensIt)
+{
+    frmSmoke& w = shown();
+    double seconds = 30;
+    w.cmdHelp.onClick = [&] { seconds = 0; };
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    bool rescued = false;
+    QTimer* rescue = smoke::guard(5000, [&] {
+        rescued = true;
+        seconds = 0;
+    });
+    program.wait([&] { return seconds; }, true);
+    delete rescue;
+    EXPECT_FALSE(rescued);
+}
+
+TEST_F(QtFaceSmoke, AWaitWithoutEventsStillPaints)
+{
+    frmSmoke& w = shown();
+    QWidget* label = face.widgetFor(w.lblQuestion);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    label->installEventFilter(&counter);
+    smoke::soon([&] { label->update(); });
+    program.wait(0.2, false);
+    EXPECT_GE(counter.paints, 1);
 }
 
 TEST_F(QtFaceSmoke, AWaitLeavesTheProcessorFree)
 {
-    shown();
+    frmSmoke& w = shown();
     for (bool processEvents : {false, true}) {
+        // Input held during the wait does not keep it busy either.
+        smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
         const std::clock_t start = std::clock();
         program.wait(0.4, processEvents);
         const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
         EXPECT_LT(cpuSeconds, 0.04) << (processEvents ? "with events" : "without events");
     }
+}
+
+TEST_F(QtFaceSmoke, ADockedPanelRunsTheWholeEdgeWithItsButtonsAndFollowsTheWindow)
+{
+    frmDocked& w = program.win<frmDocked>();
+    w.Show();
+    smoke::pump();
+    auto* window = dynamic_cast<tk::qt::WindowWidget*>(face.widgetFor(w));
+    ASSERT_NE(window, nullptr);
+    const int thickness = smoke::px(face, 655);
+    // Where the panel stands in an inner area of the given size.
+    auto expected = [&](tk::Align edge, QSize area) {
+        switch (edge) {
+        case tk::Align::Top:
+            return QRect(0, 0, area.width(), thickness);
+        case tk::Align::Right:
+            return QRect(area.width() - thickness, 0, thickness, area.height());
+        default:
+            return QRect(0, 0, thickness, area.height());
+        }
+    };
+    for (tk::Align edge : {tk::Align::Top, tk::Align::Right, tk::Align::Left}) {
+        const char* name = edge == tk::Align::Top ? "top" : edge == tk::Align::Right ? "right" : "left";
+        w.Picture1.dock(edge, 655);
+        // The program lays the buttons along the edge, as a toolbar that moves does.
+        const bool across = edge == tk::Align::Top;
+        w.cmdSecond.Move(across ? 600 : 0, across ? 0 : 600, 600, 600);
+        face.doEvents();
+        QWidget* panel = face.widgetFor(w.Picture1);
+        QWidget* second = face.widgetFor(w.cmdSecond);
+        EXPECT_EQ(panel->geometry(), expected(edge, window->inner()->size())) << name;
+        EXPECT_EQ(second->parentWidget(), panel) << name;
+        EXPECT_EQ(second->geometry().topLeft(), QPoint(across ? smoke::px(face, 600) : 0, across ? 0 : smoke::px(face, 600)))
+            << name;
+
+        window->resize(window->width() + 60, window->height() - 30);
+        smoke::pump();
+        EXPECT_EQ(panel->geometry(), expected(edge, window->inner()->size())) << name << ", resized";
+
+        window->setWindowState(Qt::WindowMaximized);
+        smoke::pump();
+        EXPECT_EQ(panel->geometry(), expected(edge, window->inner()->size())) << name << ", maximised";
+        EXPECT_EQ(window->inner()->size(), window->size()) << name << ", maximised";
+        window->setWindowState(Qt::WindowNoState);
+        smoke::pump();
+
+        // Its buttons take real clicks where they stand.
+        QTest::mouseClick(second, Qt::LeftButton);
+    }
+    EXPECT_EQ(w.secondClicks, 3);
+}
+
+// --- the input box ---
+
+// What an open input box shows.
+struct InputBoxSeen {
+    QString title, prompt, startText;
+    QWidget* owner = nullptr;
+};
+
+QInputDialog* openInputBox() { return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()); }
+
+TEST_F(QtFaceSmoke, AnInputBoxStartsEmptyAndGivesWhatIsTyped)
+{
+    shown();
+    InputBoxSeen seen;
+    smoke::soon([&] {
+        QInputDialog* box = openInputBox();
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->labelText(), box->textValue(), box->parentWidget()};
+        auto* field = box->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(box->focusWidget(), field);
+        QTest::keyClicks(field, "12.5");
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    EXPECT_EQ(program.InputBox("What is the next number?", "Predict"), "12.5");
+    EXPECT_EQ(seen.title, "Predict");
+    EXPECT_EQ(seen.prompt, "What is the next number?");
+    EXPECT_EQ(seen.startText, "");
+}
+
+TEST_F(QtFaceSmoke, AnInputBoxLeftWithoutOKGivesNothing)
+{
+    shown();
+    struct Case {
+        const char* name;
+        std::function<void(QInputDialog*)> leave;
+    } cases[] = {
+        {"Cancel after typing",
+         [](QInputDialog* box) {
+             QTest::keyClicks(box->findChild<QLineEdit*>(), "7");
+             for (QPushButton* button : box->findChildren<QPushButton*>())
+                 if (button->text().remove(u'&') == "Cancel")
+                     QTest::mouseClick(button, Qt::LeftButton);
+         }},
+        {"Escape after typing",
+         [](QInputDialog* box) {
+             QTest::keyClicks(box->findChild<QLineEdit*>(), "7");
+             QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Escape);
+         }},
+        {"OK on the empty field", [](QInputDialog* box) { QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Return); }},
+    };
+    for (const Case& c : cases) {
+        bool open = false;
+        smoke::soon([&] {
+            QInputDialog* box = openInputBox();
+            open = box != nullptr;
+            if (box)
+                c.leave(box);
+        });
+        QTimer* rescue = smoke::guard(5000, [] {
+            if (QInputDialog* box = openInputBox())
+                box->done(QDialog::Accepted);
+        });
+        EXPECT_EQ(program.InputBox("What is the next number?", "Predict"), "") << c.name;
+        delete rescue;
+        EXPECT_TRUE(open) << c.name;
+    }
+}
+
+TEST_F(QtFaceSmoke, AnInputBoxBelongsToTheModalWindowInFront)
+{
+    shown();
+    frmModal& m = program.win<frmModal>();
+    QWidget* owner = nullptr;
+    std::string answer = "not asked";
+    smoke::soon([&] {
+        smoke::soon([&] {
+            QInputDialog* box = openInputBox();
+            owner = box ? box->parentWidget() : nullptr;
+            if (box)
+                QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Escape);
+        });
+        program.run([&] { answer = program.InputBox("What is the next number for counter 1?", "Predict Counter 1"); });
+        m.Hide();
+    });
+    QTimer* rescue = smoke::guard(5000, [&] { m.Hide(); });
+    m.ShowModal();
+    delete rescue;
+    EXPECT_EQ(owner, face.widgetFor(m));
+    EXPECT_EQ(answer, "");
+}
+
+TEST_F(QtFaceSmoke, AnInputBoxOpenWhenTheProgramEndsCloses)
+{
+    shown();
+    QPointer<QInputDialog> box;
+    smoke::soon([&] {
+        box = openInputBox();
+        program.run([&] { program.End(); });
+    });
+    QTimer* rescue = smoke::guard(5000, [&] {
+        if (box)
+            box->reject();
+    });
+    bool unwound = false;
+    try {
+        program.InputBox("What is the next number?", "Predict");
+    } catch (const tk::ProgramEnded&) {
+        unwound = true;
+    }
+    EXPECT_TRUE(rescue->isActive());
+    delete rescue;
+    EXPECT_TRUE(unwound);
+    EXPECT_TRUE(!box || box->isHidden());
 }
 
 TEST_F(QtFaceSmoke, AMessageBoxShowsTheRequestAndGivesTheChosenAnswer)

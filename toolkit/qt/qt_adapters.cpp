@@ -348,6 +348,34 @@ public:
     bool passive() const override { return true; }
 };
 
+// A picture box: a panel that may hold other controls. One docked to an edge of its window runs the
+// whole length of that edge of the window's inner area as it is on screen, also while the window is
+// maximised or the window manager is still sizing it; its thickness is the program's.
+class PanelAdapter : public PictureAdapter {
+public:
+    using PictureAdapter::PictureAdapter;
+    QRect place(QRect designed) const override
+    {
+        const QWidget* area = widget<QWidget>()->parentWidget();
+        if (!area)
+            return designed;
+        const int w = area->width(), h = area->height();
+        switch (control().align) {
+        case tk::Align::Top:
+            return {0, 0, w, designed.height()};
+        case tk::Align::Bottom:
+            return {0, h - designed.height(), w, designed.height()};
+        case tk::Align::Left:
+            return {0, 0, designed.width(), h};
+        case tk::Align::Right:
+            return {w - designed.width(), 0, designed.width(), h};
+        case tk::Align::None:
+            break;
+        }
+        return designed;
+    }
+};
+
 // Check boxes and option buttons.
 template <class Box>
 class ToggleAdapter : public ControlAdapter {
@@ -550,8 +578,9 @@ std::unique_ptr<ControlAdapter> makeAdapter(ControlView& view)
     case tk::ControlKind::Frame:
         return std::make_unique<FrameAdapter>(view);
     case tk::ControlKind::Image:
-    case tk::ControlKind::PictureBox:
         return std::make_unique<PictureAdapter>(view);
+    case tk::ControlKind::PictureBox:
+        return std::make_unique<PanelAdapter>(view);
     case tk::ControlKind::CheckBox:
         return std::make_unique<ToggleAdapter<QCheckBox>>(view);
     case tk::ControlKind::OptionButton:

@@ -44,7 +44,8 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        // During a wait that must not run handlers the user's input goes nowhere.
+        // Once the program has ended the user's input goes nowhere. (During a wait that must not run
+        // handlers, the face holds it back before it gets here.)
         if (face_.inputBlocked())
             return true;
         break;
@@ -108,9 +109,7 @@ void ControlView::sync(QWidget* parent)
     syncFont();
     syncColours();
     adapter_->sync();
-    const QRect place = adapter_->place(QRect(face_.px(c.Left), face_.px(c.Top), face_.px(c.Width), face_.px(c.Height)));
-    if (widget_->geometry() != place)
-        widget_->setGeometry(place);
+    syncPlace();
 
     const QString tip = toQString(c.ToolTipText);
     if (widget_->toolTip() != tip)
@@ -128,6 +127,14 @@ void ControlView::sync(QWidget* parent)
     const bool visible = c.Visible && c.onShownTab();
     if (widget_->isHidden() == visible)
         widget_->setVisible(visible);
+}
+
+void ControlView::syncPlace()
+{
+    const tk::Control& c = control_;
+    const QRect place = adapter_->place(QRect(face_.px(c.Left), face_.px(c.Top), face_.px(c.Width), face_.px(c.Height)));
+    if (widget_->geometry() != place)
+        widget_->setGeometry(place);
 }
 
 void ControlView::syncFont()

@@ -26,6 +26,9 @@ public:
     QtFace& face() const { return face_; }
     // Brings the widget up to date; `parent` is the widget of the control's container (or the window).
     void sync(QWidget* parent);
+    // Puts the widget where the control stands now: after sync(), and for a control docked to an edge
+    // of the window, whenever the window's inner area changes size.
+    void syncPlace();
 
     // Runs a user action on the widget (one of Program's user* calls); a widget's signals while the
     // face itself changes the widget are not the user's and run nothing.

@@ -1,8 +1,11 @@
 #include "toolkit/qt/qt_face.h"
 
 #include <chrono>
+#include <cmath>
+#include <deque>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetricsF>
@@ -12,8 +15,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTextBrowser>
-#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_graph.h"
@@ -29,8 +32,28 @@ std::uint64_t timeSeed()
     return std::uint64_t(wall) ^ (std::uint64_t(steady) << 17) ^ 0x9E3779B97F4A7C15ull;
 }
 
-// One pass of a wait leaves the processor free this long.
-constexpr int idleMilliseconds = 8;
+// The longest pass of a wait, in milliseconds: a longer wait is made of several passes.
+constexpr double longestPass = 3600.0 * 1000.0;
+
+// The user's input: what a wait that takes no events holds back.
+bool isUserInput(const QObject* target, QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::Close:
+        // A close request from the window system; the face itself never closes a widget.
+        return target->isWindowType() || (target->isWidgetType() && static_cast<const QWidget*>(target)->isWindow());
+    default:
+        return false;
+    }
+}
 
 // Keeps a loop on the face's list while it runs, so that the program's end can leave it.
 struct LoopEntry {
@@ -41,8 +64,64 @@ struct LoopEntry {
 };
 }  // namespace
 
+// Input that reaches the program's widgets while the face takes none (a wait without events, a
+// repaint) is kept, in the order it came, and delivered when the face takes input again: a click, a
+// key or a close request is late then, never lost. Qt holds back what the window system sends in
+// such a wait by itself; this holds what reaches the widgets all the same (input sent to them
+// directly, as by an automated test or an accessibility tool).
+class HeldInput : public QObject {
+public:
+    explicit HeldInput(QtFace& face) : face_(face) { QCoreApplication::instance()->installEventFilter(this); }
+
+    // Delivers what is held at the next event processing: not in the middle of the running code.
+    void releaseSoon()
+    {
+        if (events_.empty() || scheduled_)
+            return;
+        scheduled_ = true;
+        QTimer::singleShot(0, this, [this] {
+            scheduled_ = false;
+            release();
+        });
+    }
+    void drop() { events_.clear(); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (face_.program().ended() || !face_.inputBlocked() || !isUserInput(target, event->type()))
+            return false;
+        events_.emplace_back(target, event->clone());
+        // Taken, so that Qt passes it on to no other widget; a close request taken would close.
+        event->setAccepted(event->type() != QEvent::Close);
+        return true;
+    }
+
+private:
+    void release()
+    {
+        // One at a time: a handler that one of them runs may start another wait that holds input.
+        while (!events_.empty() && !face_.inputBlocked()) {
+            auto [target, event] = std::move(events_.front());
+            events_.pop_front();
+            // As it came: notify() keeps the event spontaneous, as the window system's are.
+            if (target)
+                QCoreApplication::instance()->notify(target, event.get());
+        }
+        if (face_.program().ended())
+            drop();
+    }
+
+    QtFace& face_;
+    std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> events_;
+    bool scheduled_ = false;
+};
+
 QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
-    : program_(program), assetsFolder_(std::move(assetsFolder)), context_(std::make_unique<QObject>())
+    : program_(program),
+      assetsFolder_(std::move(assetsFolder)),
+      context_(std::make_unique<QObject>()),
+      heldInput_(std::make_unique<HeldInput>(*this))
 {
     setupFonts();
     // The program decides when it ends; closing a window only asks it.
@@ -162,6 +241,17 @@ void QtFace::processPaintOnly()
     ++blocked_;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     --blocked_;
+    takeHeldInputSoon();
+}
+
+void QtFace::takeHeldInputSoon()
+{
+    if (blocked_ > 0)
+        return;
+    // Qt keeps the window system's input in its own queue, where nothing wakes the event loop for it.
+    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
+    heldInput_->releaseSoon();
 }
 
 void QtFace::repaint(tk::Window& window)
@@ -170,8 +260,13 @@ void QtFace::repaint(tk::Window& window)
     QWidget* widget = widgetFor(window);
     if (!widget || !widget->isVisible())
         return;
-    // A window shown just now is painted once the window system has mapped it.
+    // What changed is painted now, with the paint events pending: a window on screen repaints only
+    // that (a count repaints its number, not the whole toolbar). A window shown just now is painted
+    // whole once the window system has mapped it.
+    const bool onScreen = widget->windowHandle() && widget->windowHandle()->isExposed();
     processPaintOnly();
+    if (onScreen)
+        return;
     widget->repaint();
     processPaintOnly();
 }
@@ -204,25 +299,40 @@ void QtFace::runModal(tk::Window& window)
     syncAll();
 }
 
-void QtFace::idle(bool processEvents, double)
+void QtFace::idle(bool processEvents, double secondsLeft)
 {
     if (program_.ended())
         return;
-    if (processEvents) {
-        // Waits for events for a moment, handling each as it comes: the processor stays free.
-        QEventLoop loop;
-        LoopEntry entry(loops_, &loop);
-        QTimer::singleShot(idleMilliseconds, &loop, &QEventLoop::quit);
-        ++busy_;
-        loop.exec();
-        --busy_;
-        syncAll();
-        return;
-    }
-    // Nothing of the program runs: the windows are painted and the user's input waits.
     syncAll();
-    processPaintOnly();
-    QThread::msleep(idleMilliseconds);
+    // The pass sleeps until the wait's deadline on a precise timer, so that the wait ends on time with
+    // the processor free. Events wake it: in a wait that takes them, the pass ends after them, since
+    // they may change the wait's length (the program tests the clock again); in one that takes none,
+    // paint events are handled and the pass sleeps on. The waits count whole milliseconds: rounding
+    // keeps a figure such as 1.001 s from a tick too late.
+    const double milliseconds = std::round(secondsLeft * 1000.0);
+    // The system lets a long sleep end late by a share of its length, so a long pass ends a little
+    // early and leaves a short last one, which ends on time.
+    const double early = milliseconds > 20 ? std::max(2.0, milliseconds / 64) : 0;
+    bool due = false;
+    QTimer deadline;
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
+    deadline.start(milliseconds >= 1 ? int(std::min(milliseconds - early, longestPass)) : 1);
+    if (processEvents) {
+        ++busy_;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        --busy_;
+    } else {
+        ++blocked_;
+        while (!due && !program_.ended())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        --blocked_;
+        // The wait may be over (the program tests the clock): input held meanwhile goes at the next
+        // event processing. Should the wait go on, the pass that follows holds it again and sleeps on.
+        takeHeldInputSoon();
+    }
+    syncAll();
 }
 
 void QtFace::doEvents()
@@ -237,6 +347,7 @@ void QtFace::doEvents()
 
 void QtFace::programEnded()
 {
+    heldInput_->drop();
     for (QEventLoop* loop : loops_)
         loop->quit();
     if (openBox_)
@@ -249,19 +360,32 @@ void QtFace::programEnded()
 
 // --- boxes and help ---
 
-std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
+QWidget* QtFace::frontWindow() const
 {
-    syncAll();
-    QWidget* owner = program_.topModal() ? widgetFor(*program_.topModal()) : QApplication::activeWindow();
-    QInputDialog dialog(owner);
-    dialog.setWindowTitle(toQString(request.title));
-    dialog.setLabelText(toQString(request.prompt));
-    dialog.setInputMode(QInputDialog::TextInput);
+    // Owned by the window in front, so the window manager keeps the dialog over it.
+    return program_.topModal() ? widgetFor(*program_.topModal()) : QApplication::activeWindow();
+}
+
+int QtFace::runDialog(QDialog& dialog)
+{
+    openBox_ = &dialog;
     ++busy_;
     const int result = dialog.exec();
     --busy_;
+    openBox_ = nullptr;
     syncAll();
-    if (result != QDialog::Accepted)
+    return result;
+}
+
+std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
+{
+    syncAll();
+    QInputDialog dialog(frontWindow());
+    dialog.setWindowTitle(toQString(request.title));
+    dialog.setLabelText(toQString(request.prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (runDialog(dialog) != QDialog::Accepted || program_.ended())
         return std::nullopt;
     return dialog.textValue().toStdString();
 }
@@ -269,9 +393,7 @@ std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
 {
     syncAll();
-    // Owned by the window in front, so the window manager keeps the box over it as its dialog.
-    QWidget* owner = program_.topModal() ? widgetFor(*program_.topModal()) : QApplication::activeWindow();
-    QMessageBox box(owner);
+    QMessageBox box(frontWindow());
     box.setWindowTitle(toQString(request.title));
     box.setText(toQString(request.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);
@@ -317,11 +439,7 @@ tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
         box.addButton(button);
     // The first button is the default one, as the boxes of the windows' code expect.
     box.setDefaultButton(buttons.front().first);
-    openBox_ = &box;
-    ++busy_;
-    box.exec();
-    --busy_;
-    openBox_ = nullptr;
+    runDialog(box);
     QAbstractButton* clicked = box.clickedButton();
     const B chosen = clicked ? box.standardButton(clicked) : B::NoButton;
     for (auto& [button, answer] : buttons)

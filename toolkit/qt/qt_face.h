@@ -19,9 +19,9 @@
 
 #include "toolkit/program.h"
 
+class QDialog;
 class QEventLoop;
 class QFont;
-class QMessageBox;
 class QSvgRenderer;
 class QTextBrowser;
 class QWidget;
@@ -36,6 +36,8 @@ void preparePlatform();
 // After the QApplication exists: the fonts the windows ask for by name map to installed look-alikes.
 // The face's constructor calls it too; calling it twice does no harm.
 void setupFonts();
+
+class HeldInput;
 
 class QtFace : public tk::Face {
 public:
@@ -98,7 +100,8 @@ public:
         checkAnyShown();
         return taken;
     }
-    // True while a wait that must not run handlers is in progress, and after the program ended.
+    // True while a wait that must not run handlers is in progress, and after the program ended. The
+    // user's input that comes meanwhile is held and taken after the wait; after the end it is dropped.
     bool inputBlocked() const { return blocked_ > 0 || program_.ended(); }
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }
@@ -115,6 +118,12 @@ private:
     void quitEndedModalLoops();
     // Lets the window system paint what was shown, without running any of the program's handlers.
     void processPaintOnly();
+    // Input that came while none was taken is taken at the next event processing.
+    void takeHeldInputSoon();
+    // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
+    int runDialog(QDialog& dialog);
+    // The window a dialog of the face's own belongs to: the modal window in front, or the active one.
+    QWidget* frontWindow() const;
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;
@@ -124,7 +133,8 @@ private:
     std::vector<QEventLoop*> loops_;  // every running loop of ours, innermost last
     std::vector<std::pair<const tk::Window*, QEventLoop*>> modalLoops_;
     QEventLoop* mainLoop_ = nullptr;
-    QPointer<QMessageBox> openBox_;
+    QPointer<QDialog> openBox_;
+    std::unique_ptr<HeldInput> heldInput_;
     std::unique_ptr<QTextBrowser> help_;
     int blocked_ = 0;
     int syncing_ = 0;

@@ -243,8 +243,14 @@ void WindowWidget::layoutClient()
     const int w = std::max(0, width() - (vertical ? thickness : 0));
     const int h = std::max(0, height() - (horizontal ? thickness : 0));
     const QRect inner(0, 0, w, h);
-    if (inner_->geometry() != inner)
+    if (inner_->geometry() != inner) {
         inner_->setGeometry(inner);
+        // Panels docked to an edge follow it at once, also where the program hears of no resize
+        // (a maximised window).
+        for (auto& [control, view] : views_)
+            if (control->align != tk::Align::None)
+                view->syncPlace();
+    }
     const QRect right(w, 0, thickness, h), bottom(0, h, w, thickness);
     if (vertical && scrollBar(tk::ScrollBar::Vertical)->geometry() != right)
         scrollBar(tk::ScrollBar::Vertical)->setGeometry(right);
