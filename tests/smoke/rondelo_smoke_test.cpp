@@ -92,9 +92,9 @@ protected:
                 EXPECT_TRUE(panel->rect().contains(across)) << s.button->name() << " at the " << name;
             }
         }
-        // Start, Pause, Faster, Slower, the one-counter mask button, the two font size buttons, the
-        // two colour buttons, Move Toolbar, Help and Exit.
-        EXPECT_EQ(shown, 12) << name;
+        // Start, Pause, Faster, Slower, the one-counter mask button, Settings, the two font size
+        // buttons, the two colour buttons, Move Toolbar, Help and Exit.
+        EXPECT_EQ(shown, 13) << name;
     }
 };
 

@@ -191,8 +191,9 @@ TEST(GraphLayout, ValueAxisRangesAndRoundTicks)
         EXPECT_DOUBLE_EQ(l.valueMin, c.min);
         EXPECT_DOUBLE_EQ(l.valueMax, c.max);
         EXPECT_DOUBLE_EQ(l.valueStep, c.step);
-        if (!c.ticks.empty())
+        if (!c.ticks.empty()) {
             EXPECT_EQ(labels(l.valueTicks), c.ticks);
+        }
         // Ticks run from the bottom of the plot to its top, evenly.
         ASSERT_GE(l.valueTicks.size(), 2u);
         EXPECT_NEAR(l.valueTicks.front().position, l.plot.bottom(), 1e-6);
