@@ -212,7 +212,7 @@ double labelUnit(double x)
     return std::pow(10.0, exponent - 14);
 }
 
-ValueAxis valueAxis(double min, double max, bool fromZero, int intervals)
+ValueAxis valueAxis(double min, double max, bool fromZero, bool wholeValues, int intervals)
 {
     ValueAxis axis;
     if (fromZero) {
@@ -239,6 +239,9 @@ ValueAxis valueAxis(double min, double max, bool fromZero, int intervals)
     // the axis's larger end. That unit is a power of ten, so the step stays round; a wider step can
     // move an end past the next power of ten, whose unit is larger again.
     double step = std::max(roundStep(b / intervals - a / intervals), labelUnit(std::max(std::abs(a), std::abs(b))));
+    // Whole values are counted in whole numbers: no tick stands between two of them.
+    if (wholeValues)
+        step = std::max(step, 1 / axis.scale);
     for (;;) {
         axis.firstTick = (long long)std::floor(a / step);
         axis.lastTick = (long long)std::ceil(b / step);
@@ -279,11 +282,13 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
 
     // --- the value axis: its range from the finite values shown ---
     double min = INFINITY, max = -INFINITY;
+    bool wholeValues = true;
     for (const GraphDataSet* s : shown)
         for (double v : s->values)
             if (std::isfinite(v)) {
                 min = std::min(min, v);
                 max = std::max(max, v);
+                wholeValues = wholeValues && v == std::trunc(v);
             }
     if (min > max) {
         min = 0;
@@ -296,7 +301,7 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
     // Ticks far enough apart for their labels: between 1 and 10 intervals (text of no height gets 10).
     const double room = out.plot.height / (2.5 * line);
     const int intervals = room >= 10 ? 10 : room >= 1 ? int(room) : 1;
-    const ValueAxis axis = valueAxis(min, max, bars, intervals);
+    const ValueAxis axis = valueAxis(min, max, bars, wholeValues, intervals);
     out.valueMin = clampFinite(axis.lo * axis.scale);
     out.valueMax = clampFinite(axis.hi * axis.scale);
     out.valueStep = clampFinite(axis.step * axis.scale);

@@ -176,15 +176,15 @@ TEST(GraphLayout, ValueAxisRangesAndRoundTicks)
         {"rising by tenths", K::Line, counting(0, 0.1, 11), 0, 1, 0.1,
          {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}},
         {"from 100", K::Line, counting(100, 5, 21), 100, 200, 10, {}},
-        {"constant", K::Line, {5, 5, 5}, 4.5, 5.5, 0.1, {}},
-        {"constant zero", K::Line, {0, 0, 0}, -1, 1, 0.2, {}},
-        {"constant negative", K::Line, {-20, -20, -20}, -22, -18, 0.5, {}},
+        {"constant", K::Line, {5, 5, 5}, 4, 6, 1, {}},
+        {"constant zero", K::Line, {0, 0, 0}, -1, 1, 1, {}},
+        {"constant negative", K::Line, {-20, -20, -20}, -22, -18, 1, {}},
         {"negative", K::Line, counting(-5, -5, 10), -50, -5, 5, {}},
         {"across zero", K::Line, counting(-30, 7, 10), -30, 40, 10, {"-30", "-20", "-10", "0", "10", "20", "30", "40"}},
         {"bars from zero", K::Bar, counting(3, 1, 5), 0, 7, 1, {}},
         {"negative bars", K::Bar, counting(-5, -5, 10), -50, 0, 5, {}},
         {"constant bars", K::Bar, {7, 7, 7}, 0, 7, 1, {}},
-        {"zero bars", K::Bar, {0, 0, 0}, 0, 1, 0.1, {}},
+        {"zero bars", K::Bar, {0, 0, 0}, 0, 1, 1, {}},
         {"tiny bars", K::Bar, {1e-300, 1e-300}, 0, 1, 0.1, {}},
         {"tiny negative bars", K::Bar, {-1e-300, -1e-300}, -1, 0, 0.1, {}},
         {"millions", K::Line, counting(0, 1e6, 4), 0, 3e6, 5e5, {"0", "500000", "1000000", "1500000", "2000000", "2500000", "3000000"}},
@@ -312,6 +312,39 @@ TEST(GraphLayout, TickLabelsNeverRepeatAndEveryValueStaysInThePlot)
                 EXPECT_EQ(kind == tk::GraphKind::Bar ? l.bars.size() : l.lines.at(0).marks.size(), set.values.size());
                 expectAllFinite(l);
             }
+}
+
+TEST(GraphLayout, WholeValuesGetWholeTicks)
+{
+    using K = tk::GraphKind;
+    const struct {
+        const char* name;
+        K kind;
+        std::vector<double> values;
+    } cases[] = {
+        {"0 to 4", K::Line, counting(0, 1, 5)},
+        {"0 to 4 as bars", K::Bar, counting(0, 1, 5)},
+        {"two values", K::Line, {1, 2}},
+        {"constant", K::Line, {5, 5, 5}},
+        {"constant zero", K::Line, {0, 0}},
+        {"zero bars", K::Bar, {0, 0}},
+        {"constant negative", K::Line, {-20, -20}},
+        {"negative", K::Line, {-3, -2, -1}},
+        {"across zero", K::Bar, {-2, 1}},
+    };
+    for (const auto& c : cases)
+        for (double height : {480.0, 1024.0, 2000.0}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(int(height)) + " high");
+            const tk::GraphLayout l = layout(filled({c.values}, c.kind), 640, height);
+            EXPECT_GE(l.valueStep, 1);
+            EXPECT_EQ(l.valueStep, std::trunc(l.valueStep));
+            EXPECT_EQ(l.valueMin, std::trunc(l.valueMin));
+            for (const std::string& label : labels(l.valueTicks))
+                EXPECT_EQ(label.find('.'), std::string::npos) << label;
+        }
+    // A value with a fraction keeps the finer ticks.
+    const tk::GraphLayout l = layout(filled({{0, 1, 2, 3, 4.5}}, K::Line));
+    EXPECT_DOUBLE_EQ(l.valueStep, 0.5);
 }
 
 TEST(GraphLayout, CountAxisLabelsEveryNthPointAndTheTimeTitle)
