@@ -62,16 +62,21 @@ void frmMain::togglemask(tk::Label& counter)
     counter.BackColor = counter.BackColor == counter.ForeColor ? BackColor : counter.ForeColor;
 }
 
-void frmMain::cmdMaskC1_Click() { togglemask(lblCounter1); }
+void frmMain::cmdMaskC1_Click() { toolbarMask({&lblCounter1}); }
 
-void frmMain::cmdMaskCounter1_Click() { togglemask(lblCounter1); }
+void frmMain::cmdMaskCounter1_Click() { toolbarMask({&lblCounter1}); }
 
-void frmMain::cmdMaskCounter2_Click() { togglemask(lblCounter2); }
+void frmMain::cmdMaskCounter2_Click() { toolbarMask({&lblCounter2}); }
 
-void frmMain::cmdMaskBoth_Click()
+void frmMain::cmdMaskBoth_Click() { toolbarMask({&lblCounter1, &lblCounter2}); }
+
+void frmMain::toolbarMask(std::initializer_list<tk::Label*> counters)
 {
-    togglemask(lblCounter1);
-    togglemask(lblCounter2);
+    for (tk::Label* counter : counters)
+        togglemask(*counter);
+    // While idle the focus goes back to Start, so that Enter starts a count; during a run Start is
+    // disabled and cannot take it, and the focus stays on the mask button.
+    cmdStart.SetFocus();
 }
 
 void frmMain::cmdToolbar_Click()

@@ -170,7 +170,13 @@ void frmMain::cmdStart_Click()
     begincount(p);
 }
 
-void frmMain::cmdStop_Click() { p.session.pauseRequested = true; }
+// Pause, Faster and Slower work while idle too, and then hand the focus back to Start so that Enter
+// starts a count; during a run Start is disabled and cannot take it, and the focus stays where it is.
+void frmMain::cmdStop_Click()
+{
+    p.session.pauseRequested = true;
+    cmdStart.SetFocus();
+}
 
 void frmMain::cmdFaster_Click()
 {
@@ -180,6 +186,7 @@ void frmMain::cmdFaster_Click()
         if (speed < 0)
             speed = 0;
     }
+    cmdStart.SetFocus();
 }
 
 void frmMain::cmdSlower_Click()
@@ -187,6 +194,7 @@ void frmMain::cmdSlower_Click()
     float& speed = p.settings.speed;
     if (speed < 5)
         speed += 0.25f;
+    cmdStart.SetFocus();
 }
 
 }  // namespace rondelo

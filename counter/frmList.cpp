@@ -6,6 +6,7 @@
 
 #include "counter/frmMain.h"
 #include "counter/numberlist.h"
+#include "counter/saving.h"
 #include "toolkit/files.h"
 #include "toolkit/textpanel.h"
 
@@ -89,17 +90,13 @@ void saveNumberList(Rondelo& p, std::span<const double> second)
     request.fileName = listFileName(p.listSaveNumber);
     request.filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
     request.filterIndex = 1;
-    try {
-        const auto chosen = p.fileDialog().showSave(request);
-        if (!chosen)
-            return;
+    const auto write = [&](const std::filesystem::path& chosen) {
         // The dialog has asked before an existing file is replaced; a failed write leaves it whole.
-        tk::writeFileAtomically(*chosen, listFileText(values1(p), second, p.session.countsMade, p.decimalSeparator()),
+        tk::writeFileAtomically(chosen, listFileText(values1(p), second, p.session.countsMade, p.decimalSeparator()),
                                 tk::Replace::Yes);
+    };
+    if (saveChosenFile(p, request, "The list has not been saved.", write))
         p.listSaveNumber = nextSaveNumber(p.listSaveNumber);
-    } catch (const tk::FileDialogError&) {
-    } catch (const tk::FileError&) {
-    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include "counter/rondelo.h"
 
@@ -86,6 +87,8 @@ protected:
 
 private:
     void stepCounterSize(int direction);
+    // Each counter in turn, then the focus to Start.
+    void toolbarMask(std::initializer_list<tk::Label*> counters);
     void recolour(bool background);
     void placeToolbar(tk::Align edge);
 };

@@ -5,7 +5,7 @@
 
 #include "counter/frmGraph.h"
 #include "counter/frmMain.h"
-#include "toolkit/files.h"
+#include "counter/saving.h"
 
 namespace rondelo {
 
@@ -212,19 +212,11 @@ void savegraph(Rondelo& p)
     tk::Graph& g = p.win<frmGraph>().Graph1;
     const tk::SaveAsRequest request{"graph" + std::to_string(p.graphSaveNumber) + ".bmp",
                                     "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", 1};
-    // Cancel and any failing step end the save quietly; the number is used up only by a saved file.
-    try {
-        const auto chosen = p.fileDialog().showSave(request);
-        if (!chosen)
-            return;
-        g.set(tk::graphprop::FileName, chosen->string());
+    const auto write = [&](const std::filesystem::path& chosen) {
+        g.set(tk::graphprop::FileName, chosen.string());
         g.set(tk::graphprop::Action, tk::graphaction::WriteBitmap);
-    } catch (const tk::FileDialogError&) {
-        return;
-    } catch (const tk::FileError&) {
-        return;
-    }
-    if (p.graphSaveNumber < 32767)
+    };
+    if (saveChosenFile(p, request, "The graph has not been saved.", write) && p.graphSaveNumber < 32767)
         ++p.graphSaveNumber;
 }
 

@@ -7,8 +7,6 @@ namespace rondelo {
 namespace {
 
 // Asks until the answer is right (true, after "Well done!") or left empty (false, without a word).
-// The answer is read with "." as the only decimal point, and it is right when it equals the next
-// value at the 15 digits the counter shows, so a decimal count is judged by the number on the board.
 bool predictUntilRight(Rondelo& p, const std::string& prompt, const std::string& title, double next)
 {
     for (;;) {
@@ -16,7 +14,7 @@ bool predictUntilRight(Rondelo& p, const std::string& prompt, const std::string&
         const std::string& answer = p.session.predictionText;
         if (answer.empty())
             return false;
-        if (tk::roundSignificant(tk::readNumber(answer).value) == tk::roundSignificant(next)) {
+        if (predictionIsRight(answer, next, p.decimalSeparator())) {
             p.MsgBox("Well done!", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "Rondelo");
             return true;
         }
@@ -25,6 +23,12 @@ bool predictUntilRight(Rondelo& p, const std::string& prompt, const std::string&
 }
 
 }  // namespace
+
+bool predictionIsRight(std::string_view answer, double next, char decimalSeparator)
+{
+    const tk::NumberReading typed = tk::readNumber(answer, decimalSeparator);
+    return !typed.outOfRange && tk::roundSignificant(typed.value) == tk::roundSignificant(next);
+}
 
 void predict(Rondelo& p)
 {

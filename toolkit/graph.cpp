@@ -200,7 +200,19 @@ double roundStep(double raw)
     return nice * base;
 }
 
-ValueAxis valueAxis(double min, double max, bool fromZero, int intervals)
+// One unit in the 15th significant digit of x > 0: values closer than that carry the same label.
+double labelUnit(double x)
+{
+    int exponent = int(std::floor(std::log10(x)));
+    // log10 may land a hair off at a power of ten.
+    if (std::pow(10.0, exponent + 1) <= x)
+        ++exponent;
+    else if (std::pow(10.0, exponent) > x)
+        --exponent;
+    return std::pow(10.0, exponent - 14);
+}
+
+ValueAxis valueAxis(double min, double max, bool fromZero, bool wholeValues, int intervals)
 {
     ValueAxis axis;
     if (fromZero) {
@@ -222,9 +234,28 @@ ValueAxis valueAxis(double min, double max, bool fromZero, int intervals)
         else if (fromZero)
             b = 0;
     }
-    axis.step = roundStep(b / intervals - a / intervals);
-    axis.firstTick = (long long)std::floor(a / axis.step);
-    axis.lastTick = (long long)std::ceil(b / axis.step);
+    // Ticks closer than a label's 15 digits would repeat a label, and tick numbers past what a double
+    // counts exactly would stand off their places: the step is at least a unit in the 15th digit of
+    // the axis's larger end. That unit is a power of ten, so the step stays round; a wider step can
+    // move an end past the next power of ten, whose unit is larger again.
+    double step = std::max(roundStep(b / intervals - a / intervals), labelUnit(std::max(std::abs(a), std::abs(b))));
+    // Whole values are counted in whole numbers: no tick stands between two of them.
+    if (wholeValues)
+        step = std::max(step, 1 / axis.scale);
+    for (;;) {
+        axis.firstTick = (long long)std::floor(a / step);
+        axis.lastTick = (long long)std::ceil(b / step);
+        // A quotient rounded onto a whole number can leave an end a rounding inside the values.
+        if (double(axis.firstTick) * step > a)
+            --axis.firstTick;
+        if (double(axis.lastTick) * step < b)
+            ++axis.lastTick;
+        const double ends = std::max(std::abs(double(axis.firstTick) * step), std::abs(double(axis.lastTick) * step));
+        if (step >= labelUnit(ends))
+            break;
+        step = labelUnit(ends);
+    }
+    axis.step = step;
     axis.lo = double(axis.firstTick) * axis.step;
     axis.hi = double(axis.lastTick) * axis.step;
     return axis;
@@ -251,11 +282,13 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
 
     // --- the value axis: its range from the finite values shown ---
     double min = INFINITY, max = -INFINITY;
+    bool wholeValues = true;
     for (const GraphDataSet* s : shown)
         for (double v : s->values)
             if (std::isfinite(v)) {
                 min = std::min(min, v);
                 max = std::max(max, v);
+                wholeValues = wholeValues && v == std::trunc(v);
             }
     if (min > max) {
         min = 0;
@@ -268,7 +301,7 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
     // Ticks far enough apart for their labels: between 1 and 10 intervals (text of no height gets 10).
     const double room = out.plot.height / (2.5 * line);
     const int intervals = room >= 10 ? 10 : room >= 1 ? int(room) : 1;
-    const ValueAxis axis = valueAxis(min, max, bars, intervals);
+    const ValueAxis axis = valueAxis(min, max, bars, wholeValues, intervals);
     out.valueMin = clampFinite(axis.lo * axis.scale);
     out.valueMax = clampFinite(axis.hi * axis.scale);
     out.valueStep = clampFinite(axis.step * axis.scale);

@@ -158,7 +158,9 @@ struct GraphTextMetrics {
 
 struct GraphLayout {
     GraphBox plot;  // the area inside the axes
-    // The value axis: its range and the round step between its ticks; the labels are the values.
+    // The value axis: its range and the round step between its ticks; the labels are the values, and
+    // the step is never finer than their 15 digits show, so no two ticks carry the same label. Where
+    // every value is whole, so is the step.
     double valueMin = 0, valueMax = 0, valueStep = 0;
     std::vector<AxisMark> valueTicks;
     double valueLabelRight = 0;  // value labels end here, right-aligned

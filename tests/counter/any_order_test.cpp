@@ -27,7 +27,7 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
 
     frmMain& m = room.start();
-    constexpr int budget = 1500;
+    constexpr int budget = 2000;
     int steps = 0;
     int running = 0, deepest = 0, runs = 0;
     std::set<std::string> seen;

@@ -52,8 +52,8 @@ TEST_F(Display, ARefusedSizeClickStillGivesStartTheFocus)
     frmMain& m = start();
     for (int i = 0; i < 5; ++i)
         h.click(m.cmdFontDec);
-    ASSERT_TRUE(h.click(m.cmdFaster));
-    ASSERT_TRUE(m.cmdFaster.hasFocus());
+    ASSERT_TRUE(h.key(m, tk::Key::Tab));
+    ASSERT_FALSE(m.cmdStart.hasFocus());
     ASSERT_TRUE(h.click(m.cmdFontDec));
     EXPECT_EQ(m.lblCounter1.font.size, 44);
     EXPECT_TRUE(m.cmdStart.hasFocus());

@@ -302,6 +302,7 @@ TEST_F(Graphs, SavesAreNumberedAndOnlyASavedFileUsesANumber)
     dialog.cancel();
     dialog.choose(dir / "missing" / "third.bmp");
     dialog.choose(dir / "fourth.bmp");
+    h.answer(tk::MsgAnswer::Ok);
     for (int i = 0; i < 4; ++i)
         h.queueClick(graphWindow().cmdGraphSave);
     h.queueClose(graphWindow());
@@ -318,7 +319,8 @@ TEST_F(Graphs, SavesAreNumberedAndOnlyASavedFileUsesANumber)
     EXPECT_TRUE(fs::exists(dir / "first.bmp"));
     EXPECT_TRUE(fs::exists(dir / "fourth.bmp"));
     EXPECT_FALSE(fs::exists(dir / "missing"));
-    EXPECT_TRUE(p.msgBoxLog().empty()) << "saving reports nothing";
+    ASSERT_EQ(p.msgBoxLog().size(), 1u) << "only the failed write says so";
+    EXPECT_EQ(p.msgBoxLog()[0].prompt, "The graph has not been saved.");
     // Only the files themselves are in the folder: no half-written temporary one.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
     std::ifstream saved(dir / "first.bmp", std::ios::binary);

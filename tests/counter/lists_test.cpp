@@ -262,6 +262,7 @@ TEST_F(Lists, CancelAndFailuresKeepTheNumberAndLeaveNoFile)
     for (const fs::path& target : {folder / "missing" / "count1.txt", folder / "plain-file" / "count1.txt",
                                    folder / "a-folder"}) {
         h.fileDialog().choose(target);
+        h.answer(tk::MsgAnswer::Ok);
         save();
     }
     // The old file is replaced only after the dialog asked; answered No and then Cancel, it stays.
@@ -274,7 +275,10 @@ TEST_F(Lists, CancelAndFailuresKeepTheNumberAndLeaveNoFile)
     EXPECT_EQ(p.listSaveNumber, 1);
     for (const tk::SaveAsRequest& r : h.fileDialog().requests())
         EXPECT_EQ(r.fileName, "count1.txt");
-    EXPECT_TRUE(p.msgBoxLog().empty());  // a failed save says nothing
+    // Each failed save said so once; Cancel said nothing.
+    ASSERT_EQ(p.msgBoxLog().size(), 3u);
+    for (const tk::MsgBoxRequest& box : p.msgBoxLog())
+        EXPECT_EQ(box.prompt, "The list has not been saved.");
     EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"a-folder", "old.txt", "plain-file"}));
     EXPECT_TRUE(filesIn(folder / "a-folder").empty());
     EXPECT_EQ(readFile(folder / "old.txt"), "old list");
@@ -283,6 +287,7 @@ TEST_F(Lists, CancelAndFailuresKeepTheNumberAndLeaveNoFile)
     if (geteuid() != 0) {
         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
         h.fileDialog().choose(folder / "old.txt");
+        h.answer(tk::MsgAnswer::Ok);
         save();
         fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(readFile(folder / "old.txt"), "old list");
@@ -290,7 +295,7 @@ TEST_F(Lists, CancelAndFailuresKeepTheNumberAndLeaveNoFile)
     }
 }
 
-TEST_F(Lists, ADialogThatFailsIsACancel)
+TEST_F(Lists, ADialogThatFailsSaysTheListIsNotSaved)
 {
     counted({1});
     // No answer queued: the dialog itself fails.
@@ -298,9 +303,11 @@ TEST_F(Lists, ADialogThatFailsIsACancel)
         std::optional<fs::path> showSave(const tk::SaveAsRequest&) override { throw tk::FileDialogError("broken"); }
     };
     p.setFileDialog(std::make_unique<FailingDialog>());
+    h.answer(tk::MsgAnswer::Ok);
     savelist2(p);
     EXPECT_EQ(p.listSaveNumber, 1);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    ASSERT_EQ(p.msgBoxLog().size(), 1u);
+    EXPECT_EQ(p.msgBoxLog()[0].prompt, "The list has not been saved.");
 }
 
 TEST_F(Lists, TheNumberNeverGoesBeyond32767)

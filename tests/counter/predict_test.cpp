@@ -1,6 +1,7 @@
 // Predictions in a pause: the answers typed into the input box and what the program says to them.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <optional>
 
 #include "counter/predict.h"
@@ -95,6 +96,33 @@ TEST(Predictions, OneCounterAsksUntilTheAnswerIsRightOrEmpty)
             EXPECT_EQ(box.icon, box.prompt == "Well done!" ? tk::MsgIcon::Exclamation : tk::MsgIcon::Information);
         }
     }
+}
+
+struct JudgedCase {
+    const char* answer;
+    double next;
+    char separator;  // the system's decimal separator
+    bool right;
+};
+
+TEST(Predictions, AnswersAreReadAsTheBoardWritesThemAndNeverRightBeyondADouble)
+{
+    const double afterTwoTenths = 0.2 + 0.1;  // the board shows 0,2 or 0.2 and counts on by 0,1
+    const JudgedCase cases[] = {
+        {"0,3", afterTwoTenths, ',', true},
+        {"0.3", afterTwoTenths, ',', true},
+        {"0,2", afterTwoTenths, ',', false},
+        {"0,3", afterTwoTenths, '.', false},
+        {"-1,5E1", -15, ',', true},
+        {"1E999", DBL_MAX, '.', false},
+        {"-1E999", -DBL_MAX, '.', false},
+        {"1,8E308", DBL_MAX, ',', false},
+        {"1.79769313486231E+308", DBL_MAX, '.', true},  // the largest double as the board shows it
+        {"1,79769313486231E+308", DBL_MAX, ',', true},
+    };
+    for (const JudgedCase& c : cases)
+        EXPECT_EQ(predictionIsRight(c.answer, c.next, c.separator), c.right)
+            << c.answer << " for " << c.next << " with '" << c.separator << "'";
 }
 
 struct TwoCase {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "counter/frmCountTitle.h"
 #include "counter/frmMain.h"
+#include "counter/frmSettings.h"
 #include "tests/counter/rondelo_test.h"
 
 namespace rondelo {
@@ -181,6 +183,79 @@ TEST_F(StartUp, EveryPictureTheWindowsNameIsThere)
         }
     }
     EXPECT_FALSE(main().Icon.empty());
+}
+
+struct IdleAction {
+    const char* name;
+    std::function<void(testing::Classroom&, frmMain&)> act;
+};
+
+// Enter presses the button that has the focus: after anything done while idle that is Start.
+TEST(IdleActions, EachEndsWithStartFocusedSoEnterStartsACount)
+{
+    const auto click = [](const char* button) {
+        return [button](testing::Classroom& room, frmMain& m) { ASSERT_TRUE(room.h.click(*m.control(button))); };
+    };
+    const auto settings = [](bool twoCounters, const char* leaveBy) {
+        return [=](testing::Classroom& room, frmMain& m) {
+            room.inDialog([&room, twoCounters, leaveBy] {
+                frmSettings& d = room.p.instance<frmSettings>();
+                if (twoCounters) {
+                    EXPECT_TRUE(room.h.click(d.chkC2on));
+                }
+                EXPECT_TRUE(room.h.click(*d.control(leaveBy)));
+            });
+            ASSERT_TRUE(room.h.click(m.cmdSettings));
+        };
+    };
+    const auto twoCountersThen = [=](const char* button) {
+        return [=](testing::Classroom& room, frmMain& m) {
+            settings(true, "cmdOK")(room, m);
+            click(button)(room, m);
+        };
+    };
+    const IdleAction actions[] = {
+        {"Help", click("cmdHelp")},
+        {"Settings, OK", settings(false, "cmdOK")},
+        {"Settings, Cancel", settings(false, "cmdCancel")},
+        {"Increase Font Size", click("cmdFontInc")},
+        {"Decrease Font Size", click("cmdFontDec")},
+        {"Change Font Colour",
+         [](testing::Classroom& room, frmMain& m) {
+             room.h.colourDialog().choose(0x000000FF);
+             ASSERT_TRUE(room.h.click(m.cmdFontCol));
+         }},
+        {"Change Background Colour, cancelled",
+         [](testing::Classroom& room, frmMain& m) {
+             room.h.colourDialog().cancel();
+             ASSERT_TRUE(room.h.click(m.cmdBackCol));
+         }},
+        {"Hide/Show Counter", click("cmdMaskC1")},
+        {"Hide/Show Top Counter", twoCountersThen("cmdMaskCounter1")},
+        {"Hide/Show Bottom Counter", twoCountersThen("cmdMaskCounter2")},
+        {"Hide/Show Both Counters", twoCountersThen("cmdMaskBoth")},
+        {"Move Toolbar", click("cmdToolbar")},
+        {"Exit answered No",
+         [](testing::Classroom& room, frmMain& m) {
+             room.h.answer(tk::MsgAnswer::No);
+             ASSERT_TRUE(room.h.click(m.cmdExit));
+         }},
+        {"Count Faster", click("cmdFaster")},
+        {"Count Slower", click("cmdSlower")},
+        {"Pause while idle", click("cmdStop")},
+    };
+    for (const IdleAction& a : actions) {
+        SCOPED_TRACE(a.name);
+        testing::Classroom room;
+        frmMain& m = room.start();
+        a.act(room, m);
+        room.p.settings.speed = 0;
+        room.stopAfterCounts(2);
+        EXPECT_TRUE(room.h.key(m, tk::Key::Enter));
+        EXPECT_EQ(room.p.session.countsMade, 2);
+        EXPECT_TRUE(room.dialogActions.empty());
+        EXPECT_EQ(room.h.pendingActions(), 0u);
+    }
 }
 
 TEST_F(StartUp, DuringARunOnlyPauseSpeedAndMasksWork)

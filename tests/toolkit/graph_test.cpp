@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <set>
 
 #include "toolkit/bitmap.h"
 #include "toolkit/graph.h"
@@ -67,11 +68,15 @@ void expectAllFinite(const tk::GraphLayout& l)
         for (const auto& run : line.runs)
             for (const auto& p : run) {
                 EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+                EXPECT_GE(p.x, l.plot.left - 1e-9);
+                EXPECT_LE(p.x, l.plot.right() + 1e-9);
                 EXPECT_GE(p.y, l.plot.top - 1e-9);
                 EXPECT_LE(p.y, l.plot.bottom() + 1e-9);
             }
     for (const auto& b : l.bars) {
         EXPECT_TRUE(std::isfinite(b.box.top) && std::isfinite(b.box.height));
+        EXPECT_GE(b.box.left, l.plot.left - 1e-9);
+        EXPECT_LE(b.box.right(), l.plot.right() + 1e-9);
         EXPECT_GE(b.box.top, l.plot.top - 1e-9);
         EXPECT_LE(b.box.bottom(), l.plot.bottom() + 1e-9);
     }
@@ -171,15 +176,15 @@ TEST(GraphLayout, ValueAxisRangesAndRoundTicks)
         {"rising by tenths", K::Line, counting(0, 0.1, 11), 0, 1, 0.1,
          {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}},
         {"from 100", K::Line, counting(100, 5, 21), 100, 200, 10, {}},
-        {"constant", K::Line, {5, 5, 5}, 4.5, 5.5, 0.1, {}},
-        {"constant zero", K::Line, {0, 0, 0}, -1, 1, 0.2, {}},
-        {"constant negative", K::Line, {-20, -20, -20}, -22, -18, 0.5, {}},
+        {"constant", K::Line, {5, 5, 5}, 4, 6, 1, {}},
+        {"constant zero", K::Line, {0, 0, 0}, -1, 1, 1, {}},
+        {"constant negative", K::Line, {-20, -20, -20}, -22, -18, 1, {}},
         {"negative", K::Line, counting(-5, -5, 10), -50, -5, 5, {}},
         {"across zero", K::Line, counting(-30, 7, 10), -30, 40, 10, {"-30", "-20", "-10", "0", "10", "20", "30", "40"}},
         {"bars from zero", K::Bar, counting(3, 1, 5), 0, 7, 1, {}},
         {"negative bars", K::Bar, counting(-5, -5, 10), -50, 0, 5, {}},
         {"constant bars", K::Bar, {7, 7, 7}, 0, 7, 1, {}},
-        {"zero bars", K::Bar, {0, 0, 0}, 0, 1, 0.1, {}},
+        {"zero bars", K::Bar, {0, 0, 0}, 0, 1, 1, {}},
         {"tiny bars", K::Bar, {1e-300, 1e-300}, 0, 1, 0.1, {}},
         {"tiny negative bars", K::Bar, {-1e-300, -1e-300}, -1, 0, 0.1, {}},
         {"millions", K::Line, counting(0, 1e6, 4), 0, 3e6, 5e5, {"0", "500000", "1000000", "1500000", "2000000", "2500000", "3000000"}},
@@ -255,6 +260,91 @@ TEST(GraphLayout, ValuesAsLargeAsADoubleHoldsAndNoNumbersAtAll)
         EXPECT_GT(l.valueMax, 0);
         expectAllFinite(l);
     }
+}
+
+// A double and the ones right after it: values that differ only in their last digit.
+std::vector<double> neighbours(double first, int values)
+{
+    std::vector<double> out{first};
+    while (int(out.size()) < values)
+        out.push_back(std::nextafter(out.back(), INFINITY));
+    return out;
+}
+
+TEST(GraphLayout, TickLabelsNeverRepeatAndEveryValueStaysInThePlot)
+{
+    const struct {
+        const char* name;
+        std::vector<double> values;
+    } sets[] = {
+        {"2E15 and quarters", counting(2e15, 0.25, 7)},
+        {"-2E15 and quarters", counting(-2e15, -0.25, 7)},
+        {"1E15 and the doubles after it", neighbours(1e15, 5)},
+        {"across 1E16", neighbours(std::nextafter(1e16, 0), 4)},
+        {"9E15 in steps of 2", counting(9e15, 2, 5)},
+        {"1 and the doubles after it", neighbours(1, 5)},
+        // Where a value divided by the step rounds onto a whole number of steps.
+        {"3.10176687966265 and the double after it", neighbours(3.10176687966265, 2)},
+        {"3.2519783666163598 and the doubles after it", neighbours(3.2519783666163598, 5)},
+        {"0.1 and the doubles after it", neighbours(0.1, 5)},
+        {"-0.1 and the doubles after it", neighbours(-0.1, 5)},
+        {"1E300 and the doubles after it", neighbours(1e300, 3)},
+        {"the largest doubles", {std::nextafter(DBL_MAX, 0), DBL_MAX}},
+        {"the most negative doubles", {-DBL_MAX, std::nextafter(-DBL_MAX, 0)}},
+        {"tiny and close", neighbours(1e-300, 3)},
+        {"the smallest doubles", {4.9e-324, 9.9e-324, 1.5e-323}},
+        {"constant at 2E15 and a quarter", {2e15 + 0.25, 2e15 + 0.25}},
+        {"mixed", {-DBL_MAX, -1, 1e-300, 0.5, 2e15 + 0.25, DBL_MAX}},
+        {"mixed near 1E15", {-1e15, 7, 1e15 + 0.125}},
+    };
+    for (const auto& set : sets)
+        for (tk::GraphKind kind : {tk::GraphKind::Line, tk::GraphKind::Bar})
+            for (double height : {480.0, 1024.0}) {
+                SCOPED_TRACE(std::string(set.name) + (kind == tk::GraphKind::Bar ? ", bars" : ", line") + ", " +
+                             std::to_string(int(height)) + " high");
+                tk::GraphModel m = filled({set.values}, kind);
+                m.set(prop::PointMarking, 5);
+                const tk::GraphLayout l = layout(m, 640, height);
+                const std::vector<std::string> shown = labels(l.valueTicks);
+                EXPECT_FALSE(shown.empty());  // an end past the largest double stands unlabelled
+                EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size())
+                    << ::testing::PrintToString(shown);
+                EXPECT_EQ(kind == tk::GraphKind::Bar ? l.bars.size() : l.lines.at(0).marks.size(), set.values.size());
+                expectAllFinite(l);
+            }
+}
+
+TEST(GraphLayout, WholeValuesGetWholeTicks)
+{
+    using K = tk::GraphKind;
+    const struct {
+        const char* name;
+        K kind;
+        std::vector<double> values;
+    } cases[] = {
+        {"0 to 4", K::Line, counting(0, 1, 5)},
+        {"0 to 4 as bars", K::Bar, counting(0, 1, 5)},
+        {"two values", K::Line, {1, 2}},
+        {"constant", K::Line, {5, 5, 5}},
+        {"constant zero", K::Line, {0, 0}},
+        {"zero bars", K::Bar, {0, 0}},
+        {"constant negative", K::Line, {-20, -20}},
+        {"negative", K::Line, {-3, -2, -1}},
+        {"across zero", K::Bar, {-2, 1}},
+    };
+    for (const auto& c : cases)
+        for (double height : {480.0, 1024.0, 2000.0}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(int(height)) + " high");
+            const tk::GraphLayout l = layout(filled({c.values}, c.kind), 640, height);
+            EXPECT_GE(l.valueStep, 1);
+            EXPECT_EQ(l.valueStep, std::trunc(l.valueStep));
+            EXPECT_EQ(l.valueMin, std::trunc(l.valueMin));
+            for (const std::string& label : labels(l.valueTicks))
+                EXPECT_EQ(label.find('.'), std::string::npos) << label;
+        }
+    // A value with a fraction keeps the finer ticks.
+    const tk::GraphLayout l = layout(filled({{0, 1, 2, 3, 4.5}}, K::Line));
+    EXPECT_DOUBLE_EQ(l.valueStep, 0.5);
 }
 
 TEST(GraphLayout, CountAxisLabelsEveryNthPointAndTheTimeTitle)
