@@ -33,8 +33,8 @@
 
 namespace {
 
-// CI's cycles of each program: a few hundred modal windows each, within about a minute.
-constexpr int defaultCycles = 150;
+// CI's cycles of each program: 200 pause dialogs and 800 New User dialogs, each in under a minute.
+constexpr int defaultCycles = 200;
 // A dialog is on screen within this time or counts as never shown.
 constexpr int onScreenMs = 5000;
 // The whole program ends after this, whatever hangs: the X server goes with it.
@@ -247,7 +247,8 @@ protected:
             QWidget* widget = face.widgetFor(window);
             ADD_FAILURE() << window.name() << " (modal window " << shown + neverShown << ") not on screen after "
                           << onScreenMs << " ms: "
-                          << (widget ? onScreen(*widget).text() : std::string("no widget"))
+                          << (widget ? onScreen(*widget).text() + ", X window 0x" + QString::number(widget->winId(), 16).toStdString()
+                                     : std::string("no widget"))
                           << (program.topModal() == &window ? "" : "; not the top modal window");
             program.run(close);
         };
@@ -308,11 +309,11 @@ protected:
              },
              "a count");
     }
-    // Every fourth round goes on counting: its second of rest after Continue is the longest part.
+    // Every eighth round goes on counting: its second of rest after Continue is the longest part.
     // The last round stops.
     void choose()
     {
-        if (++round % 4 == 0 && round < rounds) {
+        if (++round % 8 == 0 && round < rounds) {
             key(Qt::Key_Return);  // Continue, the default button
             EXPECT_FALSE(pause->Visible()) << "round " << round << ": Enter did not continue";
             requestPause();
