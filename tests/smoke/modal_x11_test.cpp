@@ -21,6 +21,7 @@
 #include <cstring>
 #include <sstream>
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -37,8 +38,6 @@ namespace {
 constexpr int defaultCycles = 200;
 // A dialog is on screen within this time or counts as never shown.
 constexpr int onScreenMs = 5000;
-// The whole program ends after this, whatever hangs: the X server goes with it.
-constexpr unsigned lastResortSeconds = 600;
 // WM_STATE's state of a window the window manager shows (ICCCM).
 constexpr std::uint32_t normalState = 1;
 
@@ -127,21 +126,28 @@ public:
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
 
-        wm_ = spawn({"openbox", "--sm-disable"});
-        // The window manager is ready once it names its check window on the root.
+        // The window manager is ready once it names its check window on the root: the root's
+        // property changes are watched from before it starts.
         xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
         ASSERT_FALSE(xcb_connection_has_error(connection));
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const std::uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &watch);
         const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+        wm_ = spawn({"openbox", "--sm-disable"});
+        QDeadlineTimer deadline(10000);
         bool ready = false;
-        for (int i = 0; i < 1000 && !ready; ++i) {
-            ready = !property(connection, root, check).empty();
-            if (!ready)
-                usleep(10000);
+        pollfd changes{xcb_get_file_descriptor(connection), POLLIN, 0};
+        while (!(ready = !property(connection, root, check).empty()) && !deadline.hasExpired()) {
+            ::poll(&changes, 1, int(deadline.remainingTime()));
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+                std::free(event);
         }
         xcb_disconnect(connection);
         ASSERT_TRUE(ready) << "openbox did not start";
-        alarm(lastResortSeconds);
+        // Whatever hangs, the test program ends after two seconds a round (the rounds take a
+        // fraction of that); the X server and the window manager go with it.
+        alarm(unsigned(60 + 2 * cycles()));
     }
 
     void TearDown() override
