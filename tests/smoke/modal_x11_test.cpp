@@ -39,7 +39,7 @@ constexpr int defaultCycles = 200;
 // A dialog is on screen within this time or counts as never shown.
 constexpr int onScreenMs = 5000;
 // WM_STATE's state of a window the window manager shows (ICCCM).
-constexpr std::uint32_t normalState = 1;
+constexpr std::uint32_t wmStateNormal = 1;
 
 int cycles()
 {
@@ -82,7 +82,8 @@ void stop(pid_t& pid)
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
+                              nullptr);
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return found;
@@ -165,16 +166,17 @@ private:
 
 // What the X server says of a top-level widget's window.
 struct OnScreen {
+    xcb_window_t window = 0;
     bool viewable = false;     // mapped, and all its ancestors too
     bool normalState = false;  // WM_STATE says Normal: the window manager manages it
     bool hasFocus = false;     // the server's input focus window
     std::string text() const
     {
         std::ostringstream out;
-        out << "viewable " << viewable << ", WM_STATE normal " << normalState << ", X focus " << hasFocus;
+        out << "viewable " << viewable << ", WM_STATE normal " << normalState << ", X focus " << hasFocus
+            << ", X window 0x" << std::hex << window;
         return out.str();
     }
-    bool operator==(const OnScreen&) const = default;
 };
 
 OnScreen onScreen(QWidget& widget)
@@ -182,7 +184,7 @@ OnScreen onScreen(QWidget& widget)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();
     const auto window = xcb_window_t(widget.winId());
-    OnScreen seen;
+    OnScreen seen{window};
     if (xcb_get_window_attributes_reply_t* attributes =
             xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr)) {
         seen.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
@@ -190,7 +192,7 @@ OnScreen onScreen(QWidget& widget)
     }
     const xcb_atom_t wmState = atom(connection, "WM_STATE");
     const std::vector<std::uint32_t> state = property(connection, window, wmState);
-    seen.normalState = !state.empty() && state[0] == normalState;
+    seen.normalState = !state.empty() && state[0] == wmStateNormal;
     if (xcb_get_input_focus_reply_t* focus =
             xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)) {
         seen.hasFocus = focus->focus == window;
@@ -245,16 +247,15 @@ protected:
             if (program.topModal() != &window || !widget || !widget->isVisible())
                 return false;
             QWidget* focus = QApplication::focusWidget();
-            return onScreen(*widget) == OnScreen{true, true, true} && focus && widget->isAncestorOf(focus) &&
+            const OnScreen seen = onScreen(*widget);
+            return seen.viewable && seen.normalState && seen.hasFocus && focus && widget->isAncestorOf(focus) &&
                    QGuiApplication::focusWindow() == widget->windowHandle();
         };
         auto late = [this, &program, &face, &window, close = std::move(close)] {
             ++neverShown;
             QWidget* widget = face.widgetFor(window);
             ADD_FAILURE() << window.name() << " (modal window " << shown + neverShown << ") not on screen after "
-                          << onScreenMs << " ms: "
-                          << (widget ? onScreen(*widget).text() + ", X window 0x" + QString::number(widget->winId(), 16).toStdString()
-                                     : std::string("no widget"))
+                          << onScreenMs << " ms: " << (widget ? onScreen(*widget).text() : std::string("no widget"))
                           << (program.topModal() == &window ? "" : "; not the top modal window");
             program.run(close);
         };
