@@ -201,6 +201,11 @@ OnScreen onScreen(QWidget& widget)
     return seen;
 }
 
+std::string qtName(const QObject* object)
+{
+    return object ? object->objectName().toStdString() + " (" + object->metaObject()->className() + ")" : "none";
+}
+
 // Runs a program's modal windows round after round from the event loop, and counts the ones that
 // never came on screen.
 class ModalCycles : public ::testing::Test {
@@ -256,7 +261,10 @@ protected:
             QWidget* widget = face.widgetFor(window);
             ADD_FAILURE() << window.name() << " (modal window " << shown + neverShown << ") not on screen after "
                           << onScreenMs << " ms: " << (widget ? onScreen(*widget).text() : std::string("no widget"))
-                          << (program.topModal() == &window ? "" : "; not the top modal window");
+                          << (program.topModal() == &window ? "" : "; not the top modal window") << "; Qt's focus window "
+                          << qtName(QGuiApplication::focusWindow()) << ", focus widget "
+                          << qtName(QApplication::focusWidget()) << " in "
+                          << qtName(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr);
             program.run(close);
         };
         when(ready, [this, step = std::move(step)] { ++shown; step(); }, std::move(late), onScreenMs);
