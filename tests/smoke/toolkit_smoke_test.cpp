@@ -20,11 +20,11 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "number_list_window.h"
 #include "smoke_util.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_frame_hints.h"
 #include "toolkit/qt/qt_window.h"
+#include "toolkit/testing/number_list_window.h"
 
 namespace {
 
@@ -793,8 +793,8 @@ namespace {
 
 TEST_F(QtFaceSmoke, AnActionConvertsOnlyTheTextsThatChanged)
 {
-    smoke::frmNumbers& w = program.win<smoke::frmNumbers>();
-    w.txtList.Text = smoke::frmNumbers::lines(100002);
+    tk::testing::frmNumbers& w = program.win<tk::testing::frmNumbers>();
+    w.txtList.Text = tk::testing::frmNumbers::lines(100002);
     program.run([&] { w.Show(); });
     smoke::pump();
     auto* list = widget<QPlainTextEdit>(w.txtList);
