@@ -54,7 +54,7 @@ TEST(MainRoad, FromStartUpThroughASetToTheResultsAndBackToTheMainMenu)
             h.answer(tk::MsgAnswer::Ok);  // "You have finished!"
         ASSERT_TRUE(h.key(w, tk::Key::Enter)) << q;  // the check button
     }
-    EXPECT_EQ(p.msgBoxLog().back().prompt, "You have finished!");
+    EXPECT_EQ(h.msgBoxLog().back().prompt, "You have finished!");
     frmList& sheet = p.win<frmList>();
     ASSERT_TRUE(sheet.Visible());
     EXPECT_NE(sheet.Text1.Text.find(first + " " + surname), std::string::npos);

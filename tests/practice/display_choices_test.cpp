@@ -144,7 +144,7 @@ TEST_F(DisplayChoices, CancelOrAFailingChooserKeepsTheColoursChosenBefore)
         }
     }
     EXPECT_EQ(h.colourDialog().pending(), 0u);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(h.msgBoxLog().empty());
 }
 
 TEST_F(DisplayChoices, ChosenColoursOutliveANewObjectiveAndFeedbackButNotAnUnload)
@@ -403,7 +403,7 @@ TEST_F(DisplayChoices, DuringASetTheDisplayButtonsDoNothingWhileResizeStillCentr
     ASSERT_TRUE(p.userWindowState(w, tk::WindowState::Minimized));
     ASSERT_TRUE(p.userWindowState(w, tk::WindowState::Normal));
     expectRowCentred(w, w.questionRow());
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(h.msgBoxLog().empty());
 }
 
 }  // namespace
