@@ -6,8 +6,8 @@
 
 #include "menus/yearmenu.h"
 #include "practice/checkers.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "tests/menus/pupil.h"
 #include "toolkit/numtext.h"
 #include "toolkit/testing/scripted_dialogs.h"

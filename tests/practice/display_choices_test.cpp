@@ -1,7 +1,7 @@
 // The practice windows' display choices: colours for all three windows, font size and resize.
 #include <gtest/gtest.h>
 
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/testing/headless.h"
 

@@ -7,9 +7,9 @@
 
 #include "menus/yearmenu.h"
 #include "practice/frmCert.h"
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 #include "practice/results_file.h"
-#include "practice/resultssheet.h"
+#include "practice/results_sheet.h"
 #include "tests/file_helpers.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/files.h"

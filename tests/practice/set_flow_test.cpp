@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "menus/yearmenu.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/numtext.h"
 #include "toolkit/testing/headless.h"
