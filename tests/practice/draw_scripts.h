@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -87,6 +88,19 @@ inline GeneratorFn generatorOfKind(ObjectiveKind kind)
     return row ? generatorFor(row->generator) : nullptr;
 }
 
+// Each kind of a family finds its own generator, as `ownGenerator` names it, and no two kinds share one.
+template <class Kinds>
+void expectOwnGenerators(const Kinds& kinds, const std::map<ObjectiveKind, GeneratorFn>& ownGenerator)
+{
+    std::set<GeneratorFn> distinct;
+    for (ObjectiveKind kind : kinds) {
+        const GeneratorFn g = generatorOfKind(kind);
+        ASSERT_NE(g, nullptr) << kind;
+        EXPECT_EQ(g, ownGenerator.at(kind)) << kind;
+        EXPECT_TRUE(distinct.insert(g).second) << kind << " shares a generator";
+    }
+}
+
 // Which generator a scripted case runs, found as the practice window finds it: through a kind's
 // catalogue row, or through the generator id a row names.
 class GeneratorOf {
@@ -163,6 +177,15 @@ inline void expectRoutes(const std::vector<Route>& routes)
         EXPECT_EQ(row->generator, route.id) << route.kind;
         EXPECT_EQ(generatorFor(route.id), route.generator) << route.kind;
     }
+}
+
+// No two of the routes lead to one generator.
+inline void expectDistinctGenerators(const std::vector<Route>& routes)
+{
+    std::set<GeneratorFn> distinct;
+    for (const Route& route : routes)
+        distinct.insert(route.generator);
+    EXPECT_EQ(distinct.size(), routes.size());
 }
 
 }  // namespace pelorin::testing

@@ -359,10 +359,7 @@ TEST(DecimalGenerators, TheDecimalKindsRouteToTheirGenerators)
         {86, GeneratorId::dividedecimals2, dividedecimals2},
     };
     ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
-    std::set<GeneratorFn> distinct;
-    for (const Route& route : routes)
-        distinct.insert(route.generator);
-    EXPECT_EQ(distinct.size(), routes.size());
+    expectDistinctGenerators(routes);
 }
 
 }  // namespace

@@ -40,19 +40,12 @@ const std::set<ObjectiveKind> digitRuleKinds{8, 13, 14, 18, 19, 23, 36, 37, 39, 
 
 TEST(DigitRuleGenerators, EveryKindOfTheFamilyHasItsOwnGenerator)
 {
-    const std::map<ObjectiveKind, GeneratorFn> ownGenerator{
+    expectOwnGenerators(digitRuleKinds, {
         {8, additioncross10}, {13, additiondontcross10}, {14, subtractiondontcross10}, {18, add2digit_toteens},
         {19, subteensfrom2digit}, {23, subcross10}, {36, addmultsof10mustcross}, {37, submultsof10mustcross},
         {39, addsingleto2digitmustcross}, {40, subsinglefrom2digitmustcross}, {52, additionmult10to2or3digit},
         {53, submult10from2or3digit},
-    };
-    std::set<GeneratorFn> seen;
-    for (ObjectiveKind kind : digitRuleKinds) {
-        const GeneratorFn g = generatorOfKind(kind);
-        ASSERT_NE(g, nullptr) << kind;
-        EXPECT_TRUE(seen.insert(g).second) << kind << " shares a generator";
-        EXPECT_EQ(g, ownGenerator.at(kind)) << kind;
-    }
+    });
 }
 
 TEST(DigitRuleGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)

@@ -38,21 +38,13 @@ const std::vector<ObjectiveKind> familyKinds{5, 10, 6, 51, 73, 24, 41, 58, 7, 11
 
 TEST(DoublesAndListsGenerators, EachKindRoutesToItsOwnGeneratorAndNoOther)
 {
-    const std::map<ObjectiveKind, GeneratorFn> ownGenerator{
+    expectOwnGenerators(familyKinds, {
         {5, additiondoubles}, {10, doubles_mults_up_to}, {6, additionneardoubles}, {51, additionneardoubles2},
         {73, addneardoublesY6}, {24, subsmalldifference}, {41, subsmalldiffmult100}, {58, subsmalldiffmultof1000},
         {7, addition9or11}, {11, addition9or11or19or21}, {33, addition9or11or19or21or29or31},
         {74, add_decimals_11_19_21_29_31}, {32, subtraction9or11}, {12, subtraction9or11or19or21},
         {34, subtraction9or11or19or21or29or31}, {75, sub_decimals_11_19_21_29_31},
-    };
-    std::set<GeneratorFn> distinct;
-    for (ObjectiveKind kind : familyKinds) {
-        const GeneratorFn g = generatorOfKind(kind);
-        ASSERT_NE(g, nullptr) << kind;
-        EXPECT_EQ(g, ownGenerator.at(kind)) << kind;
-        distinct.insert(g);
-    }
-    EXPECT_EQ(distinct.size(), familyKinds.size());
+    });
 }
 
 TEST(DoublesAndListsGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)

@@ -36,19 +36,12 @@ const std::set<ObjectiveKind> missingNumberKinds{9, 38, 55, 56, 64, 65, 68, 76, 
 
 TEST(MissingNumberGenerators, EveryKindOfTheFamilyHasItsOwnGenerator)
 {
-    const std::map<ObjectiveKind, GeneratorFn> ownGenerator{
+    expectOwnGenerators(missingNumberKinds, {
         {9, additionmissingnumber}, {38, addmissingnumbernext100}, {55, addmissingnumber2or3digitnext100},
         {56, addmissingnumber4digit100next1000}, {64, tenthsmakeone}, {65, tenthsmaketen},
         {68, add_missing_decimals_tenths_next_whole}, {76, add_missing_decimals_hundths_next_whole},
         {77, add_missing_decimals_hundths_next_tenth},
-    };
-    std::set<GeneratorFn> seen;
-    for (ObjectiveKind kind : missingNumberKinds) {
-        const GeneratorFn g = generatorOfKind(kind);
-        ASSERT_NE(g, nullptr) << kind;
-        EXPECT_TRUE(seen.insert(g).second) << kind << " shares a generator";
-        EXPECT_EQ(g, ownGenerator.at(kind)) << kind;
-    }
+    });
 }
 
 TEST(MissingNumberGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)

@@ -191,10 +191,7 @@ TEST(SumGenerators, TheKindsOfTheSecondAndThirdWindowsRouteToTheirGenerators)
         {303, GeneratorId::Form3_addition4close, Form3_addition4close},
     };
     ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
-    std::set<GeneratorFn> distinct;
-    for (const Route& route : routes)
-        distinct.insert(route.generator);
-    EXPECT_EQ(distinct.size(), routes.size());
+    expectDistinctGenerators(routes);
 }
 
 }  // namespace
