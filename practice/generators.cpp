@@ -113,6 +113,8 @@ DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass)
     return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
 }
 
+bool multipleOf10(double whole) { return std::fmod(whole, 10) == 0; }
+
 double numberForCode(double code, std::initializer_list<Code> table)
 {
     for (const Code& c : table)

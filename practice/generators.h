@@ -84,6 +84,10 @@ double drawSecond(DrawSource& draws, const PracticeSettings& s);
 // The draw loop of the two-number questions, with the usual no-repeat test.
 DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass);
 
+// Whether a whole number ends in 0 (0 and -30 too). The draws test the whole number drawn, before it
+// is scaled.
+bool multipleOf10(double whole);
+
 // A code the second range draws and the number it stands for (a factor, a divisor).
 struct Code {
     double code;

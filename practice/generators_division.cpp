@@ -12,7 +12,7 @@ namespace {
 // the pupil can still answer.
 DrawOutcome dividing(const QuestionNumbers& previous, const DrawPass& pass)
 {
-    DrawOutcome outcome = runDrawLoop(previous, RepeatTest::firstAndSecond, 2, [&](QuestionNumbers& q) {
+    DrawOutcome outcome = twoNumbers(previous, [&](QuestionNumbers& q) {
         return pass(q) && q.second != 0;
     });
     if (outcome.numbers.second == 0)
