@@ -3,7 +3,6 @@
 // Each draws whole numbers and turns them into tenths or hundredths. The decimals are binary
 // fractions (46 / 10 and 46 x 0.1 are different doubles); the screen shows them to 15 significant
 // digits and the decimal checkers work on what the screen shows, so both read as 4.6.
-
 #include "practice/generators.h"
 
 namespace pelorin {
