@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "tests/smoke/number_list_window.h"
+#include "toolkit/testing/number_list_window.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_face.h"
 
@@ -51,8 +51,8 @@ int main(int argc, char** argv)
     tk::Program program("Bench");
     tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
 
-    smoke::frmNumbers& numbers = program.win<smoke::frmNumbers>();
-    numbers.txtList.Text = smoke::frmNumbers::lines(100002);
+    tk::testing::frmNumbers& numbers = program.win<tk::testing::frmNumbers>();
+    numbers.txtList.Text = tk::testing::frmNumbers::lines(100002);
     frmOther& other = program.win<frmOther>();
     const double firstShow = millisecondsPer(1, [&] {
         program.run([&] {

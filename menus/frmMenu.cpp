@@ -2,6 +2,7 @@
 
 #include "menus/frmOptions.h"
 #include "menus/frmTitle.h"
+#include "menus/newuser.h"
 #include "menus/yearmenu.h"
 
 namespace pelorin {
@@ -132,6 +133,8 @@ void frmMenu::layout()
     for (int i = 1; i < 6; ++i)
         labels[i]->Top = labels[i - 1]->Top + labels[i - 1]->Height + 200;
 }
+
+void frmMenu::cmdUser_Click() { enterNewUser(p, *this); }
 
 void frmMenu::smdOptions_Click() { p.instance<frmOptions>().ShowModal(); }
 

@@ -1,5 +1,5 @@
 #include "menus/curriculum.h"
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 
 namespace pelorin {
 

@@ -65,7 +65,7 @@ std::string yearGroupLine(std::int16_t yearGroup)
     return "I think you are in Year " + std::to_string(yearGroup) + ".";
 }
 
-void frmMenu::cmdUser_Click()
+void enterNewUser(Pelorin& p, frmMenu& menu)
 {
     // Each dialog returns only when its OK has taken an entry, and unloads itself then.
     p.win<frmChristian>().ShowModal();
@@ -73,23 +73,23 @@ void frmMenu::cmdUser_Click()
     p.win<frmMonth>().ShowModal();
     p.win<frmYear>().ShowModal();
 
-    pupilEntered = True;
-    lblGreeting.Visible = false;
-    Image1.Visible = true;
-    lblName.Caption = "Hello " + p.pupil.firstName + " " + p.pupil.surname + ".";
-    lblName.Visible = true;
+    menu.pupilEntered = True;
+    menu.lblGreeting.Visible = false;
+    menu.Image1.Visible = true;
+    menu.lblName.Caption = "Hello " + p.pupil.firstName + " " + p.pupil.surname + ".";
+    menu.lblName.Visible = true;
 
     const Age age = workoutage(p.pupil, p.clock().now());
-    ageInMonths = age.ageInMonths;
-    ageYears = age.ageYears;
-    ageMonths = age.ageMonths;
-    lblAge.Caption = ageLine(age);
-    lblAge.Visible = true;
+    menu.ageInMonths = age.ageInMonths;
+    menu.ageYears = age.ageYears;
+    menu.ageMonths = age.ageMonths;
+    menu.lblAge.Caption = ageLine(age);
+    menu.lblAge.Visible = true;
 
-    yearGroup = workoutyeargroup(p.pupil, ageYears, p.clock().now());
-    if (yearGroup < 99)
-        lblYearGrp.Caption = yearGroupLine(yearGroup);
-    lblYearGrp.Visible = yearGroup < 99;
+    menu.yearGroup = workoutyeargroup(p.pupil, menu.ageYears, p.clock().now());
+    if (menu.yearGroup < 99)
+        menu.lblYearGrp.Caption = yearGroupLine(menu.yearGroup);
+    menu.lblYearGrp.Visible = menu.yearGroup < 99;
 }
 
 }  // namespace pelorin

@@ -36,4 +36,9 @@ std::int16_t workoutyeargroup(const PupilDetails& pupil, std::int32_t ageYears, 
 std::string ageLine(const Age& age);
 std::string yearGroupLine(std::int16_t yearGroup);
 
+class frmMenu;
+// The main menu's New User button: the four pupil dialogs in turn, then the greeting, the age and the
+// year group the menu shows.
+void enterNewUser(Pelorin& p, frmMenu& menu);
+
 }  // namespace pelorin

@@ -113,6 +113,16 @@ DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass)
     return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
 }
 
+bool multipleOf10(double whole) { return std::fmod(whole, 10) == 0; }
+
+double numberForCode(double code, std::initializer_list<Code> table)
+{
+    for (const Code& c : table)
+        if (code == c.code)
+            return c.number;
+    return code;
+}
+
 DrawOutcome addition(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return twoNumbers(previous, [&](QuestionNumbers& q) {
@@ -261,9 +271,10 @@ DrawOutcome add2digit_to10(PracticeSettings& s, const QuestionNumbers& previous,
 
 namespace {
 
+// The generator is held by reference, so an entry cannot be without one.
 struct GeneratorEntry {
     GeneratorId id;
-    GeneratorFn generator;
+    Generator& generator;
 };
 
 using G = GeneratorId;
@@ -358,18 +369,18 @@ constexpr GeneratorEntry generatorTable[] = {
     {G::Form3_addition4close, Form3_addition4close},
 };
 
-constexpr bool everyIdInItsPlaceWithAGenerator()
+constexpr bool everyIdInItsPlace()
 {
     for (std::size_t i = 0; i < std::size(generatorTable); ++i)
-        if (std::size_t(generatorTable[i].id) != i || generatorTable[i].generator == nullptr)
+        if (std::size_t(generatorTable[i].id) != i)
             return false;
     return true;
 }
 static_assert(std::size(generatorTable) == generatorCount, "every generator id has one entry");
-static_assert(everyIdInItsPlaceWithAGenerator(), "each entry stands at its id's index and names a generator");
+static_assert(everyIdInItsPlace(), "each entry stands at its id's index");
 
 }  // namespace
 
-GeneratorFn generatorFor(GeneratorId id) { return generatorTable[std::size_t(id)].generator; }
+GeneratorFn generatorFor(GeneratorId id) { return &generatorTable[std::size_t(id)].generator; }
 
 }  // namespace pelorin

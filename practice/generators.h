@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "practice/catalogue.h"
 #include "program/pelorin.h"
@@ -82,6 +83,18 @@ double drawFirst(DrawSource& draws, const PracticeSettings& s);
 double drawSecond(DrawSource& draws, const PracticeSettings& s);
 // The draw loop of the two-number questions, with the usual no-repeat test.
 DrawOutcome twoNumbers(const QuestionNumbers& previous, const DrawPass& pass);
+
+// Whether a whole number ends in 0 (0 and -30 too). The draws test the whole number drawn, before it
+// is scaled.
+bool multipleOf10(double whole);
+
+// A code the second range draws and the number it stands for (a factor, a divisor).
+struct Code {
+    double code;
+    double number;
+};
+// The number a drawn code stands for; a code the table does not list stands for itself.
+double numberForCode(double code, std::initializer_list<Code> table);
 
 // The draw several generators share: both numbers, the first scaled by scaleFactor, then the swap.
 DrawOutcome scaledFirstThenSwap(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws);

@@ -3,16 +3,11 @@
 // Each draws whole numbers and turns them into tenths or hundredths. The decimals are binary
 // fractions (46 / 10 and 46 x 0.1 are different doubles); the screen shows them to 15 significant
 // digits and the decimal checkers work on what the screen shows, so both read as 4.6.
-#include <cmath>
-
 #include "practice/generators.h"
 
 namespace pelorin {
 
 namespace {
-
-// Tested on the whole number drawn, before it is scaled; 0 counts as a multiple.
-bool multipleOf10(double whole) { return std::fmod(whole, 10) == 0; }
 
 // Both numbers get the same places: tenths on a coin of 1, hundredths on 2.
 void divideBothByCoin(DrawSource& draws, QuestionNumbers& q)

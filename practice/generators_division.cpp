@@ -1,7 +1,5 @@
 // Generators of division. Most build the question backwards from a divisor and a whole quotient, so
 // the answer is whole; the others draw the dividend, and their answers may have a fraction.
-#include <initializer_list>
-
 #include "practice/generators.h"
 
 namespace pelorin {
@@ -14,25 +12,12 @@ namespace {
 // the pupil can still answer.
 DrawOutcome dividing(const QuestionNumbers& previous, const DrawPass& pass)
 {
-    DrawOutcome outcome = runDrawLoop(previous, RepeatTest::firstAndSecond, 2, [&](QuestionNumbers& q) {
+    DrawOutcome outcome = twoNumbers(previous, [&](QuestionNumbers& q) {
         return pass(q) && q.second != 0;
     });
     if (outcome.numbers.second == 0)
         outcome.numbers.second = 1;
     return outcome;
-}
-
-struct Code {
-    double code;
-    double divisor;
-};
-// The divisor a drawn code stands for; a code the table does not list is itself the divisor.
-double divisorFor(double code, std::initializer_list<Code> table)
-{
-    for (const Code& c : table)
-        if (code == c.code)
-            return c.divisor;
-    return code;
 }
 
 }  // namespace
@@ -99,7 +84,7 @@ DrawOutcome divmult100by10or100(PracticeSettings& s, const QuestionNumbers& prev
         q.first = drawFirst(draws, s);
         q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;
-        q.second = divisorFor(q.second, {{1, 10}, {2, 100}});
+        q.second = numberForCode(q.second, {{1, 10}, {2, 100}});
         return true;
     });
 }
@@ -112,7 +97,7 @@ template <Code... table>
 DrawOutcome byDivisorCode(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.second = divisorFor(drawSecond(draws, s), {table...});
+        q.second = numberForCode(drawSecond(draws, s), {table...});
         const double quotient = chooseOneOf(draws, 10);
         q.first = quotient * q.second;
         return true;
@@ -146,7 +131,7 @@ DrawOutcome div1and10(PracticeSettings& s, const QuestionNumbers& previous, Draw
     // The dividend is a multiple of 10 whether the divisor is 1 or 10. The question is only defined
     // for those two divisors, so a code that gives another divisor is drawn again.
     return dividing(previous, [&](QuestionNumbers& q) {
-        q.second = divisorFor(drawSecond(draws, s), {{2, 10}});
+        q.second = numberForCode(drawSecond(draws, s), {{2, 10}});
         const double quotient = chooseOneOf(draws, 9);
         if (q.second != 1 && q.second != 10)
             return false;

@@ -26,7 +26,6 @@ double pickFrom(DrawSource& draws, const std::array<double, N>& list, int count)
     return list[std::size_t(chooseOneOf(draws, count) - 1)];
 }
 
-bool multipleOf10(double whole) { return std::fmod(whole, 10) == 0; }
 
 // The last character of a number as the screen shows it.
 char lastShownCharacter(double v)

@@ -6,29 +6,16 @@
 // the addend at least a tenth (or for hundredths, a hundredth) away from the boundary, so Int of the
 // double quotient never lands on the wrong side of it.
 #include <cmath>
-#include <cstdint>
 
 #include "practice/generators.h"
 
 namespace pelorin {
 
-namespace {
-
-// The draws are whole 16-bit numbers, so the 32-bit conversion is exact; 0 and -30 count too.
-bool multipleOfTen(double n) { return static_cast<std::int32_t>(n) % 10 == 0; }
-
-DrawOutcome addendAndTotal(const QuestionNumbers& previous, const DrawPass& pass)
-{
-    return runDrawLoop(previous, RepeatTest::firstAndSecond, 2, pass);
-}
-
 // --- the total drawn from the second range ---
-
-}  // namespace
 
 DrawOutcome additionmissingnumber(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
         q.second = drawSecond(draws, s);
         q.first = q.first * s.scaleFactor;  // the total stays as drawn
@@ -38,7 +25,7 @@ DrawOutcome additionmissingnumber(PracticeSettings& s, const QuestionNumbers& pr
 
 DrawOutcome tenthsmakeone(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
         q.second = drawSecond(draws, s);
         q.first = q.first / 10;
@@ -48,10 +35,10 @@ DrawOutcome tenthsmakeone(PracticeSettings& s, const QuestionNumbers& previous, 
 
 DrawOutcome tenthsmaketen(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
         q.second = drawSecond(draws, s);
-        if (multipleOfTen(q.first))  // a whole addend is not a tenths question
+        if (multipleOf10(q.first))  // a whole addend is not a tenths question
             return false;
         q.first = q.first / 10;
         return true;
@@ -62,9 +49,9 @@ DrawOutcome tenthsmaketen(PracticeSettings& s, const QuestionNumbers& previous, 
 
 DrawOutcome addmissingnumbernext100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
-        if (multipleOfTen(q.first))
+        if (multipleOf10(q.first))
             return false;
         q.first = q.first * 10;
         q.second = (std::floor(q.first / 100) + 1) * 100;
@@ -74,9 +61,9 @@ DrawOutcome addmissingnumbernext100(PracticeSettings& s, const QuestionNumbers& 
 
 DrawOutcome addmissingnumber4digit100next1000(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
-        if (multipleOfTen(q.first))
+        if (multipleOf10(q.first))
             return false;
         q.first = q.first * 100;
         q.second = (std::floor(q.first / 1000) + 1) * 1000;
@@ -86,7 +73,7 @@ DrawOutcome addmissingnumber4digit100next1000(PracticeSettings& s, const Questio
 
 DrawOutcome addmissingnumber2or3digitnext100(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);  // a whole hundred is allowed: 300 + [100] = 400
         q.second = (std::floor(q.first / 100) + 1) * 100;
         return true;
@@ -95,9 +82,9 @@ DrawOutcome addmissingnumber2or3digitnext100(PracticeSettings& s, const Question
 
 DrawOutcome add_missing_decimals_tenths_next_whole(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
-        if (multipleOfTen(q.first))
+        if (multipleOf10(q.first))
             return false;
         q.first = q.first / 10;
         q.second = std::floor(q.first) + 1;
@@ -107,9 +94,9 @@ DrawOutcome add_missing_decimals_tenths_next_whole(PracticeSettings& s, const Qu
 
 DrawOutcome add_missing_decimals_hundths_next_whole(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
-        if (multipleOfTen(q.first))
+        if (multipleOf10(q.first))
             return false;
         q.first = q.first / 100;
         q.second = std::floor(q.first) + 1;
@@ -119,9 +106,9 @@ DrawOutcome add_missing_decimals_hundths_next_whole(PracticeSettings& s, const Q
 
 DrawOutcome add_missing_decimals_hundths_next_tenth(PracticeSettings& s, const QuestionNumbers& previous, DrawSource& draws)
 {
-    return addendAndTotal(previous, [&](QuestionNumbers& q) {
+    return twoNumbers(previous, [&](QuestionNumbers& q) {
         q.first = drawFirst(draws, s);
-        if (multipleOfTen(q.first))
+        if (multipleOf10(q.first))
             return false;
         q.first = q.first / 100;
         q.second = (std::floor(q.first * 10) + 1) / 10;

@@ -1,6 +1,5 @@
 // Generators of multiplication: two factors, the left one drawn from the first range, the right one
 // drawn, derived from the left one's units digit, or looked up from a factor code.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,19 +16,6 @@ double unitsDigit(double v)
 {
     const std::string text = tk::formatNumber(v);
     return tk::readNumber(std::string_view(text).substr(text.size() - 1)).value;
-}
-
-struct Code {
-    double code;
-    double factor;
-};
-// The factor a drawn code stands for; a code the table does not list is itself the factor.
-double factorFor(double code, std::initializer_list<Code> table)
-{
-    for (const Code& c : table)
-        if (code == c.code)
-            return c.factor;
-    return code;
 }
 
 }  // namespace
@@ -110,7 +96,7 @@ DrawOutcome byFactorCode(PracticeSettings& s, const QuestionNumbers& previous, D
         q.second = drawSecond(draws, s);
         if (firstScale != 1)
             q.first = q.first * firstScale;
-        q.second = factorFor(q.second, {table...});
+        q.second = numberForCode(q.second, {table...});
         swapOnCoin(draws, q);
         return true;
     });

@@ -56,9 +56,7 @@ MsgAnswer Program::MsgBox(const std::string& prompt, MsgButtons buttons, MsgIcon
 {
     if (ended_)
         throw ProgramEnded{};
-    MsgBoxRequest request{prompt, buttons, icon, title.empty() ? productName_ : title};
-    msgBoxLog_.push_back(request);
-    const MsgAnswer answer = face_->msgBox(request);
+    const MsgAnswer answer = face_->msgBox({prompt, buttons, icon, title.empty() ? productName_ : title});
     if (ended_)
         throw ProgramEnded{};
     return answer;
@@ -68,9 +66,7 @@ std::string Program::InputBox(const std::string& prompt, const std::string& titl
 {
     if (ended_)
         throw ProgramEnded{};
-    InputBoxRequest request{prompt, title.empty() ? productName_ : title};
-    inputBoxLog_.push_back(request);
-    const std::optional<std::string> answer = face_->inputBox(request);
+    const std::optional<std::string> answer = face_->inputBox({prompt, title.empty() ? productName_ : title});
     if (ended_)
         throw ProgramEnded{};
     return answer.value_or(std::string{});

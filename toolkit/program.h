@@ -69,10 +69,8 @@ public:
     // --- services the windows call ---
     MsgAnswer MsgBox(const std::string& prompt, MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None,
                      const std::string& title = {});
-    const std::vector<MsgBoxRequest>& msgBoxLog() const { return msgBoxLog_; }
     // The typed text, or "" when the user cancels, as for an empty field.
     std::string InputBox(const std::string& prompt, const std::string& title = {});
-    const std::vector<InputBoxRequest>& inputBoxLog() const { return inputBoxLog_; }
 
     Clock& clock() { return *clock_; }
     Random& random() { return *random_; }
@@ -172,8 +170,6 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Window>> windows_;
     std::vector<Window*> order_;
     std::vector<Window*> modalStack_;
-    std::vector<MsgBoxRequest> msgBoxLog_;
-    std::vector<InputBoxRequest> inputBoxLog_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     Face* face_ = nullptr;

@@ -115,15 +115,15 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
             if (c->shownOnScreen() && c->usable())
                 usable.push_back(c);
         const std::size_t choice = pick(usable.size() + 3);
-        const std::size_t boxesBefore = p.msgBoxLog().size();
+        const std::size_t boxesBefore = h.msgBoxLog().size();
         if (choice == usable.size()) {
             h.key(window, pick(2) ? tk::Key::Enter : tk::Key::Escape);
         } else if (choice == usable.size() + 1) {
             const bool taken = h.close(window);
             if (&window == &m) {
                 EXPECT_TRUE(taken) << "step " << steps << ": the close box answers";
-                ASSERT_GT(p.msgBoxLog().size(), boxesBefore);
-                EXPECT_EQ(p.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit?");
+                ASSERT_GT(h.msgBoxLog().size(), boxesBefore);
+                EXPECT_EQ(h.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit?");
             } else if (window.ControlBox) {
                 EXPECT_TRUE(taken) << window.name() << " closes with its close box";
             } else {
@@ -135,8 +135,8 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
             tk::Control& c = *usable[choice];
             EXPECT_TRUE(h.click(c)) << c.name();
             if (&c == &m.cmdExit) {
-                ASSERT_GT(p.msgBoxLog().size(), boxesBefore);
-                EXPECT_EQ(p.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit Rondelo?");
+                ASSERT_GT(h.msgBoxLog().size(), boxesBefore);
+                EXPECT_EQ(h.msgBoxLog()[boxesBefore].prompt, "Are you sure you want to Quit Rondelo?");
             }
         }
         ASSERT_FALSE(p.ended()) << "step " << steps;
@@ -213,7 +213,7 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
     EXPECT_EQ(deepest, 1) << "never two runs at once";
     EXPECT_GT(runs, 3);
     EXPECT_TRUE(seen.count("frmPaused") && seen.count("frmPaused2")) << "the walk paused both kinds of run";
-    EXPECT_FALSE(p.inputBoxLog().empty()) << "and predicted";
+    EXPECT_FALSE(h.inputBoxLog().empty()) << "and predicted";
     EXPECT_TRUE(seen.count("frmGraph")) << "and drew graphs";
 
     // Exit still answers, and Yes ends the program.

@@ -148,8 +148,8 @@ TEST_F(Counting, TheRunEndsAfterCount100001WithTheLimitMessage)
     EXPECT_EQ(p.session.countsMade, 100001);
     EXPECT_EQ(p.session.values1[100001], 100006);
     EXPECT_EQ(m.lblCounter1.Caption, "100006");
-    ASSERT_EQ(p.msgBoxLog().size(), 1u);
-    const tk::MsgBoxRequest& box = p.msgBoxLog().back();
+    ASSERT_EQ(h.msgBoxLog().size(), 1u);
+    const tk::MsgBoxRequest& box = h.msgBoxLog().back();
     EXPECT_EQ(box.prompt, "Rondelo has exceeded the maximum number of counts.");
     EXPECT_EQ(box.title, "Rondelo");
     EXPECT_EQ(box.icon, tk::MsgIcon::Critical);
@@ -187,8 +187,8 @@ TEST_F(Counting, NumbersLeavingTheRangeOfADoubleEndTheRunAsAtTheLimit)
         room.h.answer(tk::MsgAnswer::Ok);
         ASSERT_TRUE(room.h.click(m.cmdStart)) << c.name;
 
-        ASSERT_EQ(room.p.msgBoxLog().size(), 1u) << c.name;
-        EXPECT_EQ(room.p.msgBoxLog()[0].prompt, "Rondelo has exceeded the maximum number of counts.");
+        ASSERT_EQ(room.h.msgBoxLog().size(), 1u) << c.name;
+        EXPECT_EQ(room.h.msgBoxLog()[0].prompt, "Rondelo has exceeded the maximum number of counts.");
         EXPECT_EQ(room.p.session.countsMade, c.countsMade) << c.name;
         for (const tk::testing::Paint& paint : room.h.paints())
             for (const auto& [control, text] : paint.shown) {
@@ -277,13 +277,13 @@ TEST_F(Counting, TheCloseBoxAnswersInTheMiddleOfARun)
         room.pauseAfter(3.5);
         room.choose(room.paused().cmdStopit);
         ASSERT_TRUE(room.h.click(m.cmdStart));
-        ASSERT_GE(room.p.msgBoxLog().size(), 1u);
-        EXPECT_EQ(room.p.msgBoxLog()[0].prompt, "Are you sure you want to Quit?");
-        EXPECT_EQ(room.p.msgBoxLog()[0].title, "Rondelo");
+        ASSERT_GE(room.h.msgBoxLog().size(), 1u);
+        EXPECT_EQ(room.h.msgBoxLog()[0].prompt, "Are you sure you want to Quit?");
+        EXPECT_EQ(room.h.msgBoxLog()[0].title, "Rondelo");
         if (answer == tk::MsgAnswer::Yes) {
             EXPECT_TRUE(room.p.ended());
             EXPECT_EQ(room.p.session.countsMade, 1) << "the run ends where the answer came";
-            EXPECT_EQ(room.p.msgBoxLog().size(), 1u);
+            EXPECT_EQ(room.h.msgBoxLog().size(), 1u);
             EXPECT_EQ(room.h.programEndedCount(), 1);
         } else {
             EXPECT_FALSE(room.p.ended());

@@ -85,7 +85,7 @@ TEST_F(Graphs, CountLimitsShowTheirMessageOrTheGraph)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.counters) + (c.bar ? " bar " : " line ") + std::to_string(c.counts));
         counted(c.counts, c.counters);
-        const std::size_t boxes = p.msgBoxLog().size();
+        const std::size_t boxes = h.msgBoxLog().size();
         bool shown = false;
         if (c.message) {
             h.answer(tk::MsgAnswer::Ok);
@@ -100,15 +100,15 @@ TEST_F(Graphs, CountLimitsShowTheirMessageOrTheGraph)
         EXPECT_EQ(h.pendingAnswers(), 0u);
         EXPECT_FALSE(p.isLoaded<frmGraph>());
         if (c.message) {
-            ASSERT_EQ(p.msgBoxLog().size(), boxes + 1);
-            const tk::MsgBoxRequest& box = p.msgBoxLog().back();
+            ASSERT_EQ(h.msgBoxLog().size(), boxes + 1);
+            const tk::MsgBoxRequest& box = h.msgBoxLog().back();
             EXPECT_EQ(box.prompt, c.message);
             EXPECT_EQ(box.title, "Rondelo");
             EXPECT_EQ(box.icon, tk::MsgIcon::Information);
             EXPECT_EQ(box.buttons, tk::MsgButtons::OkOnly);
         } else {
             EXPECT_TRUE(shown);
-            EXPECT_EQ(p.msgBoxLog().size(), boxes);
+            EXPECT_EQ(h.msgBoxLog().size(), boxes);
         }
     }
 }
@@ -319,8 +319,8 @@ TEST_F(Graphs, SavesAreNumberedAndOnlyASavedFileUsesANumber)
     EXPECT_TRUE(fs::exists(dir / "first.bmp"));
     EXPECT_TRUE(fs::exists(dir / "fourth.bmp"));
     EXPECT_FALSE(fs::exists(dir / "missing"));
-    ASSERT_EQ(p.msgBoxLog().size(), 1u) << "only the failed write says so";
-    EXPECT_EQ(p.msgBoxLog()[0].prompt, "The graph has not been saved.");
+    ASSERT_EQ(h.msgBoxLog().size(), 1u) << "only the failed write says so";
+    EXPECT_EQ(h.msgBoxLog()[0].prompt, "The graph has not been saved.");
     // Only the files themselves are in the folder: no half-written temporary one.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
     std::ifstream saved(dir / "first.bmp", std::ios::binary);
@@ -367,10 +367,10 @@ TEST_F(Graphs, PrintingSendsTheGraphOrReportsItsFailureOnce)
     EXPECT_EQ(docs[0].graphs[0].name, "Graph1");
     EXPECT_EQ(docs[0].graphs[0].model.dataSets(), 2);
     EXPECT_EQ(docs[0].graphs[0].model.dataSet(2).values.back(), 88);
-    ASSERT_EQ(p.msgBoxLog().size(), 1u);
-    EXPECT_EQ(p.msgBoxLog()[0].prompt, "The graph has not been printed.");
-    EXPECT_EQ(p.msgBoxLog()[0].title, "Printing Error");
-    EXPECT_EQ(p.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
+    ASSERT_EQ(h.msgBoxLog().size(), 1u);
+    EXPECT_EQ(h.msgBoxLog()[0].prompt, "The graph has not been printed.");
+    EXPECT_EQ(h.msgBoxLog()[0].title, "Printing Error");
+    EXPECT_EQ(h.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
 }
 
 // --- from the pause dialog of a real run ---
@@ -414,8 +414,8 @@ TEST(GraphsFromThePause, EachLimitMessageLeadsBackToThePauseDialog)
         });
         ASSERT_TRUE(room.h.click(m.cmdStart));
         EXPECT_TRUE(room.dialogActions.empty());
-        ASSERT_EQ(room.p.msgBoxLog().size(), 1u);
-        EXPECT_EQ(room.p.msgBoxLog()[0].prompt, c.message);
+        ASSERT_EQ(room.h.msgBoxLog().size(), 1u);
+        EXPECT_EQ(room.h.msgBoxLog()[0].prompt, c.message);
     }
 }
 
@@ -451,7 +451,7 @@ TEST(GraphsFromThePause, LineBarLineThenOneCloseShowsThePauseDialogAgain)
         ASSERT_TRUE(room.h.click(m.cmdStart));
         EXPECT_TRUE(room.dialogActions.empty());
         EXPECT_EQ(room.dialogActedAt.size(), 5u);
-        EXPECT_TRUE(room.p.msgBoxLog().empty());
+        EXPECT_TRUE(room.h.msgBoxLog().empty());
     }
 }
 

@@ -162,8 +162,8 @@ TEST_F(Lists, AListThatCannotBeBuiltSaysSoAndShowsNoWindow)
     showlist(p);
     h.answer(tk::MsgAnswer::Ok);
     showlist2(p);
-    ASSERT_EQ(p.msgBoxLog().size(), 2u);
-    for (const tk::MsgBoxRequest& box : p.msgBoxLog()) {
+    ASSERT_EQ(h.msgBoxLog().size(), 2u);
+    for (const tk::MsgBoxRequest& box : h.msgBoxLog()) {
         EXPECT_EQ(box.prompt, "Too many values to list.");
         EXPECT_EQ(box.title, "Rondelo");
         EXPECT_EQ(box.icon, tk::MsgIcon::Information);
@@ -185,7 +185,7 @@ TEST_F(Lists, PrintingSendsFiveEmptyLinesThenOneTabbedLinePerValue)
     EXPECT_EQ(docs[1].lines, (std::vector<std::string>{"", "", "", "", "", "\t0\t10", "\t1.5\t20", "\t-2\t30"}));
     // Counter 2's column stands at a fixed stop, whatever the width of counter 1's value.
     EXPECT_EQ(docs[1].tabStops.stops, (std::vector<float>{720, 4320}));
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(h.msgBoxLog().empty());
 }
 
 TEST_F(Lists, AFailingPrintShowsOneMessagePerClickAndSendsNothing)
@@ -211,10 +211,10 @@ TEST_F(Lists, AFailingPrintShowsOneMessagePerClickAndSendsNothing)
         qh.printer().failCalls(c.failing);
         qh.answer(tk::MsgAnswer::Ok);
         printlist(q);
-        ASSERT_EQ(q.msgBoxLog().size(), 1u);
-        EXPECT_EQ(q.msgBoxLog()[0].prompt, "The table has not been printed.");
-        EXPECT_EQ(q.msgBoxLog()[0].title, "Printing Error");
-        EXPECT_EQ(q.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
+        ASSERT_EQ(qh.msgBoxLog().size(), 1u);
+        EXPECT_EQ(qh.msgBoxLog()[0].prompt, "The table has not been printed.");
+        EXPECT_EQ(qh.msgBoxLog()[0].title, "Printing Error");
+        EXPECT_EQ(qh.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
         for (const auto& doc : qh.printer().documents())
             EXPECT_FALSE(doc.sent);
         EXPECT_FALSE(qh.printer().open());
@@ -224,7 +224,7 @@ TEST_F(Lists, AFailingPrintShowsOneMessagePerClickAndSendsNothing)
         ASSERT_FALSE(qh.printer().documents().empty());
         EXPECT_TRUE(qh.printer().documents().back().sent);
         EXPECT_EQ(qh.printer().documents().back().lines.size(), 8u);
-        EXPECT_EQ(q.msgBoxLog().size(), 1u);
+        EXPECT_EQ(qh.msgBoxLog().size(), 1u);
     }
 }
 
@@ -276,8 +276,8 @@ TEST_F(Lists, CancelAndFailuresKeepTheNumberAndLeaveNoFile)
     for (const tk::SaveAsRequest& r : h.fileDialog().requests())
         EXPECT_EQ(r.fileName, "count1.txt");
     // Each failed save said so once; Cancel said nothing.
-    ASSERT_EQ(p.msgBoxLog().size(), 3u);
-    for (const tk::MsgBoxRequest& box : p.msgBoxLog())
+    ASSERT_EQ(h.msgBoxLog().size(), 3u);
+    for (const tk::MsgBoxRequest& box : h.msgBoxLog())
         EXPECT_EQ(box.prompt, "The list has not been saved.");
     EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"a-folder", "old.txt", "plain-file"}));
     EXPECT_TRUE(filesIn(folder / "a-folder").empty());
@@ -306,8 +306,8 @@ TEST_F(Lists, ADialogThatFailsSaysTheListIsNotSaved)
     h.answer(tk::MsgAnswer::Ok);
     savelist2(p);
     EXPECT_EQ(p.listSaveNumber, 1);
-    ASSERT_EQ(p.msgBoxLog().size(), 1u);
-    EXPECT_EQ(p.msgBoxLog()[0].prompt, "The list has not been saved.");
+    ASSERT_EQ(h.msgBoxLog().size(), 1u);
+    EXPECT_EQ(h.msgBoxLog()[0].prompt, "The list has not been saved.");
 }
 
 TEST_F(Lists, TheNumberNeverGoesBeyond32767)

@@ -127,7 +127,7 @@ TEST_F(Pausing, TheDialogIsLeftOnlyThroughItsChoices)
     choose(paused().cmdStopit);
     ASSERT_TRUE(h.click(m.cmdStart));
     EXPECT_EQ(dialogActedAt.size(), 2u);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(h.msgBoxLog().empty());
     EXPECT_EQ(p.session.pauseChoice, 1);
 }
 

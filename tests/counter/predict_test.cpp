@@ -48,10 +48,10 @@ void runPrediction(testing::Classroom& room, int counts, const Answers& answers)
     EXPECT_EQ(room.p.session.currentStep2, before.currentStep2);
 }
 
-std::vector<std::string> said(const Rondelo& p)
+std::vector<std::string> said(const tk::testing::Headless& h)
 {
     std::vector<std::string> out;
-    for (const tk::MsgBoxRequest& box : p.msgBoxLog())
+    for (const tk::MsgBoxRequest& box : h.msgBoxLog())
         out.push_back(box.prompt);
     return out;
 }
@@ -85,13 +85,13 @@ TEST(Predictions, OneCounterAsksUntilTheAnswerIsRightOrEmpty)
         room.p.settings.firstStep1 = c.step1;
         room.p.settings.stepChange1 = c.change1;
         runPrediction(room, c.counts, c.answers);
-        EXPECT_EQ(said(room.p), c.said) << c.name;
-        for (const tk::InputBoxRequest& box : room.p.inputBoxLog()) {
+        EXPECT_EQ(said(room.h), c.said) << c.name;
+        for (const tk::InputBoxRequest& box : room.h.inputBoxLog()) {
             EXPECT_EQ(box.prompt, "What is the next number?") << c.name;
             EXPECT_EQ(box.title, "Predict") << c.name;
         }
         EXPECT_EQ(room.p.session.predictionText, c.answers.back().value_or("")) << c.name;
-        for (const tk::MsgBoxRequest& box : room.p.msgBoxLog()) {
+        for (const tk::MsgBoxRequest& box : room.h.msgBoxLog()) {
             EXPECT_EQ(box.title, "Rondelo");
             EXPECT_EQ(box.icon, box.prompt == "Well done!" ? tk::MsgIcon::Exclamation : tk::MsgIcon::Information);
         }
@@ -152,9 +152,9 @@ TEST(Predictions, TwoCountersAskCounter1UntilRightThenCounter2Only)
         room.start();
         room.twoCounters(0, 2, 0, 100, -5, 0);
         runPrediction(room, 3, c.answers);
-        EXPECT_EQ(said(room.p), c.said) << c.name;
+        EXPECT_EQ(said(room.h), c.said) << c.name;
         std::vector<std::string> asked;
-        for (const tk::InputBoxRequest& box : room.p.inputBoxLog()) {
+        for (const tk::InputBoxRequest& box : room.h.inputBoxLog()) {
             asked.push_back(box.title);
             EXPECT_EQ(box.prompt, box.title == "Predict Counter 1" ? "What is the next number for counter 1?"
                                                                  : "What is the next number for counter 2?");
@@ -182,7 +182,7 @@ TEST(Predictions, AfterAPredictionContinueShowsTheNumberThatWasPredicted)
         EXPECT_TRUE(room.h.click(room.paused().cmdStopit));
     });
     ASSERT_TRUE(room.h.click(m.cmdStart));
-    EXPECT_EQ(said(room.p), std::vector<std::string>{"Well done!"});
+    EXPECT_EQ(said(room.h), std::vector<std::string>{"Well done!"});
     EXPECT_EQ(room.p.session.countsMade, 3);
 }
 

@@ -88,11 +88,11 @@ TEST(Saving, EachFailureSaysSoOnceLeavesNoFileAndKeepsTheNumber)
             f.arrange(room, folder, s.proposed);
             room.h.answer(tk::MsgAnswer::Ok);
             s.save(room);
-            ASSERT_EQ(room.p.msgBoxLog().size(), 1u);
-            EXPECT_EQ(room.p.msgBoxLog()[0].prompt, s.notSaved);
-            EXPECT_EQ(room.p.msgBoxLog()[0].title, "Rondelo");
-            EXPECT_EQ(room.p.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
-            EXPECT_EQ(room.p.msgBoxLog()[0].buttons, tk::MsgButtons::OkOnly);
+            ASSERT_EQ(room.h.msgBoxLog().size(), 1u);
+            EXPECT_EQ(room.h.msgBoxLog()[0].prompt, s.notSaved);
+            EXPECT_EQ(room.h.msgBoxLog()[0].title, "Rondelo");
+            EXPECT_EQ(room.h.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
+            EXPECT_EQ(room.h.msgBoxLog()[0].buttons, tk::MsgButtons::OkOnly);
             // Nothing written, not even a temporary file left beside the target.
             EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"a-folder", "plain-file"}));
             EXPECT_TRUE(filesIn(folder / "a-folder").empty());
@@ -106,7 +106,7 @@ TEST(Saving, EachFailureSaysSoOnceLeavesNoFileAndKeepsTheNumber)
             room.h.fileDialog().cancel();
             s.save(room);
             EXPECT_EQ(room.h.fileDialog().requests().size(), 1u);
-            EXPECT_TRUE(room.p.msgBoxLog().empty());
+            EXPECT_TRUE(room.h.msgBoxLog().empty());
             EXPECT_EQ(room.p.*s.number, 1);
         }
     }

@@ -142,8 +142,8 @@ TEST_F(StartUp, ExitAndTheCloseBoxAskBeforeEnding)
         ASSERT_TRUE(room.h.click(m.cmdFaster));
         room.h.answer(c.answer);
         EXPECT_TRUE(c.closeBox ? room.h.close(m) : room.h.click(m.cmdExit)) << c.name;
-        ASSERT_EQ(room.p.msgBoxLog().size(), 1u) << c.name;
-        const tk::MsgBoxRequest& box = room.p.msgBoxLog().front();
+        ASSERT_EQ(room.h.msgBoxLog().size(), 1u) << c.name;
+        const tk::MsgBoxRequest& box = room.h.msgBoxLog().front();
         EXPECT_EQ(box.prompt, c.closeBox ? "Are you sure you want to Quit?" : "Are you sure you want to Quit Rondelo?");
         EXPECT_EQ(box.buttons, tk::MsgButtons::YesNo);
         EXPECT_EQ(box.icon, tk::MsgIcon::Question);
@@ -280,7 +280,7 @@ TEST_F(StartUp, DuringARunOnlyPauseSpeedAndMasksWork)
     EXPECT_EQ(m.lblCounter1.BackColor, m.lblCounter1.ForeColor);
     EXPECT_EQ(dialogActedAt.size(), 1u);
     EXPECT_EQ(p.session.countsMade, 1);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(h.msgBoxLog().empty());
 }
 
 }  // namespace

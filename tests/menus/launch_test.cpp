@@ -2,7 +2,7 @@
 
 #include "menus/yearmenu.h"
 #include "practice/catalogue.h"
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 #include "tests/menus/pupil.h"
 
 namespace pelorin {

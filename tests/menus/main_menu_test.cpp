@@ -157,8 +157,8 @@ TEST_F(MainMenu, ExitAndTheCloseBoxAskBeforeEnding)
         headless.answer(c.answer);
         EXPECT_TRUE(c.closeBox ? headless.close(menu) : headless.click(menu.cmdQuit)) << c.name;
 
-        ASSERT_EQ(program.msgBoxLog().size(), 1u) << c.name;
-        const tk::MsgBoxRequest& box = program.msgBoxLog().front();
+        ASSERT_EQ(headless.msgBoxLog().size(), 1u) << c.name;
+        const tk::MsgBoxRequest& box = headless.msgBoxLog().front();
         EXPECT_EQ(box.prompt, "Are you sure you want to Quit?");
         EXPECT_EQ(box.buttons, tk::MsgButtons::YesNo);
         EXPECT_EQ(box.icon, tk::MsgIcon::Question);
@@ -193,7 +193,7 @@ TEST_F(MainMenu, ADisabledMenuTakesNoClicksAndCannotBeClosed)
     EXPECT_FALSE(h.click(menu.cmdQuit));
     EXPECT_FALSE(h.click(menu.cmdHelp));
     EXPECT_FALSE(h.close(menu));
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(h.msgBoxLog().empty());
     EXPECT_TRUE(h.helpOpened().empty());
     menu.setEnabled(true);
     h.answer(tk::MsgAnswer::No);

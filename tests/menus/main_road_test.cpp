@@ -6,8 +6,8 @@
 
 #include "menus/yearmenu.h"
 #include "practice/checkers.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "tests/menus/pupil.h"
 #include "toolkit/numtext.h"
 #include "toolkit/testing/scripted_dialogs.h"
@@ -54,7 +54,7 @@ TEST(MainRoad, FromStartUpThroughASetToTheResultsAndBackToTheMainMenu)
             h.answer(tk::MsgAnswer::Ok);  // "You have finished!"
         ASSERT_TRUE(h.key(w, tk::Key::Enter)) << q;  // the check button
     }
-    EXPECT_EQ(p.msgBoxLog().back().prompt, "You have finished!");
+    EXPECT_EQ(h.msgBoxLog().back().prompt, "You have finished!");
     frmList& sheet = p.win<frmList>();
     ASSERT_TRUE(sheet.Visible());
     EXPECT_NE(sheet.Text1.Text.find(first + " " + surname), std::string::npos);

@@ -68,7 +68,7 @@ protected:
     std::size_t boxes(const std::string& prompt)
     {
         std::size_t n = 0;
-        for (const tk::MsgBoxRequest& r : p.msgBoxLog())
+        for (const tk::MsgBoxRequest& r : h.msgBoxLog())
             n += r.prompt == prompt;
         return n;
     }
@@ -350,7 +350,7 @@ TEST_F(Chooser, OpensOnTheResultsFolder)
         },
         chooser.cmdCancel, dlg.cmdCancel);
     EXPECT_EQ(p.options.resultsFolder, "/home/ann/results");
-    EXPECT_EQ(p.msgBoxLog().size(), 0u);
+    EXPECT_EQ(h.msgBoxLog().size(), 0u);
 }
 
 TEST_F(Chooser, ASingleClickOpensAFolder)
@@ -395,8 +395,8 @@ TEST_F(Chooser, ADriveThatCannotBeReadIsReportedOnceAndTheListGoesBack)
             EXPECT_EQ(chooser.txtSavepath.Text, "/home/ann");
         },
         chooser.cmdCancel, dlg.cmdCancel);
-    ASSERT_EQ(p.msgBoxLog().size(), 1u);
-    const tk::MsgBoxRequest& box = p.msgBoxLog().front();
+    ASSERT_EQ(h.msgBoxLog().size(), 1u);
+    const tk::MsgBoxRequest& box = h.msgBoxLog().front();
     EXPECT_EQ(box.prompt, "The selected drive is not available.");
     EXPECT_EQ(box.icon, tk::MsgIcon::Critical);
     EXPECT_EQ(box.buttons, tk::MsgButtons::OkOnly);
@@ -414,7 +414,7 @@ TEST_F(Chooser, AReadableDriveOpensOnItsRoot)
         },
         chooser.cmdOK, dlg.cmdCancel);
     EXPECT_EQ(p.options.resultsFolder, "/media/stick/class");  // the options' Cancel keeps it
-    EXPECT_EQ(p.msgBoxLog().size(), 0u);
+    EXPECT_EQ(h.msgBoxLog().size(), 0u);
 }
 
 TEST_F(Chooser, WhenTheFallbackDriveIsGoneTooTheChooserStopsAfterOneTry)
@@ -456,7 +456,7 @@ TEST_F(Chooser, AResultsFolderThatIsGoneGivesWayToTheProgramFolder)
             },
             chooser.cmdCancel, dlg.cmdCancel);
         EXPECT_EQ(p.options.resultsFolder, programFolder);  // the chooser's Cancel keeps it too
-        EXPECT_EQ(p.msgBoxLog().size(), 0u);
+        EXPECT_EQ(h.msgBoxLog().size(), 0u);
     }
 }
 
@@ -490,7 +490,7 @@ TEST_F(Options, AFolderChosenIsWhereResultsAreAutoSaved)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.front().extension(), ".txt");
     EXPECT_TRUE(fs::is_empty(base / "other"));
-    EXPECT_EQ(p.msgBoxLog().size(), 0u);
+    EXPECT_EQ(h.msgBoxLog().size(), 0u);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "practice/checkers.h"
-#include "practice/generators.h"
 
 using namespace pelorin;
 
@@ -80,9 +79,6 @@ TEST(Catalogue, FiveGeneratorsServeTwoKindsAndTheRestOneEach)
     EXPECT_EQ(shared, (std::set<std::vector<int>>{{3, 26}, {4, 28}, {20, 78}, {21, 79}, {43, 84}}));
     EXPECT_EQ(kindsOf.size(), std::size_t(generatorCount));
     EXPECT_EQ(form1.size(), 81u);
-    // Every kind draws its questions.
-    for (const auto& [generator, kinds] : kindsOf)
-        EXPECT_NE(generatorFor(generator), nullptr) << "kind " << kinds.front();
 }
 
 TEST(Catalogue, CheckersServeTheKindsOfTheCheckerTable)

@@ -57,14 +57,14 @@ TEST_F(Certificate, IsRefusedUnlessTheSetWasQuickAndFaultless)
             qface.answer(tk::MsgAnswer::Ok);
         printcertificate(q);
         if (c.message.empty()) {
-            EXPECT_TRUE(q.msgBoxLog().empty()) << c.seconds;
+            EXPECT_TRUE(qface.msgBoxLog().empty()) << c.seconds;
             EXPECT_EQ(qface.printer().documents().size(), 1u) << c.seconds;
             continue;
         }
-        ASSERT_EQ(q.msgBoxLog().size(), 1u) << c.seconds;
-        EXPECT_EQ(q.msgBoxLog()[0].prompt, c.message);
-        EXPECT_EQ(q.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
-        EXPECT_EQ(q.msgBoxLog()[0].title, "Print a Certificate");
+        ASSERT_EQ(qface.msgBoxLog().size(), 1u) << c.seconds;
+        EXPECT_EQ(qface.msgBoxLog()[0].prompt, c.message);
+        EXPECT_EQ(qface.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
+        EXPECT_EQ(qface.msgBoxLog()[0].title, "Print a Certificate");
         EXPECT_TRUE(qface.printer().documents().empty());
         EXPECT_FALSE(q.isLoaded<frmCert>());
     }
@@ -75,7 +75,7 @@ TEST_F(Certificate, DoesNothingWhenCertificatesAreOff)
     p.options.printCertificateEnabled = False;
     printcertificate(p);
     EXPECT_EQ(face.printer().calls(), 0);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
 }
 
 TEST_F(Certificate, TheStyleOptionChoosesThePage)
@@ -162,10 +162,10 @@ TEST_F(Certificate, AFailingPrinterShowsTheMessageOnceAndThePageIsUnloaded)
     face.printer().failEveryCall();
     face.answer(tk::MsgAnswer::Ok);
     printcertificate(p);
-    ASSERT_EQ(p.msgBoxLog().size(), 1u);
-    EXPECT_EQ(p.msgBoxLog()[0].prompt, "Your certificate has not been printed.");
-    EXPECT_EQ(p.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
-    EXPECT_EQ(p.msgBoxLog()[0].title, "Printing Error");
+    ASSERT_EQ(face.msgBoxLog().size(), 1u);
+    EXPECT_EQ(face.msgBoxLog()[0].prompt, "Your certificate has not been printed.");
+    EXPECT_EQ(face.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
+    EXPECT_EQ(face.msgBoxLog()[0].title, "Printing Error");
     EXPECT_TRUE(face.printer().documents().empty());
     EXPECT_FALSE(p.isLoaded<frmCert>());
 }

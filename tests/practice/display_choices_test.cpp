@@ -1,7 +1,7 @@
 // The practice windows' display choices: colours for all three windows, font size and resize.
 #include <gtest/gtest.h>
 
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/testing/headless.h"
 
@@ -144,7 +144,7 @@ TEST_F(DisplayChoices, CancelOrAFailingChooserKeepsTheColoursChosenBefore)
         }
     }
     EXPECT_EQ(h.colourDialog().pending(), 0u);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(h.msgBoxLog().empty());
 }
 
 TEST_F(DisplayChoices, ChosenColoursOutliveANewObjectiveAndFeedbackButNotAnUnload)
@@ -403,7 +403,7 @@ TEST_F(DisplayChoices, DuringASetTheDisplayButtonsDoNothingWhileResizeStillCentr
     ASSERT_TRUE(p.userWindowState(w, tk::WindowState::Minimized));
     ASSERT_TRUE(p.userWindowState(w, tk::WindowState::Normal));
     expectRowCentred(w, w.questionRow());
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(h.msgBoxLog().empty());
 }
 
 }  // namespace

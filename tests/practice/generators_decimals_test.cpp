@@ -36,20 +36,6 @@ PracticeSettings settings(int fmin, int fmax, int smin, int smax, int maxAnswer 
     return s;
 }
 
-// Each case: the generator, its settings, the previous question, the r values in the order the draws
-// take them (rejected passes too), which of them follow a reseed, the question and the scale factor
-// the settings hold afterwards.
-struct ScriptedCase {
-    const char* name;
-    GeneratorId id;
-    PracticeSettings settings;
-    QuestionNumbers previous;
-    std::vector<float> rs;
-    std::string reseeds;
-    QuestionNumbers expected;
-    double scaleFactorAfter;
-};
-
 TEST(DecimalGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 {
     const auto s69 = settings(1, 99, 1, 99, 20);
@@ -59,63 +45,52 @@ TEST(DecimalGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     const auto s85 = settings(1, 99, 2, 2);
     const auto s82 = settings(6, 99, 2, 2);
     using G = GeneratorId;
+    // After the question: the draws that come without a reseed, and the scale factor the settings hold
+    // afterwards.
     const ScriptedCase cases[] = {
         {"69: a multiple of 10 first, then second, then tenths", G::additiondecimals, s69, {},
          {rFor(30, 1, 99), rFor(45, 1, 99), rFor(34, 1, 99), rFor(50, 1, 99), rFor(34, 1, 99), rFor(59, 1, 99), low},
-         "RRRRRRR", {34 / 10.0, 59 / 10.0}, 5},
+         {34 / 10.0, 59 / 10.0}, {}, 5},
         {"69: hundredths, never exchanged", G::additiondecimals, s69, {},
-         {rFor(81, 1, 99), rFor(7, 1, 99), high}, "RRR", {81 / 100.0, 7 / 100.0}, 5},
+         {rFor(81, 1, 99), rFor(7, 1, 99), high}, {81 / 100.0, 7 / 100.0}, {}, 5},
         {"69: a sum over the largest is drawn again, one equal to it kept", G::additiondecimals,
          settings(1, 99, 1, 99, 1), {},
-         {rFor(41, 1, 99), rFor(59, 1, 99), low, rFor(41, 1, 99), rFor(59, 1, 99), high}, "RRRRRR",
-         {41 / 100.0, 59 / 100.0}, 5},
+         {rFor(41, 1, 99), rFor(59, 1, 99), low, rFor(41, 1, 99), rFor(59, 1, 99), high}, {41 / 100.0, 59 / 100.0},
+         {}, 5},
         {"69: the previous question again is drawn afresh", G::additiondecimals, s69, {3.4, 5.9},
-         {rFor(34, 1, 99), rFor(59, 1, 99), low, rFor(34, 1, 99), rFor(59, 1, 99), high}, "RRRRRR",
-         {0.34, 0.59}, 5},
+         {rFor(34, 1, 99), rFor(59, 1, 99), low, rFor(34, 1, 99), rFor(59, 1, 99), high}, {0.34, 0.59},
+         {}, 5},
         {"70: largest first after dividing", G::subtractiondecimals, s70, {},
-         {rFor(28, 1, 99), rFor(67, 1, 99), low}, "RRR", {6.7, 2.8}, 5},
+         {rFor(28, 1, 99), rFor(67, 1, 99), low}, {6.7, 2.8}, {}, 5},
         {"70: equal numbers pass a least difference of 0", G::subtractiondecimals, s70, {},
-         {rFor(42, 1, 99), rFor(42, 1, 99), low}, "RRR", {4.2, 4.2}, 5},
+         {rFor(42, 1, 99), rFor(42, 1, 99), low}, {4.2, 4.2}, {}, 5},
         {"70: a difference below the least is drawn again", G::subtractiondecimals, settings(1, 99, 1, 99, 0, 1), {},
          {rFor(50, 1, 99), rFor(15, 1, 99), rFor(15, 1, 99), rFor(12, 1, 99), low, rFor(67, 1, 99), rFor(28, 1, 99), low},
-         "RRRRRRRR", {6.7, 2.8}, 5},
+         {6.7, 2.8}, {}, 5},
         {"81: tenths, kept in order", G::multiplydecimals, s81, {},
-         {rFor(20, 11, 99), any, rFor(46, 11, 99), any, low, high}, "RRRRRR", {0.1 * 46, 2}, 0.1},
+         {rFor(20, 11, 99), any, rFor(46, 11, 99), any, low, high}, {0.1 * 46, 2}, {}, 0.1},
         {"81: hundredths, exchanged", G::multiplydecimals, s81, {},
-         {rFor(46, 11, 99), any, high, low}, "RRRR", {2, 0.01 * 46}, 0.01},
+         {rFor(46, 11, 99), any, high, low}, {2, 0.01 * 46}, {}, 0.01},
         {"83: tenths times 100", G::multiplydecimalsby10or100, s83, {},
-         {rFor(490, 11, 999), rFor(49, 11, 999), low, high, high}, "RRRRR", {0.1 * 49, 100}, 0.1},
+         {rFor(490, 11, 999), rFor(49, 11, 999), low, high, high}, {0.1 * 49, 100}, {}, 0.1},
         {"83: 10 times hundredths", G::multiplydecimalsby10or100, s83, {},
-         {rFor(123, 11, 999), high, low, low}, "RRRR", {10, 0.01 * 123}, 0.01},
+         {rFor(123, 11, 999), high, low, low}, {10, 0.01 * 123}, {}, 0.01},
         {"85: a first draw of 70 or more gives tenths from the choice", G::multiplydecimals2, s85, {},
-         {rFor(75, 1, 99), any, rChoice(8, 9), low}, "RRNR", {2, 0.1 * 8}, 5},
+         {rFor(75, 1, 99), any, rChoice(8, 9), low}, {2, 0.1 * 8}, {2}, 5},
         {"85: below 70 a fresh draw gives hundredths", G::multiplydecimals2, s85, {},
-         {rFor(30, 1, 99), any, rFor(35, 1, 99), high}, "RRNR", {0.01 * 35, 2}, 5},
+         {rFor(30, 1, 99), any, rFor(35, 1, 99), high}, {0.01 * 35, 2}, {2}, 5},
         {"85: a fresh draw of 10 gives a tenth, one below 10 tenths", G::multiplydecimals2, s85, {0.01 * 10, 2},
-         {rFor(69, 1, 99), any, rFor(10, 1, 99), high, rFor(2, 1, 99), any, rFor(6, 1, 99), high}, "RRNRRRNR",
-         {0.1 * 6, 2}, 5},
+         {rFor(69, 1, 99), any, rFor(10, 1, 99), high, rFor(2, 1, 99), any, rFor(6, 1, 99), high}, {0.1 * 6, 2},
+         {2, 6}, 5},
         {"82: a multiple of 10 drawn again, then twice the scaled draw", G::dividedecimals, s82, {},
-         {rFor(40, 6, 99), any, rFor(39, 6, 99), any, high}, "RNRNR", {0.01 * 39 + 0.01 * 39, 2}, 0.01},
-        {"82: tenths", G::dividedecimals, s82, {}, {rFor(78, 6, 99), any, low}, "RNR", {0.1 * 78 + 0.1 * 78, 2}, 0.1},
+         {rFor(40, 6, 99), any, rFor(39, 6, 99), any, high}, {0.01 * 39 + 0.01 * 39, 2}, {1, 3}, 0.01},
+        {"82: tenths", G::dividedecimals, s82, {}, {rFor(78, 6, 99), any, low}, {0.1 * 78 + 0.1 * 78, 2}, {1}, 0.1},
         {"86: the choice, no reseed after the first draw", G::dividedecimals2, s85, {},
-         {rFor(99, 1, 99), any, rChoice(7, 9)}, "RNN", {0.1 * 7, 2}, 5},
+         {rFor(99, 1, 99), any, rChoice(7, 9)}, {0.1 * 7, 2}, {1, 2}, 5},
         {"86: a fresh draw of hundredths, never exchanged", G::dividedecimals2, s85, {},
-         {rFor(12, 1, 99), any, rFor(35, 1, 99)}, "RNN", {0.01 * 35, 2}, 5},
+         {rFor(12, 1, 99), any, rFor(35, 1, 99)}, {0.01 * 35, 2}, {1, 2}, 5},
     };
-    for (const auto& c : cases) {
-        PracticeSettings s = c.settings;
-        ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generatorFor(c.id), s, c.previous, draws, c.name);
-        if (!drawn)
-            continue;
-        const DrawOutcome& outcome = *drawn;
-        EXPECT_EQ(outcome.numbers, c.expected)
-            << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
-        EXPECT_TRUE(outcome.fresh) << c.name;
-        EXPECT_TRUE(draws.used()) << c.name << ": r values left over";
-        EXPECT_EQ(draws.reseeds(), c.reseeds) << c.name;
-        EXPECT_EQ(s.scaleFactor, c.scaleFactorAfter) << c.name;
-    }
+    expectScriptedQuestions(cases);
 }
 
 // --- exact decimals, from the text the screen shows ---
@@ -384,10 +359,7 @@ TEST(DecimalGenerators, TheDecimalKindsRouteToTheirGenerators)
         {86, GeneratorId::dividedecimals2, dividedecimals2},
     };
     ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
-    std::set<GeneratorFn> distinct;
-    for (const Route& route : routes)
-        distinct.insert(route.generator);
-    EXPECT_EQ(distinct.size(), routes.size());
+    expectDistinctGenerators(routes);
 }
 
 }  // namespace

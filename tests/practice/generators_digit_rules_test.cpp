@@ -19,58 +19,34 @@ using namespace pelorin::testing;
 
 namespace {
 
-GeneratorFn generatorOfKind(ObjectiveKind kind)
-{
-    const ObjectiveRow* row = findObjective(kind);
-    return row ? generatorFor(row->generator) : nullptr;
-}
-
 struct Limits {
     int fmin, fmax, smin, smax;
     int answerBound = 0;
     double scale = 1;
     int secondScale = 1;
+    // The settings a row with these limits writes.
+    operator PracticeSettings() const
+    {
+        PracticeSettings s;
+        s.firstNumberMin = std::int16_t(fmin), s.firstNumberMax = std::int16_t(fmax);
+        s.secondNumberMin = std::int16_t(smin), s.secondNumberMax = std::int16_t(smax);
+        s.answerBound = std::int16_t(answerBound), s.scaleFactor = scale;
+        s.secondScaleFactor = std::int16_t(secondScale);
+        return s;
+    }
 };
-
-PracticeSettings settingsOf(const Limits& l)
-{
-    PracticeSettings s;
-    s.firstNumberMin = std::int16_t(l.fmin), s.firstNumberMax = std::int16_t(l.fmax);
-    s.secondNumberMin = std::int16_t(l.smin), s.secondNumberMax = std::int16_t(l.smax);
-    s.answerBound = std::int16_t(l.answerBound), s.scaleFactor = l.scale;
-    s.secondScaleFactor = std::int16_t(l.secondScale);
-    return s;
-}
 
 const std::set<ObjectiveKind> digitRuleKinds{8, 13, 14, 18, 19, 23, 36, 37, 39, 40, 52, 53};
 
 TEST(DigitRuleGenerators, EveryKindOfTheFamilyHasItsOwnGenerator)
 {
-    const std::map<ObjectiveKind, GeneratorFn> ownGenerator{
+    expectOwnGenerators(digitRuleKinds, {
         {8, additioncross10}, {13, additiondontcross10}, {14, subtractiondontcross10}, {18, add2digit_toteens},
         {19, subteensfrom2digit}, {23, subcross10}, {36, addmultsof10mustcross}, {37, submultsof10mustcross},
         {39, addsingleto2digitmustcross}, {40, subsinglefrom2digitmustcross}, {52, additionmult10to2or3digit},
         {53, submult10from2or3digit},
-    };
-    std::set<GeneratorFn> seen;
-    for (ObjectiveKind kind : digitRuleKinds) {
-        const GeneratorFn g = generatorOfKind(kind);
-        ASSERT_NE(g, nullptr) << kind;
-        EXPECT_TRUE(seen.insert(g).second) << kind << " shares a generator";
-        EXPECT_EQ(g, ownGenerator.at(kind)) << kind;
-    }
+    });
 }
-
-// Each case: the kind, its limits, the previous question, the r values in the order the draws take
-// them (every rejected pass too, a rejected pass taking none after its rejection), and the question.
-struct ScriptedCase {
-    const char* name;
-    ObjectiveKind kind;
-    Limits limits;
-    QuestionNumbers previous;
-    std::vector<float> rs;
-    QuestionNumbers expected;
-};
 
 TEST(DigitRuleGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 {
@@ -89,6 +65,7 @@ TEST(DigitRuleGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     const Limits twoFactors{1, 9, 1, 9, 1000, 10, 100};   // 37 with a different second factor
     const Limits anyOrder{1, 99, 1, 99};                  // 14 with overlapping ranges
     const Limits negative{-50, -40, 1, 9};
+    // A rejected pass takes no r value after its rejection.
     const ScriptedCase cases[] = {
         // 13: a units sum of 10 passes, one over 10 is drawn again
         {"13: 58 + 3 redrawn, 53 + 7 kept, swapped", 13, d, {}, {f(58, d), s(3, d), f(53, d), s(7, d), low}, {7, 53}},
@@ -143,18 +120,7 @@ TEST(DigitRuleGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
         {"13: 7 + 43 may follow 43 + 7", 13, d, {43, 7}, {f(43, d), s(7, d), low}, {7, 43}},
         {"13: 43 + 7 again is drawn afresh", 13, d, {43, 7}, {f(43, d), s(7, d), high, f(42, d), s(7, d), high}, {42, 7}},
     };
-    for (const auto& c : cases) {
-        PracticeSettings settings = settingsOf(c.limits);
-        ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generatorOfKind(c.kind), settings, c.previous, draws, c.name);
-        if (!drawn)
-            continue;
-        const DrawOutcome& outcome = *drawn;
-        EXPECT_EQ(outcome.numbers, c.expected)
-            << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
-        EXPECT_TRUE(outcome.fresh) << c.name;
-        EXPECT_TRUE(draws.used()) << c.name << ": r values left over";
-    }
+    expectScriptedQuestions(cases);
 }
 
 // --- many draws under the settings of every curriculum row of the family ---

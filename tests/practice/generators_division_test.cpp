@@ -29,15 +29,6 @@ PracticeSettings settings(int fmin, int fmax, int smin, int smax, double scale =
     return s;
 }
 
-struct ScriptedCase {
-    const char* name;
-    GeneratorId generator;
-    PracticeSettings settings;
-    QuestionNumbers previous;
-    std::vector<float> rs;
-    QuestionNumbers expected;
-};
-
 TEST(DivisionGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 {
     using G = GeneratorId;
@@ -86,18 +77,7 @@ TEST(DivisionGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
         {"div1and10: a code that gives neither 1 nor 10 is drawn again", G::div1and10, settings(0, 0, 1, 3), {},
          {rFor(3, 1, 3), rChoice(9, 9), rFor(2, 1, 3), rChoice(9, 9)}, {90, 10}},
     };
-    for (const auto& c : cases) {
-        PracticeSettings s = c.settings;
-        ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generatorFor(c.generator), s, c.previous, draws, c.name);
-        if (!drawn)
-            continue;
-        const DrawOutcome& outcome = *drawn;
-        EXPECT_EQ(outcome.numbers, c.expected)
-            << c.name << ": got " << outcome.numbers.first << " / " << outcome.numbers.second;
-        EXPECT_TRUE(outcome.fresh) << c.name;
-        EXPECT_TRUE(draws.used()) << c.name << ": r values left over";
-    }
+    expectScriptedQuestions(cases);
 }
 
 // --- every question a row's settings admit, worked out from the rules rather than from the draws ---

@@ -34,44 +34,18 @@ PracticeSettings settings(int fmin, int fmax, int smin = 0, int smax = 0, double
     return s;
 }
 
-GeneratorFn generatorOf(ObjectiveKind kind)
-{
-    const ObjectiveRow* row = findObjective(kind);
-    return row ? generatorFor(row->generator) : nullptr;
-}
-
 const std::vector<ObjectiveKind> familyKinds{5, 10, 6, 51, 73, 24, 41, 58, 7, 11, 33, 74, 32, 12, 34, 75};
 
 TEST(DoublesAndListsGenerators, EachKindRoutesToItsOwnGeneratorAndNoOther)
 {
-    const std::map<ObjectiveKind, GeneratorFn> ownGenerator{
+    expectOwnGenerators(familyKinds, {
         {5, additiondoubles}, {10, doubles_mults_up_to}, {6, additionneardoubles}, {51, additionneardoubles2},
         {73, addneardoublesY6}, {24, subsmalldifference}, {41, subsmalldiffmult100}, {58, subsmalldiffmultof1000},
         {7, addition9or11}, {11, addition9or11or19or21}, {33, addition9or11or19or21or29or31},
         {74, add_decimals_11_19_21_29_31}, {32, subtraction9or11}, {12, subtraction9or11or19or21},
         {34, subtraction9or11or19or21or29or31}, {75, sub_decimals_11_19_21_29_31},
-    };
-    std::set<GeneratorFn> distinct;
-    for (ObjectiveKind kind : familyKinds) {
-        const GeneratorFn g = generatorOf(kind);
-        ASSERT_NE(g, nullptr) << kind;
-        EXPECT_EQ(g, ownGenerator.at(kind)) << kind;
-        distinct.insert(g);
-    }
-    EXPECT_EQ(distinct.size(), familyKinds.size());
+    });
 }
-
-// Each case: the kind, its settings, the previous question, the r values in the order the draws take
-// them (every rejected pass too), the takes that must come without a reseed, and the question.
-struct ScriptedCase {
-    const char* name;
-    ObjectiveKind kind;
-    PracticeSettings settings;
-    QuestionNumbers previous;
-    std::vector<float> rs;
-    QuestionNumbers expected;
-    std::set<int> withoutReseed = {};
-};
 
 TEST(DoublesAndListsGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 {
@@ -79,6 +53,7 @@ TEST(DoublesAndListsGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     const auto y6 = settings(1, 9, 1, 9, 100);
     const auto tens = settings(1, 9, 1, 15);
     const auto tenths = settings(62, 198);
+    // The last figure of a case, where there is one: the takes that must come without a reseed.
     const ScriptedCase cases[] = {
         // doubles
         {"additiondoubles", 5, up10, {}, {rFor(4, 1, 10)}, {4, 4}},
@@ -149,19 +124,7 @@ TEST(DoublesAndListsGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
         {"sub_decimals_11_19_21_29_31: 6.9 - 2.9 redrawn", 75, tenths, {},
          {rFor(69, 62, 198), rChoice(5, 18), rFor(69, 62, 198), rChoice(6, 18)}, {6.9, 3.1}},
     };
-    for (const auto& c : cases) {
-        PracticeSettings s = c.settings;
-        ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generatorOf(c.kind), s, c.previous, draws, c.name);
-        if (!drawn)
-            continue;
-        const DrawOutcome& outcome = *drawn;
-        EXPECT_EQ(outcome.numbers, c.expected)
-            << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
-        EXPECT_TRUE(outcome.fresh) << c.name;
-        EXPECT_TRUE(draws.used()) << c.name << ": r values left over";
-        EXPECT_EQ(draws.takenWithoutReseed(), c.withoutReseed) << c.name;
-    }
+    expectScriptedQuestions(cases);
 }
 
 // --- many draws under the curriculum's own settings ---
@@ -357,7 +320,7 @@ TEST(DoublesAndListsGenerators, EveryCurriculumRowGivesQuestionsWithinItsRulesTh
                                   std::string(row.label) + " (kind " + std::to_string(row.kind) + ")";
         PracticeSettings s;
         writesettings(s, row);
-        const GeneratorFn generator = generatorOf(row.kind);
+        const GeneratorFn generator = generatorOfKind(row.kind);
         ASSERT_NE(generator, nullptr) << where;
         const bool firstOnly = row.kind == 5 || row.kind == 10;
         QuestionNumbers previous;  // question 1 follows the zeros of index 0
@@ -398,7 +361,7 @@ TEST(DoublesAndListsGenerators, SettingsThatAdmitNoNewQuestionEndTheDrawLoop)
     MixingDraws draws{2024};
     for (const auto& c : cases) {
         PracticeSettings s = c.settings;
-        EXPECT_FALSE(generatorOf(c.kind)(s, c.previous, draws).fresh) << c.name;
+        EXPECT_FALSE(generatorOfKind(c.kind)(s, c.previous, draws).fresh) << c.name;
     }
 }
 

@@ -18,55 +18,31 @@ using namespace pelorin::testing;
 
 namespace {
 
-GeneratorFn generatorOfKind(ObjectiveKind kind)
-{
-    const ObjectiveRow* row = findObjective(kind);
-    return row ? generatorFor(row->generator) : nullptr;
-}
-
 struct Limits {
     int fmin, fmax, smin = 0, smax = 0;
     double scale = 0;
+    // The settings a row with these limits writes.
+    operator PracticeSettings() const
+    {
+        PracticeSettings s;
+        s.firstNumberMin = std::int16_t(fmin), s.firstNumberMax = std::int16_t(fmax);
+        s.secondNumberMin = std::int16_t(smin), s.secondNumberMax = std::int16_t(smax);
+        s.scaleFactor = scale;
+        return s;
+    }
 };
-
-PracticeSettings settingsOf(const Limits& l)
-{
-    PracticeSettings s;
-    s.firstNumberMin = std::int16_t(l.fmin), s.firstNumberMax = std::int16_t(l.fmax);
-    s.secondNumberMin = std::int16_t(l.smin), s.secondNumberMax = std::int16_t(l.smax);
-    s.scaleFactor = l.scale;
-    return s;
-}
 
 const std::set<ObjectiveKind> missingNumberKinds{9, 38, 55, 56, 64, 65, 68, 76, 77};
 
 TEST(MissingNumberGenerators, EveryKindOfTheFamilyHasItsOwnGenerator)
 {
-    const std::map<ObjectiveKind, GeneratorFn> ownGenerator{
+    expectOwnGenerators(missingNumberKinds, {
         {9, additionmissingnumber}, {38, addmissingnumbernext100}, {55, addmissingnumber2or3digitnext100},
         {56, addmissingnumber4digit100next1000}, {64, tenthsmakeone}, {65, tenthsmaketen},
         {68, add_missing_decimals_tenths_next_whole}, {76, add_missing_decimals_hundths_next_whole},
         {77, add_missing_decimals_hundths_next_tenth},
-    };
-    std::set<GeneratorFn> seen;
-    for (ObjectiveKind kind : missingNumberKinds) {
-        const GeneratorFn g = generatorOfKind(kind);
-        ASSERT_NE(g, nullptr) << kind;
-        EXPECT_TRUE(seen.insert(g).second) << kind << " shares a generator";
-        EXPECT_EQ(g, ownGenerator.at(kind)) << kind;
-    }
+    });
 }
-
-// Each case: the kind, its limits, the previous question, the r values in the order the draws take
-// them (every rejected pass too), and the question: the given addend first, the total second.
-struct ScriptedCase {
-    const char* name;
-    ObjectiveKind kind;
-    Limits limits;
-    QuestionNumbers previous;
-    std::vector<float> rs;
-    QuestionNumbers expected;
-};
 
 TEST(MissingNumberGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 {
@@ -80,6 +56,7 @@ TEST(MissingNumberGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
     const Limits hundredths{101, 999};
     auto f = [](double v, const Limits& l) { return rFor(v, l.fmin, l.fmax); };
     auto s = [](double v, const Limits& l) { return rFor(v, l.smin, l.smax); };
+    // The question: the given addend first, the total second.
     const ScriptedCase cases[] = {
         {"9: the addend scaled, the total as drawn", 9, tensTo100, {}, {f(3, tensTo100), s(100, tensTo100)}, {30, 100}},
         {"9: the missing number can be 0", 9, tensTo100, {}, {f(10, tensTo100), s(100, tensTo100)}, {100, 100}},
@@ -104,18 +81,7 @@ TEST(MissingNumberGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
          {f(610, hundredths), f(619, hundredths)}, {6.19, 6.2}},
         {"77: 9.99 goes on to 10", 77, hundredths, {}, {f(999, hundredths)}, {9.99, 10}},
     };
-    for (const auto& c : cases) {
-        PracticeSettings settings = settingsOf(c.limits);
-        ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generatorOfKind(c.kind), settings, c.previous, draws, c.name);
-        if (!drawn)
-            continue;
-        const DrawOutcome& outcome = *drawn;
-        EXPECT_EQ(outcome.numbers, c.expected)
-            << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
-        EXPECT_TRUE(outcome.fresh) << c.name;
-        EXPECT_TRUE(draws.used()) << c.name << ": r values left over";
-    }
+    expectScriptedQuestions(cases);
 }
 
 // --- many draws under the settings of every curriculum row of the family ---

@@ -28,15 +28,6 @@ PracticeSettings settings(int fmin, int fmax, int smin, int smax, double scale =
     return s;
 }
 
-struct ScriptedCase {
-    const char* name;
-    GeneratorId generator;
-    PracticeSettings settings;
-    QuestionNumbers previous;
-    std::vector<float> rs;
-    QuestionNumbers expected;
-};
-
 TEST(MultiplicationGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 {
     using G = GeneratorId;
@@ -92,18 +83,7 @@ TEST(MultiplicationGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
         {"mult1and10and100: code 4 is 100", G::mult1and10and100, codes5, {}, {rFor(3, 1, 9), rFor(4, 1, 5), high}, {3, 100}},
         {"mult1and10and100: code 5 is 100", G::mult1and10and100, codes5, {}, {rFor(3, 1, 9), rFor(5, 1, 5), low}, {100, 3}},
     };
-    for (const auto& c : cases) {
-        PracticeSettings s = c.settings;
-        ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generatorFor(c.generator), s, c.previous, draws, c.name);
-        if (!drawn)
-            continue;
-        const DrawOutcome& outcome = *drawn;
-        EXPECT_EQ(outcome.numbers, c.expected)
-            << c.name << ": got " << outcome.numbers.first << " x " << outcome.numbers.second;
-        EXPECT_TRUE(outcome.fresh) << c.name;
-        EXPECT_TRUE(draws.used()) << c.name << ": r values left over";
-    }
+    expectScriptedQuestions(cases);
 }
 
 // --- every question a row's settings admit, worked out from the rules rather than from the draws ---

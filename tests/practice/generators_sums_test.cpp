@@ -56,15 +56,6 @@ PracticeSettings ranges(std::array<int, 8> r, int maxAnswer = 0)
     return s;
 }
 
-struct ScriptedCase {
-    const char* name;
-    GeneratorId id;
-    PracticeSettings settings;
-    QuestionNumbers previous;
-    std::vector<float> rs;
-    QuestionNumbers expected;
-};
-
 TEST(SumGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 {
     using G = GeneratorId;
@@ -96,18 +87,7 @@ TEST(SumGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
          close(40, {5, 1, 5, 2}) + close(40, {5, 1, 3, 2}), {45, 41, 43, 42}},
         {"303: the lowest and highest of a decade", G::Form3_addition4close, {}, {}, close(90, {8, 0, 7, 1}), {98, 90, 97, 91}},
     };
-    for (const auto& c : cases) {
-        PracticeSettings s = c.settings;
-        ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(generatorFor(c.id), s, c.previous, draws, c.name);
-        if (!drawn)
-            continue;
-        const DrawOutcome& outcome = *drawn;
-        const QuestionNumbers& q = outcome.numbers;
-        EXPECT_EQ(q, c.expected) << c.name << ": got " << q.first << " + " << q.second << " + " << q.third << " + " << q.fourth;
-        EXPECT_TRUE(outcome.fresh) << c.name;
-        EXPECT_TRUE(draws.used()) << c.name << ": r values left over";
-    }
+    expectScriptedQuestions(cases);
 }
 
 // Under every curriculum row of the three- and four-number kinds: each number in its range (scaled),
@@ -211,10 +191,7 @@ TEST(SumGenerators, TheKindsOfTheSecondAndThirdWindowsRouteToTheirGenerators)
         {303, GeneratorId::Form3_addition4close, Form3_addition4close},
     };
     ASSERT_NO_FATAL_FAILURE(expectRoutes(routes));
-    std::set<GeneratorFn> distinct;
-    for (const Route& route : routes)
-        distinct.insert(route.generator);
-    EXPECT_EQ(distinct.size(), routes.size());
+    expectDistinctGenerators(routes);
 }
 
 }  // namespace

@@ -73,81 +73,60 @@ TEST(RandomOperations, SwapAndLargestFirst)
     EXPECT_EQ(q, (QuestionNumbers{9, 2}));
 }
 
-// Each case: the generator, its settings, the previous question, the r values in the order the draws
-// take them (every rejected pass too), and the question that results.
-struct ScriptedCase {
-    const char* name;
-    GeneratorFn generator;
-    PracticeSettings settings;
-    QuestionNumbers previous;
-    std::vector<float> rs;
-    QuestionNumbers expected;
-};
-
 TEST(Generators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 {
     const auto s0_10 = settings(0, 10, 0, 10, 10, 2);
+    using G = GeneratorId;
     const ScriptedCase cases[] = {
-        {"addition: sum over the largest, then 0 + 0, then kept and swapped", addition, s0_10, {},
+        {"addition: sum over the largest, then 0 + 0, then kept and swapped", G::addition, s0_10, {},
          {rFor(7, 0, 10), rFor(5, 0, 10), 0, 0, rFor(3, 0, 10), rFor(5, 0, 10), low}, {5, 3}},
-        {"addition: a sum equal to the largest is kept", addition, s0_10, {},
+        {"addition: a sum equal to the largest is kept", G::addition, s0_10, {},
          {rFor(4, 0, 10), rFor(6, 0, 10), high}, {4, 6}},
-        {"addition: the previous question again is drawn afresh", addition, s0_10, {3, 5},
+        {"addition: the previous question again is drawn afresh", G::addition, s0_10, {3, 5},
          {rFor(3, 0, 10), rFor(5, 0, 10), high, rFor(4, 0, 10), rFor(5, 0, 10), high}, {4, 5}},
-        {"addition: a swap that makes the previous question is drawn afresh", addition, s0_10, {3, 5},
+        {"addition: a swap that makes the previous question is drawn afresh", G::addition, s0_10, {3, 5},
          {rFor(5, 0, 10), rFor(3, 0, 10), low, rFor(5, 0, 10), rFor(3, 0, 10), high}, {5, 3}},
-        {"subtraction: 0 - 0, then a difference below the bound, then largest first", subtraction, s0_10, {},
+        {"subtraction: 0 - 0, then a difference below the bound, then largest first", G::subtraction, s0_10, {},
          {0, 0, rFor(3, 0, 10), rFor(4, 0, 10), rFor(2, 0, 10), rFor(9, 0, 10)}, {9, 2}},
-        {"subtraction: a difference equal to the bound passes", subtraction, s0_10, {},
+        {"subtraction: a difference equal to the bound passes", G::subtraction, s0_10, {},
          {rFor(6, 0, 10), rFor(4, 0, 10)}, {6, 4}},
-        {"addmultsof10: the scaled sum is tested", addmultsof10, settings(1, 9, 1, 9, 100, 0, 10), {},
+        {"addmultsof10: the scaled sum is tested", G::addmultsof10, settings(1, 9, 1, 9, 100, 0, 10), {},
          {rFor(6, 1, 9), rFor(5, 1, 9), rFor(4, 1, 9), rFor(6, 1, 9)}, {40, 60}},
-        {"addmultsof10: hundredths", addmultsof10, settings(10, 99, 10, 99, 10, 0, 0.01), {},
+        {"addmultsof10: hundredths", G::addmultsof10, settings(10, 99, 10, 99, 10, 0, 0.01), {},
          {rFor(35, 10, 99), rFor(40, 10, 99)}, {35 * 0.01, 40 * 0.01}},
-        {"submultsof10: largest first on the draws, then scaled, then the bound", submultsof10,
+        {"submultsof10: largest first on the draws, then scaled, then the bound", G::submultsof10,
          settings(1, 10, 1, 9, 0, 20, 10), {},
          {rFor(3, 1, 10), rFor(2, 1, 9), rFor(2, 1, 10), rFor(9, 1, 9)}, {90, 20}},
-        {"submultsof10: hundredths", submultsof10, settings(10, 99, 1, 98, 0, 0, 0.01), {},
+        {"submultsof10: hundredths", G::submultsof10, settings(10, 99, 1, 98, 0, 0, 0.01), {},
          {rFor(35, 10, 99), rFor(40, 1, 98)}, {40 * 0.01, 35 * 0.01}},
-        {"addtomultof100: the first draw scaled, then the swap", addtomultof100, settings(1, 9, 10, 99, 0, 0, 100), {},
+        {"addtomultof100: the first draw scaled, then the swap", G::addtomultof100, settings(1, 9, 10, 99, 0, 0, 100), {},
          {rFor(8, 1, 9), rFor(36, 10, 99), low}, {36, 800}},
-        {"subsinglefrom10", subsinglefrom10, settings(1, 9, 1, 9, 0, 0, 10), {}, {rFor(6, 1, 9), rFor(7, 1, 9)}, {60, 7}},
-        {"submultsof10from2digit: a greater second is redrawn, an equal one kept", submultsof10from2digit,
+        {"subsinglefrom10", G::subsinglefrom10, settings(1, 9, 1, 9, 0, 0, 10), {}, {rFor(6, 1, 9), rFor(7, 1, 9)}, {60, 7}},
+        {"submultsof10from2digit: a greater second is redrawn, an equal one kept", G::submultsof10from2digit,
          settings(11, 99, 1, 9), {},
          {rFor(45, 11, 99), rFor(5, 1, 9), rFor(50, 11, 99), rFor(5, 1, 9)}, {50, 50}},
-        {"submult100from3or4digit", submult100from3or4digit, settings(201, 9999, 1, 9, 0, 0, 100), {},
+        {"submult100from3or4digit", G::submult100from3or4digit, settings(201, 9999, 1, 9, 0, 0, 100), {},
          {rFor(300, 201, 9999), rFor(4, 1, 9), rFor(5873, 201, 9999), rFor(6, 1, 9)}, {5873, 600}},
-        {"additionmult100to3or4digit", additionmult100to3or4digit, settings(1, 9, 101, 9099, 0, 0, 100), {},
+        {"additionmult100to3or4digit", G::additionmult100to3or4digit, settings(1, 9, 101, 9099, 0, 0, 100), {},
          {rFor(4, 1, 9), rFor(2582, 101, 9099), high}, {400, 2582}},
-        {"add10or100or1000to2or3digit: x10", add10or100or1000to2or3digit, settings(1, 9, 11, 999), {},
+        {"add10or100or1000to2or3digit: x10", G::add10or100or1000to2or3digit, settings(1, 9, 11, 999), {},
          {rFor(5, 1, 9), rFor(73, 11, 999), 0.1f, high}, {50, 73}},
-        {"add10or100or1000to2or3digit: x100, swapped", add10or100or1000to2or3digit, settings(1, 9, 11, 999), {},
+        {"add10or100or1000to2or3digit: x100, swapped", G::add10or100or1000to2or3digit, settings(1, 9, 11, 999), {},
          {rFor(5, 1, 9), rFor(73, 11, 999), 0.5f, low}, {73, 500}},
-        {"add10or100or1000to2or3digit: x1000", add10or100or1000to2or3digit, settings(1, 9, 11, 999), {},
+        {"add10or100or1000to2or3digit: x1000", G::add10or100or1000to2or3digit, settings(1, 9, 11, 999), {},
          {rFor(5, 1, 9), rFor(73, 11, 999), 0.9f, high}, {5000, 73}},
-        {"addsingleto10or100: x10 kept in order", addsingleto10or100, settings(1, 9, 1, 9), {},
+        {"addsingleto10or100: x10 kept in order", G::addsingleto10or100, settings(1, 9, 1, 9), {},
          {rFor(7, 1, 9), rFor(8, 1, 9), low, high}, {70, 8}},
-        {"addsingleto10or100: x100 swapped", addsingleto10or100, settings(1, 9, 1, 9), {},
+        {"addsingleto10or100: x100 swapped", G::addsingleto10or100, settings(1, 9, 1, 9), {},
          {rFor(7, 1, 9), rFor(8, 1, 9), high, low}, {8, 700}},
-        {"subsinglefrommult100or1000: x100", subsinglefrommult100or1000, settings(1, 9, 1, 9), {},
+        {"subsinglefrommult100or1000: x100", G::subsinglefrommult100or1000, settings(1, 9, 1, 9), {},
          {rFor(4, 1, 9), rFor(7, 1, 9), low}, {400, 7}},
-        {"subsinglefrommult100or1000: x1000", subsinglefrommult100or1000, settings(1, 9, 1, 9), {},
+        {"subsinglefrommult100or1000: x1000", G::subsinglefrommult100or1000, settings(1, 9, 1, 9), {},
          {rFor(4, 1, 9), rFor(7, 1, 9), high}, {4000, 7}},
-        {"add2digit_to10: 101 redrawn, 99 kept", add2digit_to10, settings(1, 9, 11, 99), {},
+        {"add2digit_to10: 101 redrawn, 99 kept", G::add2digit_to10, settings(1, 9, 11, 99), {},
          {rFor(9, 1, 9), rFor(11, 11, 99), rFor(8, 1, 9), rFor(19, 11, 99), high}, {80, 19}},
     };
-    for (const auto& c : cases) {
-        PracticeSettings s = c.settings;
-        ScriptedDraws draws(c.rs);
-        const std::optional<DrawOutcome> drawn = drawScripted(c.generator, s, c.previous, draws, c.name);
-        if (!drawn)
-            continue;
-        const DrawOutcome& outcome = *drawn;
-        EXPECT_EQ(outcome.numbers, c.expected)
-            << c.name << ": got " << outcome.numbers.first << " and " << outcome.numbers.second;
-        EXPECT_TRUE(outcome.fresh) << c.name;
-        EXPECT_TRUE(draws.used()) << c.name << ": r values left over";
-    }
+    expectScriptedQuestions(cases);
 }
 
 bool isWhole(double v) { return v == std::floor(v); }

@@ -1,7 +1,7 @@
 // The objective start and the question-row layout.
 #include <gtest/gtest.h>
 
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/testing/headless.h"
 

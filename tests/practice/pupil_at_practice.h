@@ -6,8 +6,9 @@
 
 #include "menus/curriculum.h"
 #include "menus/yearmenu.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
+#include "practice/set_flow.h"
 
 namespace pelorin::testing {
 
@@ -54,7 +55,7 @@ inline frmList& finishFiveRightFirstTime(Pelorin& p)
     }
     p.set.questionNumber = 5;
     p.set.setSeconds = 12.3;
-    w.showsummary();
+    showsummary(p, w);
     return p.instance<frmList>();
 }
 

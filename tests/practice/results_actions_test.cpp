@@ -7,9 +7,9 @@
 
 #include "menus/yearmenu.h"
 #include "practice/frmCert.h"
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 #include "practice/results_file.h"
-#include "practice/resultssheet.h"
+#include "practice/results_sheet.h"
 #include "tests/file_helpers.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/files.h"
@@ -47,11 +47,11 @@ protected:
 
     void expectOneBox(const std::string& prompt, const std::string& title)
     {
-        ASSERT_EQ(p.msgBoxLog().size(), 1u);
-        EXPECT_EQ(p.msgBoxLog()[0].prompt, prompt);
-        EXPECT_EQ(p.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
-        EXPECT_EQ(p.msgBoxLog()[0].buttons, tk::MsgButtons::OkOnly);
-        EXPECT_EQ(p.msgBoxLog()[0].title, title);
+        ASSERT_EQ(face.msgBoxLog().size(), 1u);
+        EXPECT_EQ(face.msgBoxLog()[0].prompt, prompt);
+        EXPECT_EQ(face.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
+        EXPECT_EQ(face.msgBoxLog()[0].buttons, tk::MsgButtons::OkOnly);
+        EXPECT_EQ(face.msgBoxLog()[0].title, title);
     }
 
     Pelorin p;
@@ -65,7 +65,7 @@ TEST_F(ResultsActions, AutoSaveWritesTheNamedFileWithTheTextAndALineEnd)
     EXPECT_EQ(p.options.resultsFolder, results.string() + "/");
     EXPECT_EQ(filesIn(results), std::vector<std::string>{"Smith Anna 13-12-2026 9.07.txt"});
     EXPECT_EQ(readFile(results / "Smith Anna 13-12-2026 9.07.txt"), sampleText + "\r\n");
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
 }
 
 TEST_F(ResultsActions, AutoSaveKeepsEveryNameInsideTheResultsFolder)
@@ -87,7 +87,7 @@ TEST_F(ResultsActions, AutoSaveKeepsEveryNameInsideTheResultsFolder)
         EXPECT_EQ(filesIn(results), std::vector<std::string>{c.file}) << c.surname;
     }
     EXPECT_EQ(filesIn(p.programFolder()), std::vector<std::string>{"results"});
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
 }
 
 TEST_F(ResultsActions, AutoSaveOfAVeryLongNameStillSavesTheResults)
@@ -95,7 +95,7 @@ TEST_F(ResultsActions, AutoSaveOfAVeryLongNameStillSavesTheResults)
     p.pupil.surname = std::string(300, 'S');
     autosaveresults(p, sampleText, built);
     autosaveresults(p, "second set", built);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
     const std::vector<std::string> files = filesIn(results);
     ASSERT_EQ(files.size(), 2u);
     for (const std::string& file : files) {
@@ -130,10 +130,10 @@ TEST_F(ResultsActions, AutoSaveToAFolderThatCannotBeWrittenSaysSoAndWritesNothin
         q.options.resultsFolder = folder.string();
         qface.answer(tk::MsgAnswer::Ok);
         autosaveresults(q, sampleText, built);
-        ASSERT_EQ(q.msgBoxLog().size(), 1u) << folder;
-        EXPECT_EQ(q.msgBoxLog()[0].prompt, autoSaveMessage);
-        EXPECT_EQ(q.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
-        EXPECT_EQ(q.msgBoxLog()[0].title, "Pelorin");
+        ASSERT_EQ(qface.msgBoxLog().size(), 1u) << folder;
+        EXPECT_EQ(qface.msgBoxLog()[0].prompt, autoSaveMessage);
+        EXPECT_EQ(qface.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
+        EXPECT_EQ(qface.msgBoxLog()[0].title, "Pelorin");
         EXPECT_EQ(q.options.resultsFolder, folder.string() + "/") << "the completed folder stays";
         EXPECT_FALSE(fs::exists(folder));
     }
@@ -152,7 +152,7 @@ TEST_F(ResultsActions, SaveResultsProposesTheResultsFileAndWritesTheChosenOne)
     EXPECT_EQ(request.filterIndex, 1);
     EXPECT_EQ(filesIn(results), std::vector<std::string>{"chosen.txt"});
     EXPECT_EQ(readFile(chosen), sampleText + "\r\n");
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
 }
 
 TEST_F(ResultsActions, SaveResultsCancelledWritesNothing)
@@ -161,7 +161,7 @@ TEST_F(ResultsActions, SaveResultsCancelledWritesNothing)
     saveresults(p, sampleText, built);
     EXPECT_EQ(face.fileDialog().requests().size(), 1u);
     EXPECT_TRUE(filesIn(results).empty());
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
 }
 
 TEST_F(ResultsActions, SaveResultsReplacesAnExistingFileOnlyWhenTheUserAgrees)
@@ -195,10 +195,10 @@ TEST_F(ResultsActions, SaveResultsThatFailsSaysSoAndLeavesNoFile)
         qface.fileDialog().choose(target);
         qface.answer(tk::MsgAnswer::Ok);
         saveresults(q, sampleText, built);
-        ASSERT_EQ(q.msgBoxLog().size(), 1u) << target;
-        EXPECT_EQ(q.msgBoxLog()[0].prompt, "Your results have not been saved.");
-        EXPECT_EQ(q.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
-        EXPECT_EQ(q.msgBoxLog()[0].title, "Pelorin");
+        ASSERT_EQ(qface.msgBoxLog().size(), 1u) << target;
+        EXPECT_EQ(qface.msgBoxLog()[0].prompt, "Your results have not been saved.");
+        EXPECT_EQ(qface.msgBoxLog()[0].icon, tk::MsgIcon::Exclamation);
+        EXPECT_EQ(qface.msgBoxLog()[0].title, "Pelorin");
     }
     // Nothing half-written is left, not even a temporary file beside the folder that refused it.
     EXPECT_EQ(filesIn(results), std::vector<std::string>{"a-folder"});
@@ -219,7 +219,7 @@ TEST_F(ResultsActions, ASaveAsDialogThatCannotBeShownSaysTheResultsAreNotSaved)
 TEST_F(ResultsActions, AnUnscriptedSaveAsFailsTheTestInsteadOfShowingTheProgramsMessage)
 {
     EXPECT_THROW(saveresults(p, sampleText, built), tk::testing::ScriptError);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
     EXPECT_TRUE(filesIn(results).empty());
 }
 
@@ -246,7 +246,7 @@ TEST_F(ResultsActions, PrintResultsPrintsTenEmptyLinesAndTheText)
         expected.push_back(line);
     EXPECT_EQ(docs[0].lines, expected);
     EXPECT_EQ(face.printer().calls(), 12);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
 }
 
 TEST_F(ResultsActions, EachFailingPrintingStepShowsItsMessageAndPrintingGoesOn)
@@ -270,8 +270,8 @@ TEST_F(ResultsActions, EachFailingPrintingStepShowsItsMessageAndPrintingGoesOn)
         for (int i = 0; i < c.messages; ++i)
             qface.answer(tk::MsgAnswer::Ok);
         printresults(q, sampleText);
-        ASSERT_EQ(q.msgBoxLog().size(), std::size_t(c.messages));
-        for (const auto& box : q.msgBoxLog()) {
+        ASSERT_EQ(qface.msgBoxLog().size(), std::size_t(c.messages));
+        for (const auto& box : qface.msgBoxLog()) {
             EXPECT_EQ(box.prompt, "Your results have not been printed.");
             EXPECT_EQ(box.icon, tk::MsgIcon::Exclamation);
             EXPECT_EQ(box.title, "Printing Error");
@@ -288,7 +288,7 @@ TEST_F(ResultsActions, APrinterThatFailsEveryStepShowsTwelveMessages)
     for (int i = 0; i < 12; ++i)
         face.answer(tk::MsgAnswer::Ok);
     printresults(p, sampleText);
-    EXPECT_EQ(p.msgBoxLog().size(), 12u);
+    EXPECT_EQ(face.msgBoxLog().size(), 12u);
     EXPECT_TRUE(face.printer().documents().empty());
 }
 
@@ -360,7 +360,7 @@ TEST_F(SheetButtons, AutoSaveWritesBeforeTheSheetIsShownAndKeepsEarlierSets)
     EXPECT_FALSE(second.cmdSaveResults.Enabled);
     EXPECT_EQ(readFile(p.programFolder() / "Smith Anna 13-12-2026 9.07.txt"), firstText + "\r\n");
     EXPECT_EQ(readFile(p.programFolder() / "Smith Anna 13-12-2026 9.07 (2).txt"), second.resultsText + "\r\n");
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(face.msgBoxLog().empty());
 }
 
 TEST_F(SheetButtons, PrintAndCertificatePrintTheSheetsSet)

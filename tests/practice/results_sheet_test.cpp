@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "menus/yearmenu.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/testing/headless.h"
 

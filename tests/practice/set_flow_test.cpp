@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "menus/yearmenu.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "toolkit/numtext.h"
 #include "toolkit/testing/headless.h"
@@ -139,10 +139,10 @@ TEST_F(SetFlow, AdditionSetRunsFromCountdownToResultsSheet)
     EXPECT_NE(std::find(praises.begin(), praises.end(), w.lblMessage.Caption), praises.end());
 
     playSet(w, 3);
-    ASSERT_EQ(p.msgBoxLog().size(), 1u);
-    EXPECT_EQ(p.msgBoxLog()[0].prompt, "You have finished!");
-    EXPECT_EQ(p.msgBoxLog()[0].icon, tk::MsgIcon::Information);
-    EXPECT_EQ(p.msgBoxLog()[0].title, "Pelorin");
+    ASSERT_EQ(h.msgBoxLog().size(), 1u);
+    EXPECT_EQ(h.msgBoxLog()[0].prompt, "You have finished!");
+    EXPECT_EQ(h.msgBoxLog()[0].icon, tk::MsgIcon::Information);
+    EXPECT_EQ(h.msgBoxLog()[0].title, "Pelorin");
     EXPECT_FALSE(w.Visible());
     EXPECT_FALSE(w.Enabled());
     for (tk::CommandButton* b : {&w.CmdFontInc, &w.CmdFontDec, &w.CmdTextCol, &w.CmdBackCol, &w.cmdQuit})
@@ -264,8 +264,8 @@ TEST_F(SetFlow, TriesStopAtTheLargestCountInsteadOfWrappingRound)
 
     h.answer(tk::MsgAnswer::Ok);
     ASSERT_TRUE(h.click(sheet.cmdCertificate));
-    ASSERT_FALSE(p.msgBoxLog().empty());
-    EXPECT_EQ(p.msgBoxLog().back().prompt, "You must get all of the questions right to get a certificate.");
+    ASSERT_FALSE(h.msgBoxLog().empty());
+    EXPECT_EQ(h.msgBoxLog().back().prompt, "You must get all of the questions right to get a certificate.");
     EXPECT_TRUE(h.printer().documents().empty());
 }
 
@@ -325,7 +325,7 @@ TEST_F(SetFlow, ANewSetLengthTakesEffectAtTheNextSet)
 {
     PracticeWindow& w = launch(p, 1, {0, 10, 0, 10, 20});
     playSet(w, 5);
-    ASSERT_EQ(p.msgBoxLog().size(), 1u);
+    ASSERT_EQ(h.msgBoxLog().size(), 1u);
     ASSERT_TRUE(h.close(p.instance<frmList>()));
 
     p.options.questionsPerSet = 10;
@@ -333,10 +333,10 @@ TEST_F(SetFlow, ANewSetLengthTakesEffectAtTheNextSet)
     launch(p, 1, {0, 10, 0, 10, 20});
     EXPECT_TRUE(w.Enabled());
     playSet(w, 9);
-    EXPECT_EQ(p.msgBoxLog().size(), 1u) << "nine questions do not end a set of ten";
+    EXPECT_EQ(h.msgBoxLog().size(), 1u) << "nine questions do not end a set of ten";
     EXPECT_TRUE(w.Visible());
     playSet(w, 1);
-    EXPECT_EQ(p.msgBoxLog().size(), 2u);
+    EXPECT_EQ(h.msgBoxLog().size(), 2u);
     EXPECT_EQ(p.set.totalTries, 10);
 }
 

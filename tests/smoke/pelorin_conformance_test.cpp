@@ -19,8 +19,8 @@
 #include "practice/catalogue.h"
 #include "practice/checkers.h"
 #include "practice/generators.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "smoke_util.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "menus/yearmenu.h"
 #include "practice/catalogue.h"
 #include "practice/checkers.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "smoke_util.h"
 #include "toolkit/qt/qt_window.h"
 

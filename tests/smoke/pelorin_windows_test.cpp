@@ -13,8 +13,9 @@
 #include "menus/pupildialogs.h"
 #include "menus/yearmenu.h"
 #include "practice/frmCert.h"
-#include "practice/practicewindow.h"
-#include "practice/resultssheet.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
+#include "practice/set_flow.h"
 #include "smoke_util.h"
 #include "toolkit/qt/qt_window.h"
 
@@ -54,7 +55,7 @@ std::function<tk::Window&(Pelorin&)> sheetOf()
         Practice& practice = p.instance<Practice>();
         p.run([&] {
             practice.Show();
-            practice.showsummary();
+            showsummary(p, practice);
         });
         return p.instance<Sheet>();
     };

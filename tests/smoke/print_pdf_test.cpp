@@ -63,6 +63,7 @@ protected:
     pelorin::Pelorin p;
     tk::qt::QtFace face;
     tk::qt::QtPrinter* qtPrinter = nullptr;
+    smoke::ShownMessageBoxes opened;
 };
 
 TEST_F(PrintPdf, ResultsArePrintedAsText)
@@ -76,7 +77,7 @@ TEST_F(PrintPdf, ResultsArePrintedAsText)
         "     You made a mistake and need to be a bit quicker.\r\n     Have another try.\r\n\r\n"
         "     Test completed on 13/12/2026 at 9.07";
     pelorin::printresults(p, text);
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(opened.boxes().empty());
     ASSERT_TRUE(fs::exists(pdf));
     const std::string printed = commandOutput("pdftotext '" + pdf.string() + "' -");
     for (const char* line : {"Anna Smith", "Know by heart division facts.", "12 \xC3\xB7 4 = 3", "2 tries",
@@ -114,7 +115,7 @@ TEST_F(PrintPdf, ACertificateIsPrintedAsAPageImage)
         qtPrinter->setPdfFile(pdf);
         p.options.blackAndWhiteCertificate = page.blackAndWhite;
         pelorin::printcertificate(p);
-        EXPECT_TRUE(p.msgBoxLog().empty());
+        EXPECT_TRUE(opened.boxes().empty());
         ASSERT_TRUE(fs::exists(pdf)) << page.name;
         EXPECT_EQ(imagesIn(pdf), 1) << page.name;
         EXPECT_EQ(commandOutput("pdfinfo '" + pdf.string() + "' | grep -c '^Pages: *1$'"), "1\n") << page.name;
@@ -158,7 +159,7 @@ TEST_F(PrintPdf, WithoutADefaultPrinterEveryCallFails)
     closer.start(10);
     pelorin::printresults(p, "results");
     closer.stop();
-    EXPECT_EQ(p.msgBoxLog().size(), 12u);
+    EXPECT_EQ(opened.boxes().size(), 12u);
 }
 
 // Runs `step` on the dialog of type W once it is open.

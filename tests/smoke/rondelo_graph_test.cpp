@@ -130,6 +130,7 @@ TEST_F(RondeloGraph, TwoCountersDrawTwoColours)
 
 TEST_F(RondeloGraph, SaveGraphWritesTheBitmapAndPrintGraphOnePage)
 {
+    smoke::ShownMessageBoxes opened;
     counted(12, 1);
     const fs::path bmp = outputFolder() / "graph1.bmp";
     const fs::path pdf = outputFolder() / "rondelo-graph.pdf";
@@ -161,7 +162,7 @@ TEST_F(RondeloGraph, SaveGraphWritesTheBitmapAndPrintGraphOnePage)
     EXPECT_EQ(saved.size(), drawn) << "the bitmap is the graph at its size on screen";
     EXPECT_GT(pixelsLike(saved, Qt::red), 300);
 
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(opened.boxes().empty());
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(run("pdfinfo '" + pdf.string() + "' | grep -c '^Pages: *1$'"), "1\n");
     EXPECT_NE(run("pdftotext '" + pdf.string() + "' -").find("Time"), std::string::npos);

@@ -161,6 +161,7 @@ TEST_F(RondeloOnScreen, TheSettingsKeypadOnEachSideIsTypedWithItsButtons)
 
 TEST_F(RondeloOnScreen, ALongListShowsInItsWindowAndAListPrintsToPdf)
 {
+    smoke::ShownMessageBoxes opened;
     CounterSession& s = p.session;
     s.countsMade = CounterSession::maxCounts;
     for (std::int32_t i = 0; i <= s.countsMade; ++i) {
@@ -206,7 +207,7 @@ TEST_F(RondeloOnScreen, ALongListShowsInItsWindowAndAListPrintsToPdf)
         face.widgetFor(list2)->close();
     });
     ASSERT_TRUE(smoke::guarded(p, 60000, [&] { p.run([&] { showlist2(p); }); }));
-    EXPECT_TRUE(p.msgBoxLog().empty());
+    EXPECT_TRUE(opened.boxes().empty());
 
     // Each word as the PDF places it: its left and right edges and its line.
     struct Word {

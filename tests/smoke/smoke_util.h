@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -150,6 +151,31 @@ inline QMessageBox* openMessageBox()
             return box;
     return nullptr;
 }
+
+// The message boxes the window system shows while this lives, each noted as it opens: what the
+// user was shown, read from the box itself.
+class ShownMessageBoxes : public QObject {
+public:
+    struct Box {
+        std::string title;
+        std::string text;
+        QMessageBox::Icon icon;
+    };
+    ShownMessageBoxes() { app().installEventFilter(this); }
+    ~ShownMessageBoxes() override { qApp->removeEventFilter(this); }
+    const std::vector<Box>& boxes() const { return boxes_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                boxes_.push_back({box->windowTitle().toStdString(), box->text().toStdString(), box->icon()});
+        return false;
+    }
+
+private:
+    std::vector<Box> boxes_;
+};
 
 // Runs a blocking call; if it has not returned after `ms`, every modal window and box is closed
 // until it does, and the call counts as failed.

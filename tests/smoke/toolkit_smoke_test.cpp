@@ -20,11 +20,11 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "number_list_window.h"
 #include "smoke_util.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_frame_hints.h"
 #include "toolkit/qt/qt_window.h"
+#include "toolkit/testing/number_list_window.h"
 
 namespace {
 
@@ -230,6 +230,7 @@ TEST_F(QtFaceSmoke, ClicksReachTheHandlersOfUsableControlsOnly)
 TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedTheUserIsToldAndTheProgramGoesOn)
 {
     frmSmoke& w = shown();
+    smoke::ShownMessageBoxes opened;
     w.cmdHelp.onClick = [] { throw std::runtime_error("a fault in a handler"); };
     QString told;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -242,7 +243,7 @@ TEST_F(QtFaceSmoke, AHandlerThatFailsIsStoppedTheUserIsToldAndTheProgramGoesOn)
     ASSERT_TRUE(smoke::guarded(program, 5000, [&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); }));
     EXPECT_TRUE(told.contains(QStringLiteral("a fault in a handler"))) << told.toStdString();
     EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_TRUE(program.msgBoxLog().empty()) << "the face's own box, not one of the program's";
+    EXPECT_EQ(opened.boxes().size(), 1u) << "the face's own box, and no other";
     EXPECT_EQ(smoke::openMessageBox(), nullptr);
     EXPECT_FALSE(program.ended());
     EXPECT_TRUE(face.widgetFor(w)->isVisible());
@@ -793,8 +794,8 @@ namespace {
 
 TEST_F(QtFaceSmoke, AnActionConvertsOnlyTheTextsThatChanged)
 {
-    smoke::frmNumbers& w = program.win<smoke::frmNumbers>();
-    w.txtList.Text = smoke::frmNumbers::lines(100002);
+    tk::testing::frmNumbers& w = program.win<tk::testing::frmNumbers>();
+    w.txtList.Text = tk::testing::frmNumbers::lines(100002);
     program.run([&] { w.Show(); });
     smoke::pump();
     auto* list = widget<QPlainTextEdit>(w.txtList);

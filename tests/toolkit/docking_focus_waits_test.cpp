@@ -105,9 +105,9 @@ TEST_F(CounterToolkit, InputBoxesAnswerTheTypedTextAndEmptyForCancel)
     h.answerInput(std::nullopt);
     EXPECT_EQ(program.InputBox("What?", "Ask"), "42");
     EXPECT_EQ(program.InputBox("Again?"), "");
-    ASSERT_EQ(program.inputBoxLog().size(), 2u);
-    EXPECT_EQ(program.inputBoxLog()[0].title, "Ask");
-    EXPECT_EQ(program.inputBoxLog()[1].title, "Test") << "no title: the product name";
+    ASSERT_EQ(h.inputBoxLog().size(), 2u);
+    EXPECT_EQ(h.inputBoxLog()[0].title, "Ask");
+    EXPECT_EQ(h.inputBoxLog()[1].title, "Test") << "no title: the product name";
     EXPECT_THROW(program.InputBox("Unscripted?"), tk::testing::ScriptError);
 }
 

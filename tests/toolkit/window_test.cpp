@@ -260,8 +260,8 @@ TEST_F(Toolkit, MessageBoxesReturnTheQueuedAnswersAndAreLogged)
     h.answer(tk::MsgAnswer::Ok);
     EXPECT_EQ(program.MsgBox("Quit?", tk::MsgButtons::YesNo, tk::MsgIcon::Question, "T"), tk::MsgAnswer::No);
     EXPECT_EQ(program.MsgBox("Done"), tk::MsgAnswer::Ok);
-    ASSERT_EQ(program.msgBoxLog().size(), 2u);
-    EXPECT_EQ(program.msgBoxLog()[1].title, "Test");  // no title: the product name
+    ASSERT_EQ(h.msgBoxLog().size(), 2u);
+    EXPECT_EQ(h.msgBoxLog()[1].title, "Test");  // no title: the product name
 }
 
 TEST_F(Toolkit, WaitsEndJustAfterTheirTimeAndProcessEventsOnlyWhenAsked)

@@ -484,7 +484,7 @@ float QtFace::twipsPerPixel() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return float(1440.0 / (dpi > 0 ? dpi : 96.0));
+    return float(tk::twipsPerInch / (dpi > 0 ? dpi : 96.0));
 }
 
 float QtFace::screenWidthTwips() const

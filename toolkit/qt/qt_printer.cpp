@@ -135,7 +135,7 @@ private:
 
 QImage renderWindow(const tk::Window& window, double dotsPerInch)
 {
-    const double pixelsPerTwip = dotsPerInch / 1440.0;
+    const double pixelsPerTwip = dotsPerInch / tk::twipsPerInch;
     const int width = std::max(1, int(std::lround(window.ScaleWidth() * pixelsPerTwip)));
     const int height = std::max(1, int(std::lround(window.ScaleHeight() * pixelsPerTwip)));
     QImage image(width, height, QImage::Format_RGB32);
@@ -211,7 +211,7 @@ void QtPrinter::print(const std::string& text)
 void QtPrinter::drawLine(const QFontMetrics& metrics, const std::string& line)
 {
     // Each tab moves the text on to the next tab stop; stops are in twips from the left margin.
-    const double pixelsPerTwip = printer_->resolution() / 1440.0;
+    const double pixelsPerTwip = printer_->resolution() / tk::twipsPerInch;
     const double baseline = y_ + metrics.ascent();
     double x = 0;
     std::size_t start = 0;

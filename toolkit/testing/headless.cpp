@@ -158,6 +158,7 @@ void Headless::runModal(Window& window)
 
 std::optional<std::string> Headless::inputBox(const InputBoxRequest& request)
 {
+    inputBoxLog_.push_back(request);
     if (inputAnswers_.empty() && answerInputUnscripted)
         return answerInputUnscripted(request);
     if (inputAnswers_.empty())
@@ -170,6 +171,7 @@ std::optional<std::string> Headless::inputBox(const InputBoxRequest& request)
 
 MsgAnswer Headless::msgBox(const MsgBoxRequest& request)
 {
+    msgBoxLog_.push_back(request);
     if (answers_.empty() && answerUnscripted)
         return answerUnscripted(request);
     if (answers_.empty())

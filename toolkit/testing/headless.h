@@ -121,6 +121,10 @@ public:
     void answerInput(std::optional<std::string> text) { inputAnswers_.push_back(std::move(text)); }
     std::size_t pendingInputAnswers() const { return inputAnswers_.size(); }
 
+    // Every message box and input box the program opened, in order, as the face was asked to show it.
+    const std::vector<MsgBoxRequest>& msgBoxLog() const { return msgBoxLog_; }
+    const std::vector<InputBoxRequest>& inputBoxLog() const { return inputBoxLog_; }
+
     // For tests that explore rather than script: what answers a box when none is queued, and what
     // acts in a modal window when no action is queued (called again until the window closes).
     std::function<MsgAnswer(const MsgBoxRequest&)> answerUnscripted;
@@ -171,6 +175,8 @@ private:
     std::deque<Action> actions_;
     std::deque<MsgAnswer> answers_;
     std::deque<std::optional<std::string>> inputAnswers_;
+    std::vector<MsgBoxRequest> msgBoxLog_;
+    std::vector<InputBoxRequest> inputBoxLog_;
     std::vector<Paint> paints_;
     std::vector<std::filesystem::path> helpOpened_;
     std::filesystem::path programFolder_;

@@ -6,7 +6,7 @@
 
 #include "toolkit/window.h"
 
-namespace smoke {
+namespace tk::testing {
 
 class frmNumbers : public tk::Window {
 public:
@@ -43,4 +43,4 @@ protected:
     }
 };
 
-}  // namespace smoke
+}  // namespace tk::testing

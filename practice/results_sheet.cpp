@@ -1,9 +1,9 @@
-#include "practice/resultssheet.h"
+#include "practice/results_sheet.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 #include "practice/results_actions.h"
 #include "toolkit/textpanel.h"
 

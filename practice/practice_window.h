@@ -50,18 +50,13 @@ public:
     // The normal question row, left to right: numbers and signs, "=", the answer box.
     std::vector<tk::Control*> questionRow();
 
-    // --- handlers and flow procedures ---
+    // Loads the results sheet of this window.
+    virtual void loadResultsSheet() = 0;
+
+    // --- handlers: the set flow (set_flow.h) and the display choices (display_choices.h) ---
     void CmdPlay_Click();
     void cmdNext_Click();
     void cmdQuit_Click();
-    void countdown();
-    void buttons_off();
-    void buttons_on();
-    void welldone();
-    void hardluck();
-    void showsummary();
-
-    // --- the display choices: colours for all three windows, font size and resize for this one ---
     void CmdBackCol_Click();
     void CmdTextCol_Click();
     void CmdFontInc_Click();
@@ -77,20 +72,8 @@ protected:
     // The derived window names its further row labels, in row order.
     void addRowLabels(std::vector<tk::Label*> numbers, std::vector<tk::Label*> operators);
     void design() override;
-    // Loads the results sheet of this window.
-    virtual void loadResultsSheet() = 0;
 
 private:
-    // The generator frame around the objective's draw rules.
-    void nextQuestion(const ObjectiveRow& row);
-    void check(const ObjectiveRow& row);
-    void endOfSet();
-
-    // The display choices' shared steps.
-    void recolour(bool background);
-    void giveColour(bool background, tk::Colour colour);
-    void stepFontSize(float sign);
-
     PracticeWindowId id_;
     float numberWidth_;
     float answerWidth_;
@@ -101,8 +84,6 @@ private:
 class Form1 : public PracticeWindow {
 public:
     explicit Form1(tk::Program& program);
-
-protected:
     void loadResultsSheet() override;
 };
 
@@ -112,7 +93,6 @@ public:
     tk::Label lblOpp2{*this, "lblOpp2"};
     tk::Label lblNum3{*this, "lblNum3"};
 
-protected:
     void loadResultsSheet() override;
 };
 
@@ -124,7 +104,6 @@ public:
     tk::Label lblOpp3{*this, "lblOpp3"};
     tk::Label lblNum4{*this, "lblNum4"};
 
-protected:
     void loadResultsSheet() override;
 };
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "practice/catalogue.h"
-#include "practice/practicewindow.h"
+#include "practice/practice_window.h"
 
 namespace pelorin {
 
