@@ -126,12 +126,13 @@ public:
     }
 
     // The teacher's options may name any folder for the results; the walk's stays the only one.
-    void keepWritesIn(const std::filesystem::path& folder) override
+    bool steer(walk::Walk& walk) override
     {
         const std::filesystem::path relative =
-            std::filesystem::path(p.options.resultsFolder).lexically_normal().lexically_relative(folder);
+            std::filesystem::path(p.options.resultsFolder).lexically_normal().lexically_relative(walk.folder());
         if (relative.empty() || *relative.begin() == "..")
-            p.options.resultsFolder = folder.string();
+            p.options.resultsFolder = walk.folder().string();
+        return false;
     }
 
 private:
@@ -178,7 +179,7 @@ class PelorinWalk : public ::testing::TestWithParam<unsigned> {};
 TEST_P(PelorinWalk, EveryStepShowsWhatTheProgramSaysAndAWayOutAlwaysLeadsBackToIdle)
 {
     smoke::app();
-    const walk::Plan plan = walk::plan(GetParam(), 900);
+    const walk::Plan plan = walk::plan(GetParam(), 1000);
     Pelorin program;
     tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
     walk::Walk walk(program, face, plan, "pelorin");

@@ -88,7 +88,10 @@ public:
         } else {
             tk::CommandButton* choices[] = {&main().cmdStart, &main().cmdStart, &main().cmdSettings,
                                             &main().cmdSettings, &main().cmdFaster, &main().cmdSlower};
-            walk.click(*choices[walk.pick(6)]);
+            tk::CommandButton& choice = *choices[walk.pick(6)];
+            if (!mayClick(choice))
+                return false;
+            walk.click(choice);
         }
         return true;
     }
@@ -100,6 +103,22 @@ public:
         else
             walk.closeRequest(walk.face().widgetFor(main()));
     }
+
+    // Slower adds a quarter of a second each time, and the keypad and the keys type any speed: two
+    // seconds are slow enough for the walk, and the speed box is typed back to that before OK.
+    bool mayClick(const tk::Control& control) override { return &control != &main().cmdSlower || p.settings.speed < 2; }
+    bool steer(walk::Walk& walk) override
+    {
+        auto* settings = dynamic_cast<frmSettings*>(p.topModal());
+        if (!settings || (settings->txtSpeed.Text.size() <= 4 && std::strtod(settings->txtSpeed.Text.c_str(), nullptr) <= 2))
+            return false;
+        walk.click(settings->txtSpeed);
+        walk.key(Qt::Key_A, Qt::ControlModifier);
+        walk.type("2");
+        return true;
+    }
+    // A Pause is answered once the count after the running wait has been shown and waited for.
+    double longestWait() override { return 2 * p.settings.speed; }
 
 private:
     frmMain& main() { return p.instance<frmMain>(); }
@@ -137,7 +156,7 @@ class RondeloWalk : public ::testing::TestWithParam<unsigned> {};
 TEST_P(RondeloWalk, EveryStepShowsWhatTheProgramSaysAndAWayOutAlwaysLeadsBackToIdle)
 {
     smoke::app();
-    const walk::Plan plan = walk::plan(GetParam(), 900);
+    const walk::Plan plan = walk::plan(GetParam(), 2000);
     Rondelo program;
     tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
     walk::Walk walk(program, face, plan, "rondelo");
