@@ -89,7 +89,15 @@ public:
 protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
-        if (face_.program().ended() || !face_.inputBlocked() || !isUserInput(target, event->type()))
+        if (face_.program().ended() || !isUserInput(target, event->type()))
+            return false;
+        // Refused, not held: Qt takes a close request of a widget that is closing already as done,
+        // and the widget's window then destroys itself while the program still shows it.
+        if (event->type() == QEvent::Close && face_.answeringCloseOf(target)) {
+            event->ignore();
+            return true;
+        }
+        if (!face_.inputBlocked())
             return false;
         events_.emplace_back(target, event->clone());
         // Taken, so that Qt passes it on to no other widget; a close request taken would close.
@@ -168,6 +176,14 @@ QWidget* QtFace::widgetFor(const tk::Control& control) const
 {
     auto it = widgets_.find(&control.window());
     return it == widgets_.end() ? nullptr : it->second->widgetFor(control);
+}
+
+bool QtFace::answeringCloseOf(const QObject* target) const
+{
+    for (const auto& [window, widget] : widgets_)
+        if (widget.get() == target || widget->windowHandle() == target)
+            return program_.answeringClose(*window);
+    return false;
 }
 
 QImage QtFace::grab(const tk::Window& window)

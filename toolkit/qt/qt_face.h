@@ -57,6 +57,9 @@ public:
     QWidget* widgetFor(const tk::Window& window) const;
     QWidget* widgetFor(const tk::Control& control) const;
     QImage grab(const tk::Window& window);
+    // Whether the program is answering a close request of the window shown by `target` (its widget,
+    // or the widget's window as the window system addresses it).
+    bool answeringCloseOf(const QObject* target) const;
 
     // --- Face ---
     void windowChanged(tk::Window& window) override;
