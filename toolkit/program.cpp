@@ -247,7 +247,13 @@ bool Program::userResize(Window& window, float scaleWidth, float scaleHeight)
 {
     if (!window.loaded() || ended_)
         return false;
-    run([&] { window.setClientSize(scaleWidth, scaleHeight); });
+    run([&] {
+        // The screen sizes a maximised window; its restored size stays.
+        if (window.windowState() == WindowState::Maximized)
+            window.setMaximizedClientSize(scaleWidth, scaleHeight);
+        else
+            window.setClientSize(scaleWidth, scaleHeight);
+    });
     return true;
 }
 

@@ -126,6 +126,7 @@ public:
     bool userClose(Window& window);
     // Whether the program is answering a close request of the window (its Form_Unload runs).
     bool answeringClose(const Window& window) const;
+    // The inner size the user gave the window; while it is maximised, the size the screen gave it.
     bool userResize(Window& window, float scaleWidth, float scaleHeight);
     bool userWindowState(Window& window, tk::WindowState state);
     // A request on one of the window's own scroll bars (ScrollRequest codes); trackPos is where a

@@ -68,7 +68,8 @@ struct LoopEntry {
 // repaint) is kept, in the order it came, and delivered when the face takes input again: a click, a
 // key or a close request is late then, never lost. Qt holds back what the window system sends in
 // such a wait by itself; this holds what reaches the widgets all the same (input sent to them
-// directly, as by an automated test or an accessibility tool).
+// directly, as by an automated test or an accessibility tool). The window system's moves, resizes and
+// window states reach the widgets at once; the program hears of them in the same order.
 class HeldInput : public QObject {
 public:
     explicit HeldInput(QtFace& face) : face_(face) { QCoreApplication::instance()->installEventFilter(this); }
@@ -85,6 +86,9 @@ public:
         });
     }
     void drop() { events_.clear(); }
+    // Keeps a change the window system made (a move, a resize, a new window state) for the program
+    // to hear of after the wait, in order with the clicks and keys held.
+    void hold(QObject* target, const QEvent& event) { events_.emplace_back(target, event.clone()); }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override
@@ -258,6 +262,15 @@ void QtFace::processPaintOnly()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     --blocked_;
     takeHeldInputSoon();
+}
+
+bool QtFace::heldBack(QWidget* target, const QEvent& event)
+{
+    if (!inputBlocked())
+        return false;
+    if (!program_.ended())
+        heldInput_->hold(target, event);
+    return true;
 }
 
 void QtFace::takeHeldInputSoon()
