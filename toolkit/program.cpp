@@ -224,17 +224,36 @@ bool Program::userKey(Window& window, Key key)
 bool Program::userClose(Window& window)
 {
     // A window without a close box, or a disabled one, cannot be closed by the user.
-    if (!takesInput(window) || !window.ControlBox || window.borderStyle == BorderStyle::None)
+    if (!takesInput(window) || !window.ControlBox || window.borderStyle == BorderStyle::None ||
+        answeringClose(window))
         return false;
+    // The request is being answered until Form_Unload returns, however it leaves (a question it asks
+    // may take a while; a fault may unwind it).
+    closesAnswered_.push_back(&window);
+    struct Answered {
+        std::vector<const Window*>& closes;
+        ~Answered() { closes.pop_back(); }
+    } answered{closesAnswered_};
     run([&] { window.Unload(); });
     return true;
+}
+
+bool Program::answeringClose(const Window& window) const
+{
+    return std::find(closesAnswered_.begin(), closesAnswered_.end(), &window) != closesAnswered_.end();
 }
 
 bool Program::userResize(Window& window, float scaleWidth, float scaleHeight)
 {
     if (!window.loaded() || ended_)
         return false;
-    run([&] { window.setClientSize(scaleWidth, scaleHeight); });
+    run([&] {
+        // The screen sizes a maximised window; its restored size stays.
+        if (window.windowState() == WindowState::Maximized)
+            window.setMaximizedClientSize(scaleWidth, scaleHeight);
+        else
+            window.setClientSize(scaleWidth, scaleHeight);
+    });
     return true;
 }
 

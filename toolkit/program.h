@@ -122,7 +122,11 @@ public:
     bool userSelect(DirListBox& folders, int index);
     // Shows a tab of a tab control, then its Click runs.
     bool userSelectTab(TabControl& tabs, int index);
+    // A close request of the window; refused while the window's previous close is being answered.
     bool userClose(Window& window);
+    // Whether the program is answering a close request of the window (its Form_Unload runs).
+    bool answeringClose(const Window& window) const;
+    // The inner size the user gave the window; while it is maximised, the size the screen gave it.
     bool userResize(Window& window, float scaleWidth, float scaleHeight);
     bool userWindowState(Window& window, tk::WindowState state);
     // A request on one of the window's own scroll bars (ScrollRequest codes); trackPos is where a
@@ -172,6 +176,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Window>> windows_;
     std::vector<Window*> order_;
     std::vector<Window*> modalStack_;
+    std::vector<const Window*> closesAnswered_;
     std::vector<MsgBoxRequest> msgBoxLog_;
     std::vector<InputBoxRequest> inputBoxLog_;
     std::unique_ptr<Clock> clock_;

@@ -142,6 +142,30 @@ protected:
     }
 };
 
+// A main window that asks before it closes, as the programs' main windows do.
+class frmAsks : public tk::Window {
+public:
+    explicit frmAsks(tk::Program& p) : tk::Window(p, "frmAsks") { cmdCount.onClick = [this] { ++clicks; }; }
+    tk::CommandButton cmdCount{*this, "cmdCount"};
+    int clicks = 0;
+
+protected:
+    void Form_Unload(int& cancel) override
+    {
+        if (program().MsgBox("Are you sure you want to Quit?", tk::MsgButtons::YesNo, tk::MsgIcon::Question) ==
+            tk::MsgAnswer::Yes)
+            program().End();
+        cancel = 1;
+    }
+    void design() override
+    {
+        Caption = "Asks";
+        setClientSize(4000, 2000);
+        cmdCount.Caption = "Count";
+        cmdCount.Move(150, 150, 1200, 495);
+    }
+};
+
 class QtFaceSmoke : public ::testing::Test {
 protected:
     QApplication& app = smoke::app();
@@ -466,6 +490,47 @@ TEST_F(QtFaceSmoke, InputHeldWhenTheProgramEndsIsDropped)
     program.run([&] { program.End(); });
     smoke::pump();
     EXPECT_EQ(w.helpClicks, 0);
+}
+
+TEST_F(QtFaceSmoke, ACloseRequestWhileTheQuitQuestionIsOpenLeavesTheWindowOnScreen)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> closeAgain;
+        QMessageBox::StandardButton answer;
+    } cases[] = {
+        {"from the window system, then No", askToClose, QMessageBox::No},
+        {"by QWidget::close, then No", [](QWidget* w) { w->close(); }, QMessageBox::No},
+        {"by QWidget::close, then Yes", [](QWidget* w) { w->close(); }, QMessageBox::Yes},
+    };
+    frmAsks& w = program.win<frmAsks>();
+    w.Show();
+    smoke::pump();
+    QWidget* window = face.widgetFor(w);
+    for (const Case& c : cases) {
+        bool onScreen = false, running = false;
+        smoke::when([] { return smoke::openMessageBox() != nullptr; }, [&] {
+            c.closeAgain(window);
+            smoke::pump();
+            onScreen = window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible();
+            running = !program.ended() && w.Visible();
+            QTest::mouseClick(smoke::openMessageBox()->button(c.answer), Qt::LeftButton);
+        });
+        const bool answered = smoke::guarded(program, 5000, [&] { askToClose(window); });
+        EXPECT_TRUE(answered) << c.name;
+        EXPECT_TRUE(onScreen) << c.name;
+        EXPECT_TRUE(running) << c.name;
+        EXPECT_EQ(program.msgBoxLog().size(), std::size_t(&c - cases + 1)) << c.name << ": asked once";
+        if (c.answer == QMessageBox::Yes) {
+            EXPECT_TRUE(program.ended()) << c.name;
+            continue;
+        }
+        // Still usable: on screen, and it takes clicks.
+        ASSERT_TRUE(window->windowHandle() && window->windowHandle()->isVisible()) << c.name;
+        const int before = w.clicks;
+        QTest::mouseClick(face.widgetFor(w.cmdCount), Qt::LeftButton);
+        EXPECT_EQ(w.clicks, before + 1) << c.name;
+    }
 }
 
 TEST_F(QtFaceSmoke, AWaitThatTakesEventsEndsAsSoonAsAHandlerShortensIt)

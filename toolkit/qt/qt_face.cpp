@@ -68,7 +68,8 @@ struct LoopEntry {
 // repaint) is kept, in the order it came, and delivered when the face takes input again: a click, a
 // key or a close request is late then, never lost. Qt holds back what the window system sends in
 // such a wait by itself; this holds what reaches the widgets all the same (input sent to them
-// directly, as by an automated test or an accessibility tool).
+// directly, as by an automated test or an accessibility tool). The window system's moves, resizes and
+// window states reach the widgets at once; the program hears of them in the same order.
 class HeldInput : public QObject {
 public:
     explicit HeldInput(QtFace& face) : face_(face) { QCoreApplication::instance()->installEventFilter(this); }
@@ -85,11 +86,22 @@ public:
         });
     }
     void drop() { events_.clear(); }
+    // Keeps a change the window system made (a move, a resize, a new window state) for the program
+    // to hear of after the wait, in order with the clicks and keys held.
+    void hold(QObject* target, const QEvent& event) { events_.emplace_back(target, event.clone()); }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
-        if (face_.program().ended() || !face_.inputBlocked() || !isUserInput(target, event->type()))
+        if (face_.program().ended() || !isUserInput(target, event->type()))
+            return false;
+        // Refused, not held: Qt takes a close request of a widget that is closing already as done,
+        // and the widget's window then destroys itself while the program still shows it.
+        if (event->type() == QEvent::Close && face_.answeringCloseOf(target)) {
+            event->ignore();
+            return true;
+        }
+        if (!face_.inputBlocked())
             return false;
         events_.emplace_back(target, event->clone());
         // Taken, so that Qt passes it on to no other widget; a close request taken would close.
@@ -170,6 +182,14 @@ QWidget* QtFace::widgetFor(const tk::Control& control) const
     return it == widgets_.end() ? nullptr : it->second->widgetFor(control);
 }
 
+bool QtFace::answeringCloseOf(const QObject* target) const
+{
+    for (const auto& [window, widget] : widgets_)
+        if (widget.get() == target || widget->windowHandle() == target)
+            return program_.answeringClose(*window);
+    return false;
+}
+
 QImage QtFace::grab(const tk::Window& window)
 {
     syncAll();
@@ -242,6 +262,15 @@ void QtFace::processPaintOnly()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     --blocked_;
     takeHeldInputSoon();
+}
+
+bool QtFace::heldBack(QWidget* target, const QEvent& event)
+{
+    if (!inputBlocked())
+        return false;
+    if (!program_.ended())
+        heldInput_->hold(target, event);
+    return true;
 }
 
 void QtFace::takeHeldInputSoon()

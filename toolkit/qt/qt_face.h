@@ -20,6 +20,7 @@
 #include "toolkit/program.h"
 
 class QDialog;
+class QEvent;
 class QEventLoop;
 class QFont;
 class QSvgRenderer;
@@ -57,6 +58,9 @@ public:
     QWidget* widgetFor(const tk::Window& window) const;
     QWidget* widgetFor(const tk::Control& control) const;
     QImage grab(const tk::Window& window);
+    // Whether the program is answering a close request of the window shown by `target` (its widget,
+    // or the widget's window as the window system addresses it).
+    bool answeringCloseOf(const QObject* target) const;
 
     // --- Face ---
     void windowChanged(tk::Window& window) override;
@@ -103,6 +107,10 @@ public:
     // True while a wait that must not run handlers is in progress, and after the program ended. The
     // user's input that comes meanwhile is held and taken after the wait; after the end it is dropped.
     bool inputBlocked() const { return blocked_ > 0 || program_.ended(); }
+    // While input is blocked, keeps a change of the window system's to the widget (a move, a resize, a
+    // window state) for the program to hear of after the wait, and returns true: the widget's handler
+    // leaves it until it comes again. After the end it is dropped.
+    bool heldBack(QWidget* target, const QEvent& event);
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }
     void syncAll();

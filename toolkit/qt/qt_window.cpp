@@ -405,13 +405,17 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutClient();
-    if (face_.syncing() || face_.inputBlocked() || fromQt(windowState()) != tk::WindowState::Normal ||
-        window_.windowState() != tk::WindowState::Normal || !window_.Visible())
+    // A maximised window's size is the screen's, which the program hears of as well.
+    const tk::WindowState state = window_.windowState();
+    if (face_.syncing() || face_.heldBack(this, *event) || fromQt(windowState()) != state ||
+        state == tk::WindowState::Minimized || !window_.Visible())
         return;
     const QSize size = event->size();
-    if (size == appliedClient_)
-        return;
-    appliedClient_ = size;
+    if (state == tk::WindowState::Normal) {
+        if (size == appliedClient_)
+            return;
+        appliedClient_ = size;
+    }
     const float tpp = face_.twipsPerPixel();
     face_.act([&] { return face_.program().userResize(window_, size.width() * tpp, size.height() * tpp); });
 }
@@ -419,7 +423,7 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 void WindowWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (face_.syncing() || face_.inputBlocked() || fromQt(windowState()) != tk::WindowState::Normal ||
+    if (face_.syncing() || face_.heldBack(this, *event) || fromQt(windowState()) != tk::WindowState::Normal ||
         window_.windowState() != tk::WindowState::Normal || !window_.Visible() || !geometryApplied_)
         return;
     // The user moved the window: its Left and Top follow, as the windows' code reads them back.
@@ -435,7 +439,7 @@ void WindowWidget::moveEvent(QMoveEvent* event)
 void WindowWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || face_.syncing() || face_.inputBlocked())
+    if (event->type() != QEvent::WindowStateChange || face_.syncing() || face_.heldBack(this, *event))
         return;
     const tk::WindowState state = fromQt(windowState());
     if (state == window_.windowState())
