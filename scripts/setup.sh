@@ -10,6 +10,7 @@ packages=(
   fonts-comic-neue fonts-liberation
   poppler-utils
   locales
+  xvfb openbox
 )
 
 missing=()

@@ -113,14 +113,19 @@ void Window::Show()
 void Window::ShowModal(Window* owner)
 {
     owner_ = owner;
+    // Modal before it is shown, so that a face shows it once, as a modal window: shown first as an
+    // ordinary one, it would be taken off the screen and shown again to become modal.
+    modal_ = true;
+    struct EndModal {
+        bool& modal;
+        ~EndModal() { modal = false; }
+    } endModal{modal_};
     Show();
     if (program_.ended())
         throw ProgramEnded{};
-    modal_ = true;
     program_.pushModal(*this);
     program_.face().runModal(*this);
     program_.popModal(*this);
-    modal_ = false;
     if (program_.ended())
         throw ProgramEnded{};
 }

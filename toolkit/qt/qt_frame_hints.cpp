@@ -3,13 +3,58 @@
 #include <QWidget>
 
 #ifdef CLASSROOM_WITH_XCB
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 #endif
 
 namespace tk::qt {
+
+#ifdef CLASSROOM_WITH_XCB
+namespace {
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name, std::uint16_t length)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// The window's state as its WM_STATE property gives it (ICCCM); none is Withdrawn.
+enum class WmState : std::uint32_t { Withdrawn = 0, Normal = 1, Iconic = 3 };
+
+WmState wmState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, property, 0, 1), nullptr);
+    WmState state = WmState::Withdrawn;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        state = WmState(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply)));
+    std::free(reply);
+    return state;
+}
+
+bool mapped(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool on = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(reply);
+    return on;
+}
+}  // namespace
+#endif
 
 bool fixedBorder(tk::BorderStyle style)
 {
@@ -69,23 +114,46 @@ Qt::WindowFlags frameFlags(const tk::Window& w)
 void applyFrameHints(QWidget& widget, const FrameHints& hints)
 {
 #ifdef CLASSROOM_WITH_XCB
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     static const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (!atom)
+    const xcb_atom_t atom = internAtom(connection, name, sizeof name - 1);
+    if (atom == XCB_ATOM_NONE)
         return;
     const std::uint32_t data[5] = {motif::hasFunctions | motif::hasDecorations, hints.functions, hints.decorations, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(widget.winId()), atom->atom, atom->atom, 32, 5,
-                        data);
-    std::free(atom);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(widget.winId()), atom, atom, 32, 5, data);
     xcb_flush(connection);
 #else
     (void)widget;
     (void)hints;
+#endif
+}
+
+void awaitWindowManager(const QWidget& widget, WindowManagerStep step)
+{
+#ifdef CLASSROOM_WITH_XCB
+    xcb_connection_t* connection = x11Connection();
+    const auto window = xcb_window_t(widget.internalWinId());
+    if (!connection || !window)
+        return;
+    static const char name[] = "WM_STATE";
+    const xcb_atom_t property = internAtom(connection, name, sizeof name - 1);
+    // The window manager is another program: the X server is asked until it has done its part. Under
+    // no window manager the server maps and unmaps at once.
+    const QDeadlineTimer deadline(1000);
+    for (;;) {
+        const WmState state = wmState(connection, window, property);
+        const bool done = step == WindowManagerStep::Map
+                              ? state != WmState::Withdrawn || mapped(connection, window)
+                              : state == WmState::Withdrawn;
+        if (done || deadline.hasExpired())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+#else
+    (void)widget;
+    (void)step;
 #endif
 }
 

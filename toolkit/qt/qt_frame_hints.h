@@ -1,5 +1,6 @@
 // The frame a window manager draws around a window: the buttons and functions its design gives, as
-// the Motif hints window managers read, and the Qt window flags that say the same.
+// the Motif hints window managers read, and the Qt window flags that say the same; and waits for the
+// window manager to finish mapping or withdrawing a window.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +40,12 @@ Qt::WindowFlags frameFlags(const tk::Window& window);
 // from the window flags, but a window with no frame button at all gets every function from it, and a
 // fixed window the resize function: window managers then draw buttons the design does not give.
 void applyFrameHints(QWidget& widget, const FrameHints& hints);
+
+// What a window manager is asked to do with a top-level window when it is shown or hidden.
+enum class WindowManagerStep { Map, Withdraw };
+// Waits, for a second at most, until the window manager has done the step on the widget's native
+// window, as the X server tells: mapped it (or made it an icon), or withdrawn it. Where the window
+// system is not X11, or the widget has no native window, there is nothing to wait for.
+void awaitWindowManager(const QWidget& widget, WindowManagerStep step);
 
 }  // namespace tk::qt

@@ -88,8 +88,10 @@ void WindowWidget::syncFrame()
 {
     const tk::Window& w = window_;
     const Qt::WindowFlags flags = frameFlags(w);
-    if (windowFlags() != flags)
-        setWindowFlags(flags);  // hides the widget; syncVisibility shows it again
+    if (windowFlags() != flags) {
+        withdraw();  // setWindowFlags would hide the widget; syncVisibility shows it again
+        setWindowFlags(flags);
+    }
     const QString title = toQString(w.Caption);
     if (windowTitle() != title)
         setWindowTitle(title);
@@ -316,8 +318,7 @@ void WindowWidget::syncVisibility()
 {
     const bool shown = window_.loaded() && window_.Visible() && !window_.program().ended();
     if (!shown) {
-        if (!isHidden())
-            hide();
+        withdraw();
         if (windowModality() != Qt::NonModal)
             setWindowModality(Qt::NonModal);
         return;
@@ -325,9 +326,7 @@ void WindowWidget::syncVisibility()
     // A modal window is modal for the window system too, so that it refuses clicks on the others.
     const Qt::WindowModality modality = window_.isModal() ? Qt::ApplicationModal : Qt::NonModal;
     if (windowModality() != modality) {
-        const bool wasShown = !isHidden();
-        if (wasShown)
-            hide();
+        withdraw();
         setWindowModality(modality);
     }
     if (window_.windowState() != appliedState_) {
@@ -335,6 +334,10 @@ void WindowWidget::syncVisibility()
         setWindowState(toQt(appliedState_));
     }
     if (isHidden()) {
+        if (withdrawing_) {
+            awaitWindowManager(*this, WindowManagerStep::Withdraw);
+            withdrawing_ = false;
+        }
         applyFrameHints(*this, frameHints(window_));
         show();
         // A window shown comes to the front, where the window system can do that.
@@ -343,6 +346,19 @@ void WindowWidget::syncVisibility()
             activateWindow();
         }
     }
+}
+
+void WindowWidget::withdraw()
+{
+    if (isHidden())
+        return;
+    // The window manager takes a window on screen and off it in turn (ICCCM): it may map a window
+    // shown just now after it was hidden again, which makes the next show of it no request at all,
+    // and then withdraw it, so that it stays off the screen for good. A window is hidden once the
+    // window manager has mapped it, and shown again once it has withdrawn it.
+    awaitWindowManager(*this, WindowManagerStep::Map);
+    hide();
+    withdrawing_ = true;
 }
 
 void WindowWidget::syncFocus()

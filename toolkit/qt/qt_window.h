@@ -54,6 +54,8 @@ private:
     void syncGeometry();
     void syncControls();
     void syncVisibility();
+    // Hides a shown widget once the window manager has mapped it.
+    void withdraw();
     void syncScrollBars();
     // Places the inner widget and the bars within the client area as it is now.
     void layoutClient();
@@ -74,6 +76,8 @@ private:
     QPoint appliedPos_;
     bool geometryApplied_ = false;
     tk::WindowState appliedState_ = tk::WindowState::Normal;
+    // Hidden, while the window manager may still be withdrawing it.
+    bool withdrawing_ = false;
     std::string appliedIcon_;
     // The window's revision the last sync showed, and whether the program had ended then.
     bool synced_ = false;

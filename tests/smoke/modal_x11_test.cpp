@@ -1,0 +1,440 @@
+// Modal windows on a real X server with a window manager (Xvfb and openbox, started by this test),
+// opened and closed many times: rondelo's pause dialog (Pause during a run, then Continue or Stop)
+// and pelorin's New User dialogs (first name, surname, birth month and year). Each one must be mapped
+// and managed by the window manager, as the X server tells, and take the keyboard: the server's focus
+// window is the dialog's, and keys pressed there act. A dialog that is not on screen in time fails the
+// test and is closed, so that the program's modal loop ends and the run goes on.
+//
+// The number of cycles of each program is CLASSROOM_MODAL_CYCLES (CI's default below); by hand, e.g.
+//   CLASSROOM_MODAL_CYCLES=3000 build/tests/smoke/test_modal_x11
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "counter/frmMain.h"
+#include "counter/frmPaused.h"
+#include "menus/frmMenu.h"
+#include "menus/pupildialogs.h"
+#include "smoke_util.h"
+
+namespace {
+
+// CI's cycles of each program: 200 pause dialogs and 800 New User dialogs, each in under a minute.
+constexpr int defaultCycles = 200;
+// A dialog is on screen within this time or counts as never shown.
+constexpr int onScreenMs = 5000;
+// WM_STATE's state of a window the window manager shows (ICCCM).
+constexpr std::uint32_t wmStateNormal = 1;
+
+int cycles()
+{
+    const char* asked = std::getenv("CLASSROOM_MODAL_CYCLES");
+    const int n = asked ? std::atoi(asked) : 0;
+    return n > 0 ? n : defaultCycles;
+}
+
+// Starts a program that dies with this test process, whatever ends it.
+pid_t spawn(const std::vector<std::string>& args, int keepFd = -1)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int quiet = open("/dev/null", O_RDWR);
+    dup2(quiet, STDIN_FILENO);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keepFd)
+            close(fd);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void stop(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
+                              nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// The 32-bit values of a window's property, empty where it has none.
+std::vector<std::uint32_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
+{
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_ANY, 0, 16), nullptr);
+    std::vector<std::uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+// An X server without a screen and a window manager on it, for the whole test program; the Qt
+// application of the smoke helpers opens on it.
+class XServer : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        // The server picks a free display number itself and writes it on the pipe once it listens.
+        xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                       "tcp"},
+                      pipeFds[1]);
+        close(pipeFds[1]);
+        std::string number;
+        pollfd wait{pipeFds[0], POLLIN, 0};
+        char c;
+        while (::poll(&wait, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipeFds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        const std::string display = ":" + number;
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+        // The window manager is ready once it names its check window on the root: the root's
+        // property changes are watched from before it starts.
+        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+        ASSERT_FALSE(xcb_connection_has_error(connection));
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const std::uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &watch);
+        const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+        wm_ = spawn({"openbox", "--sm-disable"});
+        QDeadlineTimer deadline(10000);
+        bool ready = false;
+        pollfd changes{xcb_get_file_descriptor(connection), POLLIN, 0};
+        while (!(ready = !property(connection, root, check).empty()) && !deadline.hasExpired()) {
+            ::poll(&changes, 1, int(deadline.remainingTime()));
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+                std::free(event);
+        }
+        xcb_disconnect(connection);
+        ASSERT_TRUE(ready) << "openbox did not start";
+        // Whatever hangs, the test program ends after two seconds a round (the rounds take a
+        // fraction of that); the X server and the window manager go with it.
+        alarm(unsigned(60 + 2 * cycles()));
+    }
+
+    void TearDown() override
+    {
+        stop(wm_);
+        stop(xvfb_);
+    }
+
+private:
+    pid_t xvfb_ = 0;
+    pid_t wm_ = 0;
+};
+
+[[maybe_unused]] ::testing::Environment* const xServer = ::testing::AddGlobalTestEnvironment(new XServer);
+
+// What the X server says of a top-level widget's window.
+struct OnScreen {
+    xcb_window_t window = 0;
+    bool viewable = false;     // mapped, and all its ancestors too
+    bool normalState = false;  // WM_STATE says Normal: the window manager manages it
+    bool hasFocus = false;     // the server's input focus window
+    std::string text() const
+    {
+        std::ostringstream out;
+        out << "viewable " << viewable << ", WM_STATE normal " << normalState << ", X focus " << hasFocus
+            << ", X window 0x" << std::hex << window;
+        return out.str();
+    }
+};
+
+OnScreen onScreen(QWidget& widget)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto window = xcb_window_t(widget.winId());
+    OnScreen seen{window};
+    if (xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr)) {
+        seen.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+    }
+    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    const std::vector<std::uint32_t> state = property(connection, window, wmState);
+    seen.normalState = !state.empty() && state[0] == wmStateNormal;
+    if (xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)) {
+        seen.hasFocus = focus->focus == window;
+        std::free(focus);
+    }
+    return seen;
+}
+
+std::string qtName(const QObject* object)
+{
+    return object ? object->objectName().toStdString() + " (" + object->metaObject()->className() + ")" : "none";
+}
+
+// Runs a program's modal windows round after round from the event loop, and counts the ones that
+// never came on screen.
+class ModalCycles : public ::testing::Test {
+protected:
+    QApplication& app = smoke::app();
+    int rounds = cycles();
+    int shown = 0;
+    int neverShown = 0;
+    QEventLoop done;
+
+    // Runs `step` once `ready` holds, polling from the event loop; `late` runs instead after `ms`.
+    void when(std::function<bool()> ready, std::function<void()> step, std::function<void()> late, int ms = 10000)
+    {
+        auto* poll = new QTimer(qApp);
+        QElapsedTimer started;
+        started.start();
+        QObject::connect(poll, &QTimer::timeout, qApp, [=] {
+            const bool now = ready();
+            if (!now && started.elapsed() < ms)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            (now ? step : late)();
+        });
+        poll->start(5);
+    }
+    // For a wait that must not time out: the rounds end with a failure.
+    void when(std::function<bool()> ready, std::function<void()> step, const char* what)
+    {
+        when(std::move(ready), std::move(step), [this, what] {
+            ADD_FAILURE() << "timed out waiting for " << what;
+            done.quit();
+        });
+    }
+
+    // Runs `step` once the modal window is on screen with the keyboard: mapped, managed by the window
+    // manager, and the X server's focus window, with Qt's focus on one of its widgets. Otherwise the
+    // test fails, and the window is closed by `close` so that the program's modal loop ends.
+    void whenOnScreen(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, std::function<void()> step,
+                      std::function<void()> close)
+    {
+        auto ready = [&program, &face, &window] {
+            QWidget* widget = face.widgetFor(window);
+            if (program.topModal() != &window || !widget || !widget->isVisible())
+                return false;
+            QWidget* focus = QApplication::focusWidget();
+            const OnScreen seen = onScreen(*widget);
+            return seen.viewable && seen.normalState && seen.hasFocus && focus && widget->isAncestorOf(focus) &&
+                   QGuiApplication::focusWindow() == widget->windowHandle();
+        };
+        auto late = [this, &program, &face, &window, close = std::move(close)] {
+            ++neverShown;
+            QWidget* widget = face.widgetFor(window);
+            ADD_FAILURE() << window.name() << " (modal window " << shown + neverShown << ") not on screen after "
+                          << onScreenMs << " ms: " << (widget ? onScreen(*widget).text() : std::string("no widget"))
+                          << (program.topModal() == &window ? "" : "; not the top modal window") << "; Qt's focus window "
+                          << qtName(QGuiApplication::focusWindow()) << ", focus widget "
+                          << qtName(QApplication::focusWidget()) << " in "
+                          << qtName(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr);
+            program.run(close);
+        };
+        when(ready, [this, step = std::move(step)] { ++shown; step(); }, std::move(late), onScreenMs);
+    }
+
+    // A key pressed on the keyboard: the window system gives it to the focus window.
+    static void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QGuiApplication::focusWindow(), which, modifiers);
+    }
+    static void type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(QGuiApplication::focusWindow(), *c);
+    }
+
+    void runRounds()
+    {
+        done.exec();
+        EXPECT_EQ(neverShown, 0) << "of " << shown + neverShown << " modal windows";
+        std::printf("%d modal windows on screen, %d never shown\n", shown, neverShown);
+    }
+};
+
+// --- rondelo: Pause during a run; the pause dialog; Continue (Enter) or Stop (Space on its button) ---
+
+class RondeloPause : public ModalCycles {
+protected:
+    rondelo::Rondelo program;
+    tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+    rondelo::frmMain* mainWindow = nullptr;
+    rondelo::frmPaused* pause = nullptr;
+    int round = 0;
+
+    QWidget* widget(const tk::Control& c) { return face.widgetFor(c); }
+    void click(const tk::Control& c) { QTest::mouseClick(widget(c), Qt::LeftButton); }
+    bool idle() { return !program.topModal() && widget(mainWindow->cmdStart)->isEnabled(); }
+
+    void start()
+    {
+        when([this] { return idle(); }, [this] {
+            requestPause();
+            click(mainWindow->cmdStart);  // returns when the run ends
+        }, "rondelo idle");
+    }
+    void requestPause()
+    {
+        const int counted = program.session.countsMade;
+        when([this, counted] { return !program.topModal() && program.session.countsMade > counted; },
+             [this] {
+                 click(mainWindow->cmdStop);
+                 whenOnScreen(program, face, *pause, [this] { choose(); }, [this] {
+                     program.session.pauseChoice = 1;
+                     pause->Unload();
+                     next();
+                 });
+             },
+             "a count");
+    }
+    // Every eighth round goes on counting: its second of rest after Continue is the longest part.
+    // The last round stops.
+    void choose()
+    {
+        if (++round % 8 == 0 && round < rounds) {
+            key(Qt::Key_Return);  // Continue, the default button
+            EXPECT_FALSE(pause->Visible()) << "round " << round << ": Enter did not continue";
+            requestPause();
+            return;
+        }
+        // From Continue, which has the focus, back to Stop, and Space presses it.
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        key(Qt::Key_Space);
+        EXPECT_FALSE(pause->loaded()) << "round " << round << ": Shift+Tab and Space did not stop";
+        next();
+    }
+    void next()
+    {
+        if (round < rounds)
+            start();
+        else
+            when([this] { return idle(); }, [this] { done.quit(); }, "rondelo idle");
+    }
+};
+
+TEST_F(RondeloPause, ThePauseDialogComesOnScreenAndTakesTheKeysEveryTime)
+{
+    QTimer* rescue = smoke::guard(15000, [this] { program.run([this] { program.End(); }); });
+    program.run([this] { mainWindow = &program.win<rondelo::frmMain>(); });
+    delete rescue;
+    ASSERT_NE(mainWindow, nullptr);
+    pause = &program.instance<rondelo::frmPaused>();
+    // The quickest counts: each round waits for the pause, not for the counter.
+    for (int i = 0; i < 4; ++i)
+        click(mainWindow->cmdFaster);
+    ASSERT_EQ(program.settings.speed, 0.0f);
+    start();
+    runRounds();
+}
+
+// --- pelorin: New User; first name and surname typed, month and year picked with the keys ---
+
+class PelorinPupil : public ModalCycles {
+protected:
+    pelorin::Pelorin program;
+    tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+    pelorin::frmMenu* menu = nullptr;
+    int round = 0;
+
+    void start()
+    {
+        when([this] { return !program.topModal() && face.widgetFor(menu->cmdUser)->isVisible(); }, [this] {
+            ++round;
+            askName<pelorin::frmChristian>(&pelorin::frmChristian::txtChristian, "Ann", [this] {
+                askName<pelorin::frmSurname>(&pelorin::frmSurname::txtSurname, "Lee", [this] {
+                    pick<pelorin::frmMonth>([this] { pick<pelorin::frmYear>([this] { next(); }); });
+                });
+            });
+            QTest::mouseClick(face.widgetFor(menu->cmdUser), Qt::LeftButton);  // returns after the four dialogs
+        }, "pelorin's main menu");
+    }
+    void next()
+    {
+        if (round < rounds)
+            start();
+        else
+            done.quit();
+    }
+    template <class Dialog>
+    void askName(tk::TextBox Dialog::*box, const char* name, std::function<void()> then)
+    {
+        Dialog& dialog = program.instance<Dialog>();
+        whenOnScreen(program, face, dialog, [this, &dialog, box, name, then] {
+            type(name);
+            EXPECT_EQ((dialog.*box).Text, name) << "round " << round << ": typing into " << dialog.name();
+            key(Qt::Key_Return);
+            EXPECT_FALSE(dialog.loaded()) << "round " << round << ": Enter on " << dialog.name();
+            then();
+        }, [&dialog, box, name, then] {
+            (dialog.*box).Text = name;
+            dialog.Unload();
+            then();
+        });
+    }
+    template <class Dialog>
+    void pick(std::function<void()> then)
+    {
+        Dialog& dialog = program.instance<Dialog>();
+        whenOnScreen(program, face, dialog, [this, &dialog, then] {
+            key(Qt::Key_Down);
+            EXPECT_EQ(dialog.List1.ListIndex, 0) << "round " << round << ": Down on " << dialog.name();
+            key(Qt::Key_Return);
+            EXPECT_FALSE(dialog.loaded()) << "round " << round << ": Enter on " << dialog.name();
+            then();
+        }, [&dialog, then] {
+            dialog.List1.select(0);
+            dialog.Unload();
+            then();
+        });
+    }
+};
+
+TEST_F(PelorinPupil, TheNewUserDialogsComeOnScreenAndTakeTheKeysEveryTime)
+{
+    QTimer* rescue = smoke::guard(15000, [this] { program.run([this] { program.End(); }); });
+    program.run([this] { menu = &program.win<pelorin::frmMenu>(); });
+    delete rescue;
+    ASSERT_NE(menu, nullptr);
+    start();
+    runRounds();
+    EXPECT_EQ(program.pupil.firstName, "Ann");
+}
+
+}  // namespace
