@@ -428,6 +428,53 @@ TEST_F(QtFaceSmoke, AWindowRefusesAMinimiseOrMaximiseItHasNoBoxFor)
     }
 }
 
+TEST_F(QtFaceSmoke, AMaximiseAndRestoreLeaveTheRestoredSizeAsItWas)
+{
+    frmSmoke& w = shown();
+    w.borderStyle = tk::BorderStyle::Sizable;
+    face.doEvents();
+    QWidget* window = face.widgetFor(w);
+    window->resize(600, 500);
+    smoke::pump();
+    ASSERT_EQ(smoke::px(face, w.ScaleWidth()), 600);
+    // As the window system does it: the new size comes before the new state.
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    smoke::pump();
+    ASSERT_EQ(w.windowState(), tk::WindowState::Maximized);
+    window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    smoke::pump();
+    EXPECT_EQ(w.windowState(), tk::WindowState::Normal);
+    EXPECT_EQ(smoke::px(face, w.ScaleWidth()), window->width());
+    EXPECT_EQ(smoke::px(face, w.ScaleHeight()), window->height());
+    EXPECT_EQ(window->width(), 600);
+}
+
+TEST_F(QtFaceSmoke, AWindowThatTakesNoInputGoesBackToTheStateTheProgramKeeps)
+{
+    // A disabled window refuses a minimise as it refuses a click, and the screen shows the program's
+    // state again: at once, or, where the program unloads the window first, when it is next shown.
+    for (bool unloadedFirst : {false, true}) {
+        frmSmoke& w = shown();
+        w.setEnabled(false);
+        face.doEvents();
+        QWidget* window = face.widgetFor(w);
+        window->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        if (unloadedFirst) {
+            window->setWindowState(Qt::WindowMinimized);
+            w.Unload();
+            smoke::pump();
+            w.Show();
+        }
+        smoke::pump();
+        smoke::pump();
+        EXPECT_EQ(w.windowState(), tk::WindowState::Normal) << unloadedFirst;
+        EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState) << unloadedFirst;
+        EXPECT_TRUE(window->isVisible()) << unloadedFirst;
+        w.Unload();
+        face.doEvents();
+    }
+}
+
 // A close request as the window system makes it: to the window, not to the widget.
 void askToClose(QWidget* window)
 {

@@ -421,19 +421,37 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutClient();
+    if (face_.syncing() || face_.heldBack(this, *event) || sizeToTell_)
+        return;
+    // The window system may tell of a maximise's new size before the new state: taken at once, the
+    // screen's size would become the window's restored size. The program hears of the size once the
+    // events that came with it, the state among them, have been handled.
+    sizeToTell_ = true;
+    QTimer::singleShot(0, this, [this] { tellSize(); });
+}
+
+void WindowWidget::tellSize()
+{
+    sizeToTell_ = false;
+    if (face_.inputBlocked()) {
+        // A wait that takes no events began meanwhile: the program hears of the size after it.
+        const QResizeEvent resized(size(), size());
+        face_.heldBack(this, resized);
+        return;
+    }
     // A maximised window's size is the screen's, which the program hears of as well.
     const tk::WindowState state = window_.windowState();
-    if (face_.syncing() || face_.heldBack(this, *event) || fromQt(windowState()) != state ||
-        state == tk::WindowState::Minimized || !window_.Visible())
+    if (fromQt(windowState()) != state || state == tk::WindowState::Minimized || !window_.loaded() ||
+        !window_.Visible())
         return;
-    const QSize size = event->size();
+    const QSize client = size();
     if (state == tk::WindowState::Normal) {
-        if (size == appliedClient_)
+        if (client == appliedClient_)
             return;
-        appliedClient_ = size;
+        appliedClient_ = client;
     }
     const float tpp = face_.twipsPerPixel();
-    face_.act([&] { return face_.program().userResize(window_, size.width() * tpp, size.height() * tpp); });
+    face_.act([&] { return face_.program().userResize(window_, client.width() * tpp, client.height() * tpp); });
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event)
@@ -466,15 +484,17 @@ void WindowWidget::changeEvent(QEvent* event)
     const bool hasBox = window_.ControlBox && (state == tk::WindowState::Minimized   ? window_.MinButton
                                                : state == tk::WindowState::Maximized ? window_.MaxButton
                                                                                      : true);
-    if (!hasBox) {
-        QTimer::singleShot(0, this, [this] {
-            if (fromQt(windowState()) != window_.windowState())
-                setWindowState(toQt(window_.windowState()));
-        });
-        return;
-    }
     appliedState_ = state;
-    face_.act([&] { return face_.program().userWindowState(window_, state); });
+    if (hasBox && face_.act([&] { return face_.program().userWindowState(window_, state); }))
+        return;
+    // Refused (no such box, or the window takes no input now: disabled, or behind a modal window):
+    // the window goes back to the state the program keeps, so that the screen says what it says. The
+    // state stays noted as the one on screen, so that a window unloaded meanwhile gets the program's
+    // state back when it is next shown.
+    QTimer::singleShot(0, this, [this] {
+        if (window_.loaded() && fromQt(windowState()) != window_.windowState())
+            setWindowState(toQt(window_.windowState()));
+    });
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

@@ -59,6 +59,8 @@ private:
     void syncScrollBars();
     // Places the inner widget and the bars within the client area as it is now.
     void layoutClient();
+    // Passes the widget's size as it is now to the program, once the window system's events are handled.
+    void tellSize();
     void makeScrollBar(tk::ScrollBar bar);
     // A user's action on a bar: the program decides, then the bar shows the position it kept.
     void scrollAction(tk::ScrollBar bar, int action);
@@ -76,6 +78,7 @@ private:
     QPoint appliedPos_;
     bool geometryApplied_ = false;
     tk::WindowState appliedState_ = tk::WindowState::Normal;
+    bool sizeToTell_ = false;  // a resize waits to be passed on
     // Hidden, while the window manager may still be withdrawing it.
     bool withdrawing_ = false;
     std::string appliedIcon_;
