@@ -31,6 +31,9 @@ public:
     // One pass of a wait that has `secondsLeft` to go: leaves the processor free until then at the
     // most; processes pending events when asked.
     virtual void idle(bool processEvents, double secondsLeft) = 0;
+    // Between two passes of a wait that takes no events: answers the close requests that came (each
+    // through Program::userClose) while the user's other input stays held. Returns whether there was any.
+    virtual bool answerCloseRequests() = 0;
     virtual void doEvents() = 0;
     virtual void openHelp(const std::filesystem::path& file) = 0;
     // The program ends: stop taking input and leave every loop.

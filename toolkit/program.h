@@ -82,7 +82,8 @@ public:
     double draw(double min, double max);
 
     // Waits until more than `seconds` have passed. Pending events are processed during the wait only
-    // when asked; either way the processor is left free.
+    // when asked; either way the processor is left free, and a close request is answered within a
+    // second, so that the program can always be ended.
     void wait(double seconds, bool processEvents);
     // The same, with a length that is read again at every test of the clock, so a change made while
     // waiting (by an event the wait processes) acts on the wait already running.

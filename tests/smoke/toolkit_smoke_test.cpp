@@ -482,6 +482,18 @@ TEST_F(QtFaceSmoke, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLater
     EXPECT_EQ(w.taken, inOrder);
 }
 
+TEST_F(QtFaceSmoke, InputThatComesWhileSomeIsStillHeldWaitsBehindIt)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    program.wait(0.1, false);
+    // The wait is over, but what it held has not been taken yet.
+    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    smoke::pump();
+    const std::vector<std::string> inOrder{"help", "label"};
+    EXPECT_EQ(w.taken, inOrder);
+}
+
 TEST_F(QtFaceSmoke, InputHeldWhenTheProgramEndsIsDropped)
 {
     frmSmoke& w = shown();
