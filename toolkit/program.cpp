@@ -128,10 +128,10 @@ void Program::End()
     throw ProgramEnded{};
 }
 
-void Program::openHelp(const std::string& fileName)
+void Program::openHelp(const std::string& fileName, const Window* owner)
 {
     // The help pages ship with the program; a missing page is not reported.
-    face_->openHelp(face_->assetsFolder() / "help" / fileName);
+    face_->openHelp(face_->assetsFolder() / "help" / fileName, owner);
 }
 
 std::string Program::num(double value) const { return formatNumber(value, decimalSeparator()); }

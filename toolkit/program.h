@@ -94,7 +94,8 @@ public:
     [[noreturn]] void End();
     bool ended() const { return ended_; }
 
-    void openHelp(const std::string& fileName);
+    // Opens a help page in a window that `owner` owns: it stays in front of it and goes with it.
+    void openHelp(const std::string& fileName, const Window* owner);
     std::filesystem::path programFolder() const { return programFolder_; }
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
     char decimalSeparator() const { return face_->decimalSeparator(); }

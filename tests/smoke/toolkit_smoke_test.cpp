@@ -785,9 +785,9 @@ TEST_F(QtFaceSmoke, HelpOpensAnExistingPageOnly)
                 ++n;
         return n;
     };
-    program.openHelp("No Such Page.html");
+    program.openHelp("No Such Page.html", nullptr);
     EXPECT_EQ(helpWindows(), 0);
-    program.openHelp("Pelorin Help.html");
+    program.openHelp("Pelorin Help.html", nullptr);
     EXPECT_EQ(helpWindows(), 1);
 }
 

@@ -546,7 +546,7 @@ tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
     return buttons.size() == 1 ? buttons.front().second : buttons.back().second;
 }
 
-void QtFace::openHelp(const std::filesystem::path& file)
+void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
@@ -557,11 +557,10 @@ void QtFace::openHelp(const std::filesystem::path& file)
         help_->resize(720, 560);
     }
     // While a modal window is up, the help window stands with it so that it can still be read.
-    QWidget* owner = nullptr;
-    if (tk::Window* modal = program_.topModal())
-        owner = widgetFor(*modal);
-    if (help_->parentWidget() != owner)
-        help_->setParent(owner, Qt::Window);
+    const tk::Window* ownerWindow = program_.topModal() ? program_.topModal() : owner;
+    QWidget* ownerWidget = ownerWindow ? widgetFor(*ownerWindow) : nullptr;
+    if (help_->parentWidget() != ownerWidget)
+        help_->setParent(ownerWidget, Qt::Window);
     help_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     const QString title = help_->documentTitle();
     help_->setWindowTitle(title.isEmpty() ? QString::fromStdString(file.stem().string()) : title);

@@ -73,7 +73,7 @@ public:
     void idle(bool processEvents, double secondsLeft) override;
     bool answerCloseRequests() override;
     void doEvents() override;
-    void openHelp(const std::filesystem::path& file) override;
+    void openHelp(const std::filesystem::path& file, const tk::Window* owner) override;
     void programEnded() override;
     float screenWidthTwips() const override;
     float screenHeightTwips() const override;

@@ -144,7 +144,7 @@ public:
     void idle(bool processEvents, double secondsLeft) override;
     bool answerCloseRequests() override;
     void doEvents() override;
-    void openHelp(const std::filesystem::path& file) override { helpOpened_.push_back(file); }
+    void openHelp(const std::filesystem::path& file, const Window*) override { helpOpened_.push_back(file); }
     void programEnded() override { ++ended_; }
     float screenWidthTwips() const override { return 1024 * 15.0f; }
     float screenHeightTwips() const override { return 768 * 15.0f; }
