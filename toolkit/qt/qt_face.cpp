@@ -9,6 +9,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLocale>
@@ -55,6 +57,38 @@ bool isUserInput(const QObject* target, QEvent::Type type)
         return false;
     }
 }
+
+// The width a window needs for its title in a window manager's title bar, so that the manager does
+// not cut it short: the text in the title font, bold as many managers draw it, beside the icon and
+// three frame buttons, each about as wide as the bar is high, with room around the text.
+int titleBarWidth(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = std::max(18, metrics.height() + 4);
+    return metrics.horizontalAdvance(title) + 4 * bar + 2 * metrics.averageCharWidth();
+}
+
+// Qt sizes a message or input box by its text and buttons alone: a short prompt made a box too narrow
+// for its title ("Rondelo" cut to "R... o"). The box is widened to its title, about the same centre.
+template <class Box>
+class Titled : public Box {
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Box::showEvent(event);
+        const int needed = titleBarWidth(this->windowTitle());
+        if (this->width() >= needed)
+            return;
+        const int more = needed - this->width();
+        this->setFixedWidth(needed);
+        this->move(this->x() - more / 2, this->y());
+    }
+};
 
 // Keeps a loop on the face's list while it runs, so that the program's end can leave it.
 struct LoopEntry {
@@ -474,7 +508,7 @@ int QtFace::runDialog(QDialog& dialog)
 std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 {
     syncAll();
-    QInputDialog dialog(frontWindow());
+    Titled<QInputDialog> dialog(frontWindow());
     dialog.setWindowTitle(toQString(request.title));
     dialog.setLabelText(toQString(request.prompt));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -487,7 +521,7 @@ std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
 {
     syncAll();
-    QMessageBox box(frontWindow());
+    Titled<QMessageBox> box(frontWindow());
     box.setWindowTitle(toQString(request.title));
     box.setText(toQString(request.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);
