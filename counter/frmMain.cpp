@@ -199,7 +199,7 @@ void frmMain::Form_Unload(int& cancel)
     cancel = 1;
 }
 
-void frmMain::cmdHelp_Click() { p.openHelp("RondeloBoard.html"); }
+void frmMain::cmdHelp_Click() { p.openHelp("RondeloBoard.html", this); }
 
 void frmMain::cmdSettings_Click() { showsettings(p); }
 

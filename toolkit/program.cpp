@@ -87,6 +87,12 @@ void Program::wait(double seconds, bool processEvents)
     wait([seconds] { return seconds; }, processEvents);
 }
 
+namespace {
+// The longest pass of a wait that takes no events, in seconds: between passes it answers the close
+// requests that came, so that the program can always be ended, however long the wait.
+constexpr double longestPassWithoutEvents = 0.5;
+}  // namespace
+
 void Program::wait(const std::function<double()>& seconds, bool processEvents)
 {
     // Measured in whole ticks of a millisecond: the wait ends at the first test after more than its
@@ -99,7 +105,12 @@ void Program::wait(const std::function<double()>& seconds, bool processEvents)
         const double lastTick = std::floor(seconds() * 1000);
         if (ticks > lastTick)
             return;
-        face_->idle(processEvents, (lastTick + 1 - ticks) / 1000);
+        const double left = (lastTick + 1 - ticks) / 1000;
+        // Answered while the wait has longer to go than a pass: nearer its end, they come right after
+        // it, in order with the rest of the input held.
+        if (!processEvents && left > longestPassWithoutEvents && face_->answerCloseRequests())
+            continue;
+        face_->idle(processEvents, processEvents ? left : std::min(left, longestPassWithoutEvents));
     }
 }
 
@@ -117,10 +128,10 @@ void Program::End()
     throw ProgramEnded{};
 }
 
-void Program::openHelp(const std::string& fileName)
+void Program::openHelp(const std::string& fileName, const Window* owner)
 {
     // The help pages ship with the program; a missing page is not reported.
-    face_->openHelp(face_->assetsFolder() / "help" / fileName);
+    face_->openHelp(face_->assetsFolder() / "help" / fileName, owner);
 }
 
 std::string Program::num(double value) const { return formatNumber(value, decimalSeparator()); }

@@ -82,7 +82,8 @@ public:
     double draw(double min, double max);
 
     // Waits until more than `seconds` have passed. Pending events are processed during the wait only
-    // when asked; either way the processor is left free.
+    // when asked; either way the processor is left free, and a close request is answered within a
+    // second, so that the program can always be ended.
     void wait(double seconds, bool processEvents);
     // The same, with a length that is read again at every test of the clock, so a change made while
     // waiting (by an event the wait processes) acts on the wait already running.
@@ -93,7 +94,8 @@ public:
     [[noreturn]] void End();
     bool ended() const { return ended_; }
 
-    void openHelp(const std::string& fileName);
+    // Opens a help page in a window that `owner` owns: it stays in front of it and goes with it.
+    void openHelp(const std::string& fileName, const Window* owner);
     std::filesystem::path programFolder() const { return programFolder_; }
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
     char decimalSeparator() const { return face_->decimalSeparator(); }

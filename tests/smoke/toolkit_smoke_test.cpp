@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -529,6 +531,18 @@ TEST_F(QtFaceSmoke, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLater
     EXPECT_EQ(w.taken, inOrder);
 }
 
+TEST_F(QtFaceSmoke, InputThatComesWhileSomeIsStillHeldWaitsBehindIt)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    program.wait(0.1, false);
+    // The wait is over, but what it held has not been taken yet.
+    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    smoke::pump();
+    const std::vector<std::string> inOrder{"help", "label"};
+    EXPECT_EQ(w.taken, inOrder);
+}
+
 TEST_F(QtFaceSmoke, InputHeldWhenTheProgramEndsIsDropped)
 {
     frmSmoke& w = shown();
@@ -811,6 +825,45 @@ TEST_F(QtFaceSmoke, AMessageBoxShowsTheRequestAndGivesTheChosenAnswer)
     EXPECT_EQ(text, "Line one\nLine two");
 }
 
+// The width a title needs in a window manager's title bar: its text in the bold title font, and the
+// icon and three frame buttons, each as wide as the fixed frame's caption bar (18 pixels) is high.
+int titleBarNeeds(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * 18;
+}
+
+TEST_F(QtFaceSmoke, BoxesWithShortPromptsAreAsWideAsTheirTitlesNeed)
+{
+    shown();
+    struct Case {
+        const char* prompt;
+        tk::MsgIcon icon;
+        const char* title;
+        bool inputBox;
+    } cases[] = {
+        {"Well done!", tk::MsgIcon::Exclamation, "Rondelo", false},
+        {"Try again.", tk::MsgIcon::Information, "Rondelo", false},
+        {"Sure?", tk::MsgIcon::None, "Pelorin - Teacher Options", false},
+        {"Name?", tk::MsgIcon::None, "Pelorin - Teacher Options", true},
+    };
+    for (const Case& c : cases) {
+        int width = 0;
+        smoke::soon([&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << c.prompt;
+            width = box->width();
+            box->reject();
+        });
+        if (c.inputBox)
+            program.InputBox(c.prompt, c.title);
+        else
+            program.MsgBox(c.prompt, tk::MsgButtons::OkOnly, c.icon, c.title);
+        EXPECT_GE(width, titleBarNeeds(QString::fromUtf8(c.title))) << c.prompt;
+    }
+}
+
 TEST_F(QtFaceSmoke, HelpOpensAnExistingPageOnly)
 {
     auto helpWindows = [] {
@@ -820,9 +873,9 @@ TEST_F(QtFaceSmoke, HelpOpensAnExistingPageOnly)
                 ++n;
         return n;
     };
-    program.openHelp("No Such Page.html");
+    program.openHelp("No Such Page.html", nullptr);
     EXPECT_EQ(helpWindows(), 0);
-    program.openHelp("Pelorin Help.html");
+    program.openHelp("Pelorin Help.html", nullptr);
     EXPECT_EQ(helpWindows(), 1);
 }
 

@@ -58,8 +58,10 @@ public:
     QWidget* widgetFor(const tk::Window& window) const;
     QWidget* widgetFor(const tk::Control& control) const;
     QImage grab(const tk::Window& window);
-    // Whether the program is answering a close request of the window shown by `target` (its widget,
-    // or the widget's window as the window system addresses it).
+    // The program's window that `target` belongs to: a widget in it, or its widget's window as the
+    // window system addresses it; nullptr for the face's own dialogs.
+    const tk::Window* windowOf(const QObject* target) const;
+    // Whether the program is answering a close request of the window `target` belongs to.
     bool answeringCloseOf(const QObject* target) const;
 
     // --- Face ---
@@ -69,8 +71,9 @@ public:
     tk::MsgAnswer msgBox(const tk::MsgBoxRequest& request) override;
     std::optional<std::string> inputBox(const tk::InputBoxRequest& request) override;
     void idle(bool processEvents, double secondsLeft) override;
+    bool answerCloseRequests() override;
     void doEvents() override;
-    void openHelp(const std::filesystem::path& file) override;
+    void openHelp(const std::filesystem::path& file, const tk::Window* owner) override;
     void programEnded() override;
     float screenWidthTwips() const override;
     float screenHeightTwips() const override;
