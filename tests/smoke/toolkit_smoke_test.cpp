@@ -451,6 +451,25 @@ TEST_F(QtFaceSmoke, AMaximiseAndRestoreLeaveTheRestoredSizeAsItWas)
     EXPECT_EQ(window->width(), 600);
 }
 
+TEST_F(QtFaceSmoke, ASizeThatCameWhileMinimisedReachesTheProgramWhenTheWindowIsRestored)
+{
+    frmSmoke& w = shown();
+    w.borderStyle = tk::BorderStyle::Sizable;
+    face.doEvents();
+    QWidget* window = face.widgetFor(w);
+    window->windowHandle()->setWindowStates(Qt::WindowMinimized);
+    smoke::pump();
+    ASSERT_EQ(w.windowState(), tk::WindowState::Minimized);
+    window->resize(500, 300);
+    smoke::pump();
+    window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    smoke::pump();
+    smoke::pump();
+    EXPECT_EQ(w.windowState(), tk::WindowState::Normal);
+    EXPECT_EQ(smoke::px(face, w.ScaleWidth()), window->width());
+    EXPECT_EQ(smoke::px(face, w.ScaleHeight()), window->height());
+}
+
 TEST_F(QtFaceSmoke, AWindowThatTakesNoInputGoesBackToTheStateTheProgramKeeps)
 {
     // A disabled window refuses a minimise as it refuses a click, and the screen shows the program's

@@ -259,8 +259,9 @@ private:
             return;
         }
         // The window system and the program agree once the events of the last action are handled; a
-        // wait that takes no events holds the user's input back until it ends.
-        if (!face_.inputBlocked()) {
+        // wait that takes no events holds the user's input back until it ends, and the program hears
+        // of what was held in order after it (behind a close request whose question is open, say).
+        if (!face_.inputBlocked() && !face_.holdsInput()) {
             const std::string mismatch = screenMismatch();
             if (!mismatch.empty()) {
                 if (++unsettled_ > 8) {
@@ -352,6 +353,8 @@ private:
             return "a modal window is open: " + modal->windowTitle().toStdString();
         if (tk::Window* modal = program_.topModal())
             return "the program has a modal window: " + modal->name();
+        if (face_.holdsInput())
+            return "input held back is still to be delivered";
         for (tk::Window* w : program_.windows())
             if (w->loaded() && w->Visible() && w->windowState() == tk::WindowState::Minimized)
                 return w->name() + " is minimised";

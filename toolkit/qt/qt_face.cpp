@@ -125,6 +125,7 @@ public:
         });
     }
     void drop() { events_.clear(); }
+    bool pending() const { return !events_.empty(); }
     // Keeps a change the window system made (a move, a resize, a new window state) for the program
     // to hear of after the wait, in order with the clicks and keys held.
     void hold(QObject* target, const QEvent& event) { events_.emplace_back(target, event.clone()); }
@@ -357,6 +358,8 @@ bool QtFace::heldBack(QWidget* target, const QEvent& event)
         heldInput_->hold(target, event);
     return true;
 }
+
+bool QtFace::holdsInput() const { return heldInput_->pending(); }
 
 void QtFace::takeHeldInputSoon()
 {

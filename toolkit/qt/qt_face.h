@@ -114,6 +114,9 @@ public:
     // window state) for the program to hear of after the wait, and returns true: the widget's handler
     // leaves it until it comes again. After the end it is dropped.
     bool heldBack(QWidget* target, const QEvent& event);
+    // Whether input held back is still to be delivered: until it is, the program has not heard of it
+    // and may show other than the window system.
+    bool holdsInput() const;
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }
     void syncAll();

@@ -21,6 +21,10 @@
 namespace tk::qt {
 
 namespace {
+// How often a size that came during a wait without events looks whether the wait is over: rarely
+// enough that the wait keeps the processor free.
+constexpr int afterWaitMs = 50;
+
 tk::WindowState fromQt(Qt::WindowStates states)
 {
     if (states & Qt::WindowMinimized)
@@ -421,24 +425,31 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutClient();
-    if (face_.syncing() || face_.heldBack(this, *event) || sizeToTell_)
+    if (face_.syncing() || face_.heldBack(this, *event))
         return;
     // The window system may tell of a maximise's new size before the new state: taken at once, the
     // screen's size would become the window's restored size. The program hears of the size once the
     // events that came with it, the state among them, have been handled.
+    tellSizeSoon();
+}
+
+void WindowWidget::tellSizeSoon()
+{
+    if (sizeToTell_)
+        return;
     sizeToTell_ = true;
     QTimer::singleShot(0, this, [this] { tellSize(); });
 }
 
 void WindowWidget::tellSize()
 {
-    sizeToTell_ = false;
     if (face_.inputBlocked()) {
-        // A wait that takes no events began meanwhile: the program hears of the size after it.
-        const QResizeEvent resized(size(), size());
-        face_.heldBack(this, resized);
+        // A wait that takes no events began meanwhile: the program hears of the size after it. The
+        // size is no input of the user's, so it holds back none of theirs meanwhile.
+        QTimer::singleShot(afterWaitMs, this, [this] { tellSize(); });
         return;
     }
+    sizeToTell_ = false;
     // A maximised window's size is the screen's, which the program hears of as well.
     const tk::WindowState state = window_.windowState();
     if (fromQt(windowState()) != state || state == tk::WindowState::Minimized || !window_.loaded() ||
@@ -485,8 +496,12 @@ void WindowWidget::changeEvent(QEvent* event)
                                                : state == tk::WindowState::Maximized ? window_.MaxButton
                                                                                      : true);
     appliedState_ = state;
-    if (hasBox && face_.act([&] { return face_.program().userWindowState(window_, state); }))
+    if (hasBox && face_.act([&] { return face_.program().userWindowState(window_, state); })) {
+        // The size that goes with the new state may have come before it, while the old one held (a
+        // window resized while minimised): the program hears of it now.
+        tellSizeSoon();
         return;
+    }
     // Refused (no such box, or the window takes no input now: disabled, or behind a modal window):
     // the window goes back to the state the program keeps, so that the screen says what it says. The
     // state stays noted as the one on screen, so that a window unloaded meanwhile gets the program's

@@ -60,6 +60,7 @@ private:
     // Places the inner widget and the bars within the client area as it is now.
     void layoutClient();
     // Passes the widget's size as it is now to the program, once the window system's events are handled.
+    void tellSizeSoon();
     void tellSize();
     void makeScrollBar(tk::ScrollBar bar);
     // A user's action on a bar: the program decides, then the bar shows the position it kept.
