@@ -201,7 +201,7 @@ void frmMain::Form_Unload(int& cancel)
 
 void frmMain::cmdHelp_Click()
 {
-    p.openHelp("RondeloBoard.html");
+    p.openHelp("RondeloBoard.html", this);
     cmdStart.SetFocus();
 }
 

@@ -140,7 +140,7 @@ void frmMenu::smdOptions_Click() { p.instance<frmOptions>().ShowModal(); }
 
 void frmMenu::cmdHelp_Click()
 {
-    p.openHelp("Pelorin Help.html");
+    p.openHelp("Pelorin Help.html", this);
 }
 
 bool frmMenu::quitAnsweredYes()

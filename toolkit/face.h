@@ -31,8 +31,12 @@ public:
     // One pass of a wait that has `secondsLeft` to go: leaves the processor free until then at the
     // most; processes pending events when asked.
     virtual void idle(bool processEvents, double secondsLeft) = 0;
+    // Between two passes of a wait that takes no events: answers the close requests that came (each
+    // through Program::userClose) while the user's other input stays held. Returns whether there was any.
+    virtual bool answerCloseRequests() = 0;
     virtual void doEvents() = 0;
-    virtual void openHelp(const std::filesystem::path& file) = 0;
+    // Shows a help page in a window that `owner` owns (none: a window of its own).
+    virtual void openHelp(const std::filesystem::path& file, const Window* owner) = 0;
     // The program ends: stop taking input and leave every loop.
     virtual void programEnded() = 0;
 

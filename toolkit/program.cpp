@@ -83,6 +83,12 @@ void Program::wait(double seconds, bool processEvents)
     wait([seconds] { return seconds; }, processEvents);
 }
 
+namespace {
+// The longest pass of a wait that takes no events, in seconds: between passes it answers the close
+// requests that came, so that the program can always be ended, however long the wait.
+constexpr double longestPassWithoutEvents = 0.5;
+}  // namespace
+
 void Program::wait(const std::function<double()>& seconds, bool processEvents)
 {
     // Measured in whole ticks of a millisecond: the wait ends at the first test after more than its
@@ -95,7 +101,12 @@ void Program::wait(const std::function<double()>& seconds, bool processEvents)
         const double lastTick = std::floor(seconds() * 1000);
         if (ticks > lastTick)
             return;
-        face_->idle(processEvents, (lastTick + 1 - ticks) / 1000);
+        const double left = (lastTick + 1 - ticks) / 1000;
+        // Answered while the wait has longer to go than a pass: nearer its end, they come right after
+        // it, in order with the rest of the input held.
+        if (!processEvents && left > longestPassWithoutEvents && face_->answerCloseRequests())
+            continue;
+        face_->idle(processEvents, processEvents ? left : std::min(left, longestPassWithoutEvents));
     }
 }
 
@@ -113,10 +124,10 @@ void Program::End()
     throw ProgramEnded{};
 }
 
-void Program::openHelp(const std::string& fileName)
+void Program::openHelp(const std::string& fileName, const Window* owner)
 {
     // The help pages ship with the program; a missing page is not reported.
-    face_->openHelp(face_->assetsFolder() / "help" / fileName);
+    face_->openHelp(face_->assetsFolder() / "help" / fileName, owner);
 }
 
 std::string Program::num(double value) const { return formatNumber(value, decimalSeparator()); }
@@ -220,17 +231,36 @@ bool Program::userKey(Window& window, Key key)
 bool Program::userClose(Window& window)
 {
     // A window without a close box, or a disabled one, cannot be closed by the user.
-    if (!takesInput(window) || !window.ControlBox || window.borderStyle == BorderStyle::None)
+    if (!takesInput(window) || !window.ControlBox || window.borderStyle == BorderStyle::None ||
+        answeringClose(window))
         return false;
+    // The request is being answered until Form_Unload returns, however it leaves (a question it asks
+    // may take a while; a fault may unwind it).
+    closesAnswered_.push_back(&window);
+    struct Answered {
+        std::vector<const Window*>& closes;
+        ~Answered() { closes.pop_back(); }
+    } answered{closesAnswered_};
     run([&] { window.Unload(); });
     return true;
+}
+
+bool Program::answeringClose(const Window& window) const
+{
+    return std::find(closesAnswered_.begin(), closesAnswered_.end(), &window) != closesAnswered_.end();
 }
 
 bool Program::userResize(Window& window, float scaleWidth, float scaleHeight)
 {
     if (!window.loaded() || ended_)
         return false;
-    run([&] { window.setClientSize(scaleWidth, scaleHeight); });
+    run([&] {
+        // The screen sizes a maximised window; its restored size stays.
+        if (window.windowState() == WindowState::Maximized)
+            window.setMaximizedClientSize(scaleWidth, scaleHeight);
+        else
+            window.setClientSize(scaleWidth, scaleHeight);
+    });
     return true;
 }
 

@@ -80,7 +80,8 @@ public:
     double draw(double min, double max);
 
     // Waits until more than `seconds` have passed. Pending events are processed during the wait only
-    // when asked; either way the processor is left free.
+    // when asked; either way the processor is left free, and a close request is answered within a
+    // second, so that the program can always be ended.
     void wait(double seconds, bool processEvents);
     // The same, with a length that is read again at every test of the clock, so a change made while
     // waiting (by an event the wait processes) acts on the wait already running.
@@ -91,7 +92,8 @@ public:
     [[noreturn]] void End();
     bool ended() const { return ended_; }
 
-    void openHelp(const std::string& fileName);
+    // Opens a help page in a window that `owner` owns: it stays in front of it and goes with it.
+    void openHelp(const std::string& fileName, const Window* owner);
     std::filesystem::path programFolder() const { return programFolder_; }
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
     char decimalSeparator() const { return face_->decimalSeparator(); }
@@ -120,7 +122,11 @@ public:
     bool userSelect(DirListBox& folders, int index);
     // Shows a tab of a tab control, then its Click runs.
     bool userSelectTab(TabControl& tabs, int index);
+    // A close request of the window; refused while the window's previous close is being answered.
     bool userClose(Window& window);
+    // Whether the program is answering a close request of the window (its Form_Unload runs).
+    bool answeringClose(const Window& window) const;
+    // The inner size the user gave the window; while it is maximised, the size the screen gave it.
     bool userResize(Window& window, float scaleWidth, float scaleHeight);
     bool userWindowState(Window& window, tk::WindowState state);
     // A request on one of the window's own scroll bars (ScrollRequest codes); trackPos is where a
@@ -170,6 +176,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Window>> windows_;
     std::vector<Window*> order_;
     std::vector<Window*> modalStack_;
+    std::vector<const Window*> closesAnswered_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     Face* face_ = nullptr;

@@ -201,11 +201,15 @@ float Window::Top() const
 }
 float Window::Width() const
 {
-    return windowState_ == tk::WindowState::Maximized ? program_.screenWidth() + frameWidth() : width_;
+    if (windowState_ != tk::WindowState::Maximized)
+        return width_;
+    return maximizedWidth_ > 0 ? maximizedWidth_ : program_.screenWidth() + frameWidth();
 }
 float Window::Height() const
 {
-    return windowState_ == tk::WindowState::Maximized ? program_.screenHeight() + frameWidth() : height_;
+    if (windowState_ != tk::WindowState::Maximized)
+        return height_;
+    return maximizedHeight_ > 0 ? maximizedHeight_ : program_.screenHeight() + frameWidth();
 }
 float Window::ScaleWidth() const
 {
@@ -254,6 +258,14 @@ void Window::Move(float left, float top, float width, float height)
 void Window::setClientSize(float scaleWidth, float scaleHeight)
 {
     Move(left_, top_, scaleWidth + frameWidth(), scaleHeight + frameHeight());
+}
+
+void Window::setMaximizedClientSize(float scaleWidth, float scaleHeight)
+{
+    const float oldW = ScaleWidth(), oldH = ScaleHeight();
+    maximizedWidth_ = std::max(0.0f, scaleWidth) + frameWidth();
+    maximizedHeight_ = std::max(0.0f, scaleHeight) + frameHeight();
+    sizeChanged(oldW, oldH);
 }
 
 void Window::setWindowState(tk::WindowState state)

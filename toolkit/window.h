@@ -73,6 +73,9 @@ public:
     void setHeight(float v);
     void Move(float left, float top, float width, float height);
     void setClientSize(float scaleWidth, float scaleHeight);
+    // The inner size the screen gives the window while it is maximised, as a face finds it; until one
+    // says, the whole screen's.
+    void setMaximizedClientSize(float scaleWidth, float scaleHeight);
     tk::WindowState windowState() const { return windowState_; }
     void setWindowState(tk::WindowState state);
     // The frame around the inner area, in twips, for this window's border and caption.
@@ -129,6 +132,7 @@ private:
     tk::WindowState windowState_ = tk::WindowState::Normal;
     tk::WindowState designWindowState_ = tk::WindowState::Normal;
     float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;  // the normal (restored) place
+    float maximizedWidth_ = 0, maximizedHeight_ = 0;            // the outer size maximised; 0 until known
     Control* focus_ = nullptr;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;

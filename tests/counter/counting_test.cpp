@@ -293,5 +293,35 @@ TEST_F(Counting, TheCloseBoxAnswersInTheMiddleOfARun)
     }
 }
 
+TEST_F(Counting, AtAVeryLongSpeedTheCloseBoxIsAnsweredWithinASecond)
+{
+    // Each wait of a run takes no events here but the one-counter waits after the first count.
+    for (int counters : {1, 2}) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        if (counters == 2)
+            room.twoCounters(0, 1, 0, 0, 1, 0);
+        room.p.settings.speed = 600;
+        const std::int64_t started = room.now();
+        std::vector<std::int64_t> askedAt;
+        room.h.answerUnscripted = [&](const tk::MsgBoxRequest& box) {
+            EXPECT_EQ(box.prompt, "Are you sure you want to Quit?");
+            askedAt.push_back(room.now() - started);
+            return askedAt.size() == 1 ? tk::MsgAnswer::No : tk::MsgAnswer::Yes;
+        };
+        // In the run's first wait, then in the wait after the first count.
+        room.h.queueClose(m, 0.25);
+        room.h.queueClose(m, 700);
+        EXPECT_TRUE(room.h.click(m.cmdStart));
+        ASSERT_EQ(askedAt.size(), 2u) << counters << " counters";
+        EXPECT_LE(askedAt[0], 1250) << counters << " counters";
+        EXPECT_GE(askedAt[1], 700000) << counters << " counters";
+        EXPECT_LE(askedAt[1], 701000) << counters << " counters";
+        // No let the run go on to its first count; Yes ended it in the wait after.
+        EXPECT_EQ(room.p.session.countsMade, 1) << counters << " counters";
+        EXPECT_TRUE(room.p.ended()) << counters << " counters";
+    }
+}
+
 }  // namespace
 }  // namespace rondelo

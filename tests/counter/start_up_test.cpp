@@ -161,6 +161,32 @@ TEST_F(StartUp, ExitAndTheCloseBoxAskBeforeEnding)
     }
 }
 
+TEST_F(StartUp, ACloseRequestWhileTheQuitQuestionIsOpenIsRefused)
+{
+    for (tk::MsgAnswer answer : {tk::MsgAnswer::No, tk::MsgAnswer::Yes}) {
+        testing::Classroom room;
+        frmMain& m = room.start();
+        int questions = 0;
+        bool secondTaken = true;
+        room.h.answerUnscripted = [&](const tk::MsgBoxRequest&) {
+            if (++questions == 1)
+                secondTaken = room.h.close(m);
+            return answer;
+        };
+        EXPECT_TRUE(room.h.close(m));
+        EXPECT_FALSE(secondTaken);
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(room.p.ended(), answer == tk::MsgAnswer::Yes);
+        if (answer == tk::MsgAnswer::No) {
+            // Answered, the window takes close requests again.
+            EXPECT_TRUE(m.Visible());
+            room.h.answer(tk::MsgAnswer::No);
+            EXPECT_TRUE(room.h.close(m));
+            EXPECT_EQ(room.h.msgBoxLog().size(), 2u);
+        }
+    }
+}
+
 TEST_F(StartUp, HelpOpensTheProgramsOwnHelpPage)
 {
     frmMain& m = start();

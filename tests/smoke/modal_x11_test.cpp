@@ -359,6 +359,9 @@ TEST_F(RondeloPause, ThePauseDialogComesOnScreenAndTakesTheKeysEveryTime)
     // The quickest counts: each round waits for the pause, not for the counter.
     for (int i = 0; i < 4; ++i)
         click(mainWindow->cmdFaster);
+    // The window manager's events held during the title wait come first; the clicks wait behind them.
+    for (int i = 0; i < 200 && face.holdsInput(); ++i)
+        smoke::pump();
     ASSERT_EQ(program.settings.speed, 0.0f);
     start();
     runRounds();

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "menus/frmMenu.h"
 #include "menus/frmTitle.h"
@@ -66,6 +68,22 @@ TEST(PelorinSmoke, TheTitleWindowGivesWayToTheMainMenuWithItsCaptionsInPlace)
     const QImage picture = face.grab(menu);
     EXPECT_TRUE(smoke::hasDrawing(picture));
     smoke::savePng(picture, "pelorin-main-menu");
+}
+
+TEST(PelorinSmoke, HelpOpensInAWindowTheMainMenuOwns)
+{
+    smoke::app();
+    pelorin::Pelorin program;
+    tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
+    program.run([&] { program.win<pelorin::frmMenu>(); });
+    pelorin::frmMenu& menu = program.win<pelorin::frmMenu>();
+    QWidget* window = face.widgetFor(menu);
+    QTest::mouseClick(face.widgetFor(menu.cmdHelp), Qt::LeftButton);
+    QWidget* help = smoke::openHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->parentWidget(), window);
+    ASSERT_NE(help->windowHandle(), nullptr);
+    EXPECT_EQ(help->windowHandle()->transientParent(), window->windowHandle());
 }
 
 }  // namespace

@@ -98,6 +98,19 @@ protected:
     }
 };
 
+TEST_F(RondeloSmoke, HelpOpensInAWindowTheMainWindowOwns)
+{
+    program.run([&] { program.win<frmMain>(); });
+    frmMain& main = program.win<frmMain>();
+    QWidget* window = face.widgetFor(main);
+    click(main.cmdHelp);
+    QWidget* help = smoke::openHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->parentWidget(), window);
+    ASSERT_NE(help->windowHandle(), nullptr);
+    EXPECT_EQ(help->windowHandle()->transientParent(), window->windowHandle());
+}
+
 TEST_F(RondeloSmoke, FromTheTitleToRealCountsThePauseDialogAndTheToolbarAtEachEdge)
 {
     // --- start-up: the title for a little over four seconds, then the main window ---

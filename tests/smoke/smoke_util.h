@@ -177,6 +177,15 @@ private:
     std::vector<Box> boxes_;
 };
 
+// The help window on screen, if any.
+inline QWidget* openHelpWindow()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->isWindow() && w->inherits("QTextBrowser") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 // Runs a blocking call; if it has not returned after `ms`, every modal window and box is closed
 // until it does, and the call counts as failed.
 inline bool guarded(tk::Program& program, int ms, const std::function<void()>& call)

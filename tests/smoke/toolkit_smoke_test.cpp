@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -139,6 +141,30 @@ protected:
         setClientSize(6000, 4000);
         cmdFirst.Move(0, 0, 600, 600);
         cmdSecond.Move(600, 0, 600, 600);
+    }
+};
+
+// A main window that asks before it closes, as the programs' main windows do.
+class frmAsks : public tk::Window {
+public:
+    explicit frmAsks(tk::Program& p) : tk::Window(p, "frmAsks") { cmdCount.onClick = [this] { ++clicks; }; }
+    tk::CommandButton cmdCount{*this, "cmdCount"};
+    int clicks = 0;
+
+protected:
+    void Form_Unload(int& cancel) override
+    {
+        if (program().MsgBox("Are you sure you want to Quit?", tk::MsgButtons::YesNo, tk::MsgIcon::Question) ==
+            tk::MsgAnswer::Yes)
+            program().End();
+        cancel = 1;
+    }
+    void design() override
+    {
+        Caption = "Asks";
+        setClientSize(4000, 2000);
+        cmdCount.Caption = "Count";
+        cmdCount.Move(150, 150, 1200, 495);
     }
 };
 
@@ -405,6 +431,72 @@ TEST_F(QtFaceSmoke, AWindowRefusesAMinimiseOrMaximiseItHasNoBoxFor)
     }
 }
 
+TEST_F(QtFaceSmoke, AMaximiseAndRestoreLeaveTheRestoredSizeAsItWas)
+{
+    frmSmoke& w = shown();
+    w.borderStyle = tk::BorderStyle::Sizable;
+    face.doEvents();
+    QWidget* window = face.widgetFor(w);
+    window->resize(600, 500);
+    smoke::pump();
+    ASSERT_EQ(smoke::px(face, w.ScaleWidth()), 600);
+    // As the window system does it: the new size comes before the new state.
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    smoke::pump();
+    ASSERT_EQ(w.windowState(), tk::WindowState::Maximized);
+    window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    smoke::pump();
+    EXPECT_EQ(w.windowState(), tk::WindowState::Normal);
+    EXPECT_EQ(smoke::px(face, w.ScaleWidth()), window->width());
+    EXPECT_EQ(smoke::px(face, w.ScaleHeight()), window->height());
+    EXPECT_EQ(window->width(), 600);
+}
+
+TEST_F(QtFaceSmoke, ASizeThatCameWhileMinimisedReachesTheProgramWhenTheWindowIsRestored)
+{
+    frmSmoke& w = shown();
+    w.borderStyle = tk::BorderStyle::Sizable;
+    face.doEvents();
+    QWidget* window = face.widgetFor(w);
+    window->windowHandle()->setWindowStates(Qt::WindowMinimized);
+    smoke::pump();
+    ASSERT_EQ(w.windowState(), tk::WindowState::Minimized);
+    window->resize(500, 300);
+    smoke::pump();
+    window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    smoke::pump();
+    smoke::pump();
+    EXPECT_EQ(w.windowState(), tk::WindowState::Normal);
+    EXPECT_EQ(smoke::px(face, w.ScaleWidth()), window->width());
+    EXPECT_EQ(smoke::px(face, w.ScaleHeight()), window->height());
+}
+
+TEST_F(QtFaceSmoke, AWindowThatTakesNoInputGoesBackToTheStateTheProgramKeeps)
+{
+    // A disabled window refuses a minimise as it refuses a click, and the screen shows the program's
+    // state again: at once, or, where the program unloads the window first, when it is next shown.
+    for (bool unloadedFirst : {false, true}) {
+        frmSmoke& w = shown();
+        w.setEnabled(false);
+        face.doEvents();
+        QWidget* window = face.widgetFor(w);
+        window->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        if (unloadedFirst) {
+            window->setWindowState(Qt::WindowMinimized);
+            w.Unload();
+            smoke::pump();
+            w.Show();
+        }
+        smoke::pump();
+        smoke::pump();
+        EXPECT_EQ(w.windowState(), tk::WindowState::Normal) << unloadedFirst;
+        EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState) << unloadedFirst;
+        EXPECT_TRUE(window->isVisible()) << unloadedFirst;
+        w.Unload();
+        face.doEvents();
+    }
+}
+
 // A close request as the window system makes it: to the window, not to the widget.
 void askToClose(QWidget* window)
 {
@@ -459,6 +551,18 @@ TEST_F(QtFaceSmoke, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLater
     EXPECT_EQ(w.taken, inOrder);
 }
 
+TEST_F(QtFaceSmoke, InputThatComesWhileSomeIsStillHeldWaitsBehindIt)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    program.wait(0.1, false);
+    // The wait is over, but what it held has not been taken yet.
+    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    smoke::pump();
+    const std::vector<std::string> inOrder{"help", "label"};
+    EXPECT_EQ(w.taken, inOrder);
+}
+
 TEST_F(QtFaceSmoke, InputHeldWhenTheProgramEndsIsDropped)
 {
     frmSmoke& w = shown();
@@ -467,6 +571,48 @@ TEST_F(QtFaceSmoke, InputHeldWhenTheProgramEndsIsDropped)
     program.run([&] { program.End(); });
     smoke::pump();
     EXPECT_EQ(w.helpClicks, 0);
+}
+
+TEST_F(QtFaceSmoke, ACloseRequestWhileTheQuitQuestionIsOpenLeavesTheWindowOnScreen)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> closeAgain;
+        QMessageBox::StandardButton answer;
+    } cases[] = {
+        {"from the window system, then No", askToClose, QMessageBox::No},
+        {"by QWidget::close, then No", [](QWidget* w) { w->close(); }, QMessageBox::No},
+        {"by QWidget::close, then Yes", [](QWidget* w) { w->close(); }, QMessageBox::Yes},
+    };
+    frmAsks& w = program.win<frmAsks>();
+    w.Show();
+    smoke::pump();
+    QWidget* window = face.widgetFor(w);
+    smoke::ShownMessageBoxes shownBoxes;
+    for (const Case& c : cases) {
+        bool onScreen = false, running = false;
+        smoke::when([] { return smoke::openMessageBox() != nullptr; }, [&] {
+            c.closeAgain(window);
+            smoke::pump();
+            onScreen = window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible();
+            running = !program.ended() && w.Visible();
+            QTest::mouseClick(smoke::openMessageBox()->button(c.answer), Qt::LeftButton);
+        });
+        const bool answered = smoke::guarded(program, 5000, [&] { askToClose(window); });
+        EXPECT_TRUE(answered) << c.name;
+        EXPECT_TRUE(onScreen) << c.name;
+        EXPECT_TRUE(running) << c.name;
+        EXPECT_EQ(shownBoxes.boxes().size(), std::size_t(&c - cases + 1)) << c.name << ": asked once";
+        if (c.answer == QMessageBox::Yes) {
+            EXPECT_TRUE(program.ended()) << c.name;
+            continue;
+        }
+        // Still usable: on screen, and it takes clicks.
+        ASSERT_TRUE(window->windowHandle() && window->windowHandle()->isVisible()) << c.name;
+        const int before = w.clicks;
+        QTest::mouseClick(face.widgetFor(w.cmdCount), Qt::LeftButton);
+        EXPECT_EQ(w.clicks, before + 1) << c.name;
+    }
 }
 
 TEST_F(QtFaceSmoke, AWaitThatTakesEventsEndsAsSoonAsAHandlerShortensIt)
@@ -700,6 +846,45 @@ TEST_F(QtFaceSmoke, AMessageBoxShowsTheRequestAndGivesTheChosenAnswer)
     EXPECT_EQ(text, "Line one\nLine two");
 }
 
+// The width a title needs in a window manager's title bar: its text in the bold title font, and the
+// icon and three frame buttons, each as wide as the fixed frame's caption bar (18 pixels) is high.
+int titleBarNeeds(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * 18;
+}
+
+TEST_F(QtFaceSmoke, BoxesWithShortPromptsAreAsWideAsTheirTitlesNeed)
+{
+    shown();
+    struct Case {
+        const char* prompt;
+        tk::MsgIcon icon;
+        const char* title;
+        bool inputBox;
+    } cases[] = {
+        {"Well done!", tk::MsgIcon::Exclamation, "Rondelo", false},
+        {"Try again.", tk::MsgIcon::Information, "Rondelo", false},
+        {"Sure?", tk::MsgIcon::None, "Pelorin - Teacher Options", false},
+        {"Name?", tk::MsgIcon::None, "Pelorin - Teacher Options", true},
+    };
+    for (const Case& c : cases) {
+        int width = 0;
+        smoke::soon([&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << c.prompt;
+            width = box->width();
+            box->reject();
+        });
+        if (c.inputBox)
+            program.InputBox(c.prompt, c.title);
+        else
+            program.MsgBox(c.prompt, tk::MsgButtons::OkOnly, c.icon, c.title);
+        EXPECT_GE(width, titleBarNeeds(QString::fromUtf8(c.title))) << c.prompt;
+    }
+}
+
 TEST_F(QtFaceSmoke, HelpOpensAnExistingPageOnly)
 {
     auto helpWindows = [] {
@@ -709,9 +894,9 @@ TEST_F(QtFaceSmoke, HelpOpensAnExistingPageOnly)
                 ++n;
         return n;
     };
-    program.openHelp("No Such Page.html");
+    program.openHelp("No Such Page.html", nullptr);
     EXPECT_EQ(helpWindows(), 0);
-    program.openHelp("Pelorin Help.html");
+    program.openHelp("Pelorin Help.html", nullptr);
     EXPECT_EQ(helpWindows(), 1);
 }
 

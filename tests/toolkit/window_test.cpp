@@ -144,6 +144,22 @@ TEST_F(Toolkit, ShowCentresAndFiresResizeOnFirstShowAndOnSizeChanges)
     EXPECT_EQ(d.ScaleWidth(), 9000);
 }
 
+TEST_F(Toolkit, AMaximisedWindowTakesTheSizeTheScreenGivesAndKeepsItsRestoredSize)
+{
+    Dialog& d = program.win<Dialog>();
+    d.Show();
+    const float restoredWidth = d.ScaleWidth(), restoredHeight = d.ScaleHeight();
+    d.setWindowState(tk::WindowState::Maximized);
+    // The screen keeps a frame of its own around the maximised window.
+    EXPECT_TRUE(h.resize(d, program.screenWidth() - 60, program.screenHeight() - 400));
+    EXPECT_EQ(d.ScaleWidth(), program.screenWidth() - 60);
+    EXPECT_EQ(d.ScaleHeight(), program.screenHeight() - 400);
+    EXPECT_EQ(d.resizes, 3);
+    d.setWindowState(tk::WindowState::Normal);
+    EXPECT_EQ(d.ScaleWidth(), restoredWidth);
+    EXPECT_EQ(d.ScaleHeight(), restoredHeight);
+}
+
 TEST_F(Toolkit, EnterPressesTheFocusedButtonOrElseTheDefaultAndEscapeTheCancel)
 {
     Dialog& d = program.win<Dialog>();

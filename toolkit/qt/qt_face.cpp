@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_face.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -8,6 +9,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLocale>
@@ -55,6 +58,38 @@ bool isUserInput(const QObject* target, QEvent::Type type)
     }
 }
 
+// The width a window needs for its title in a window manager's title bar, so that the manager does
+// not cut it short: the text in the title font, bold as many managers draw it, beside the icon and
+// three frame buttons, each about as wide as the bar is high, with room around the text.
+int titleBarWidth(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = std::max(18, metrics.height() + 4);
+    return metrics.horizontalAdvance(title) + 4 * bar + 2 * metrics.averageCharWidth();
+}
+
+// Qt sizes a message or input box by its text and buttons alone: a short prompt made a box too narrow
+// for its title ("Rondelo" cut to "R... o"). The box is widened to its title, about the same centre.
+template <class Box>
+class Titled : public Box {
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Box::showEvent(event);
+        const int needed = titleBarWidth(this->windowTitle());
+        if (this->width() >= needed)
+            return;
+        const int more = needed - this->width();
+        this->setFixedWidth(needed);
+        this->move(this->x() - more / 2, this->y());
+    }
+};
+
 // Keeps a loop on the face's list while it runs, so that the program's end can leave it.
 struct LoopEntry {
     std::vector<QEventLoop*>& loops;
@@ -67,8 +102,13 @@ struct LoopEntry {
 // Input that reaches the program's widgets while the face takes none (a wait without events, a
 // repaint) is kept, in the order it came, and delivered when the face takes input again: a click, a
 // key or a close request is late then, never lost. Qt holds back what the window system sends in
-// such a wait by itself; this holds what reaches the widgets all the same (input sent to them
-// directly, as by an automated test or an accessibility tool).
+// such a wait by itself until the face lets it in; this holds what reaches the widgets all the same
+// (input sent to them directly, as by an automated test or an accessibility tool). Input that comes
+// while some is still held waits behind it. The window system's moves, resizes and window states
+// reach the widgets at once; the program hears of them in the same order.
+//
+// Close requests are the exception: a wait without events answers them between its passes, while
+// the program's windows go on holding the rest.
 class HeldInput : public QObject {
 public:
     explicit HeldInput(QtFace& face) : face_(face) { QCoreApplication::instance()->installEventFilter(this); }
@@ -85,28 +125,77 @@ public:
         });
     }
     void drop() { events_.clear(); }
+    bool pending() const { return !events_.empty(); }
+    // Keeps a change the window system made (a move, a resize, a new window state) for the program
+    // to hear of after the wait, in order with the clicks and keys held.
+    void hold(QObject* target, const QEvent& event) { events_.emplace_back(target, event.clone()); }
+
+    // Delivers the close requests held, oldest first, each answered before the next. Returns whether
+    // there was any.
+    bool answerCloses()
+    {
+        bool any = false;
+        ++answering_;
+        for (;;) {
+            auto close = std::find_if(events_.begin(), events_.end(),
+                                      [](const auto& held) { return held.second->type() == QEvent::Close; });
+            if (close == events_.end() || face_.program().ended())
+                break;
+            auto [target, event] = std::move(*close);
+            events_.erase(close);
+            deliver(target, event.get());
+            any = true;
+        }
+        --answering_;
+        return any;
+    }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
-        if (face_.program().ended() || !face_.inputBlocked() || !isUserInput(target, event->type()))
+        if (face_.program().ended() || !isUserInput(target, event->type()))
+            return false;
+        // Refused, not held: Qt takes a close request of a widget that is closing already as done,
+        // and the widget's window then destroys itself while the program still shows it.
+        if (event->type() == QEvent::Close && face_.answeringCloseOf(target)) {
+            event->ignore();
+            return true;
+        }
+        if (!holds(target, event->type()))
             return false;
         events_.emplace_back(target, event->clone());
         // Taken, so that Qt passes it on to no other widget; a close request taken would close.
         event->setAccepted(event->type() != QEvent::Close);
+        releaseSoon();
         return true;
     }
 
 private:
+    bool holds(const QObject* target, QEvent::Type type) const
+    {
+        if (face_.inputBlocked())
+            return true;
+        // While a close is answered in a wait, its question takes input and the program's windows
+        // hold theirs; closes pass, to be answered or refused.
+        if (answering_ > 0)
+            return type != QEvent::Close && face_.windowOf(target);
+        return delivering_ == 0 && !events_.empty();
+    }
+    void deliver(QObject* target, QEvent* event)
+    {
+        ++delivering_;
+        // As it came: notify() keeps the event spontaneous, as the window system's are.
+        if (target)
+            QCoreApplication::instance()->notify(target, event);
+        --delivering_;
+    }
     void release()
     {
         // One at a time: a handler that one of them runs may start another wait that holds input.
-        while (!events_.empty() && !face_.inputBlocked()) {
+        while (!events_.empty() && !face_.inputBlocked() && answering_ == 0) {
             auto [target, event] = std::move(events_.front());
             events_.pop_front();
-            // As it came: notify() keeps the event spontaneous, as the window system's are.
-            if (target)
-                QCoreApplication::instance()->notify(target, event.get());
+            deliver(target, event.get());
         }
         if (face_.program().ended())
             drop();
@@ -115,6 +204,8 @@ private:
     QtFace& face_;
     std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> events_;
     bool scheduled_ = false;
+    int answering_ = 0;
+    int delivering_ = 0;
 };
 
 QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
@@ -168,6 +259,21 @@ QWidget* QtFace::widgetFor(const tk::Control& control) const
 {
     auto it = widgets_.find(&control.window());
     return it == widgets_.end() ? nullptr : it->second->widgetFor(control);
+}
+
+const tk::Window* QtFace::windowOf(const QObject* target) const
+{
+    const QWidget* top = target && target->isWidgetType() ? static_cast<const QWidget*>(target)->window() : nullptr;
+    for (const auto& [window, widget] : widgets_)
+        if (widget.get() == top || widget->windowHandle() == target)
+            return window;
+    return nullptr;
+}
+
+bool QtFace::answeringCloseOf(const QObject* target) const
+{
+    const tk::Window* window = windowOf(target);
+    return window && program_.answeringClose(*window);
 }
 
 QImage QtFace::grab(const tk::Window& window)
@@ -244,6 +350,17 @@ void QtFace::processPaintOnly()
     takeHeldInputSoon();
 }
 
+bool QtFace::heldBack(QWidget* target, const QEvent& event)
+{
+    if (!inputBlocked())
+        return false;
+    if (!program_.ended())
+        heldInput_->hold(target, event);
+    return true;
+}
+
+bool QtFace::holdsInput() const { return heldInput_->pending(); }
+
 void QtFace::takeHeldInputSoon()
 {
     if (blocked_ > 0)
@@ -252,6 +369,8 @@ void QtFace::takeHeldInputSoon()
     if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
         dispatcher->wakeUp();
     heldInput_->releaseSoon();
+    for (auto& [window, widget] : widgets_)
+        widget->tellHeldSize();
 }
 
 void QtFace::repaint(tk::Window& window)
@@ -335,6 +454,20 @@ void QtFace::idle(bool processEvents, double secondsLeft)
     syncAll();
 }
 
+bool QtFace::answerCloseRequests()
+{
+    if (program_.ended())
+        return false;
+    // What the window system sent during the pass comes in now and is held, as in the pass; then the
+    // close requests among what is held are answered.
+    ++blocked_;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --blocked_;
+    const bool answered = heldInput_->answerCloses();
+    syncAll();
+    return answered;
+}
+
 void QtFace::doEvents()
 {
     if (program_.ended())
@@ -380,7 +513,7 @@ int QtFace::runDialog(QDialog& dialog)
 std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 {
     syncAll();
-    QInputDialog dialog(frontWindow());
+    Titled<QInputDialog> dialog(frontWindow());
     dialog.setWindowTitle(toQString(request.title));
     dialog.setLabelText(toQString(request.prompt));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -393,7 +526,7 @@ std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
 {
     syncAll();
-    QMessageBox box(frontWindow());
+    Titled<QMessageBox> box(frontWindow());
     box.setWindowTitle(toQString(request.title));
     box.setText(toQString(request.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);
@@ -452,7 +585,7 @@ tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
     return buttons.size() == 1 ? buttons.front().second : buttons.back().second;
 }
 
-void QtFace::openHelp(const std::filesystem::path& file)
+void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
@@ -463,11 +596,10 @@ void QtFace::openHelp(const std::filesystem::path& file)
         help_->resize(720, 560);
     }
     // While a modal window is up, the help window stands with it so that it can still be read.
-    QWidget* owner = nullptr;
-    if (tk::Window* modal = program_.topModal())
-        owner = widgetFor(*modal);
-    if (help_->parentWidget() != owner)
-        help_->setParent(owner, Qt::Window);
+    const tk::Window* ownerWindow = program_.topModal() ? program_.topModal() : owner;
+    QWidget* ownerWidget = ownerWindow ? widgetFor(*ownerWindow) : nullptr;
+    if (help_->parentWidget() != ownerWidget)
+        help_->setParent(ownerWidget, Qt::Window);
     help_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     const QString title = help_->documentTitle();
     help_->setWindowTitle(title.isEmpty() ? QString::fromStdString(file.stem().string()) : title);

@@ -20,6 +20,7 @@
 #include "toolkit/program.h"
 
 class QDialog;
+class QEvent;
 class QEventLoop;
 class QFont;
 class QSvgRenderer;
@@ -57,6 +58,11 @@ public:
     QWidget* widgetFor(const tk::Window& window) const;
     QWidget* widgetFor(const tk::Control& control) const;
     QImage grab(const tk::Window& window);
+    // The program's window that `target` belongs to: a widget in it, or its widget's window as the
+    // window system addresses it; nullptr for the face's own dialogs.
+    const tk::Window* windowOf(const QObject* target) const;
+    // Whether the program is answering a close request of the window `target` belongs to.
+    bool answeringCloseOf(const QObject* target) const;
 
     // --- Face ---
     void windowChanged(tk::Window& window) override;
@@ -65,8 +71,9 @@ public:
     tk::MsgAnswer msgBox(const tk::MsgBoxRequest& request) override;
     std::optional<std::string> inputBox(const tk::InputBoxRequest& request) override;
     void idle(bool processEvents, double secondsLeft) override;
+    bool answerCloseRequests() override;
     void doEvents() override;
-    void openHelp(const std::filesystem::path& file) override;
+    void openHelp(const std::filesystem::path& file, const tk::Window* owner) override;
     void programEnded() override;
     float screenWidthTwips() const override;
     float screenHeightTwips() const override;
@@ -103,6 +110,13 @@ public:
     // True while a wait that must not run handlers is in progress, and after the program ended. The
     // user's input that comes meanwhile is held and taken after the wait; after the end it is dropped.
     bool inputBlocked() const { return blocked_ > 0 || program_.ended(); }
+    // While input is blocked, keeps a change of the window system's to the widget (a move, a resize, a
+    // window state) for the program to hear of after the wait, and returns true: the widget's handler
+    // leaves it until it comes again. After the end it is dropped.
+    bool heldBack(QWidget* target, const QEvent& event);
+    // Whether input held back is still to be delivered: until it is, the program has not heard of it
+    // and may show other than the window system.
+    bool holdsInput() const;
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }
     void syncAll();

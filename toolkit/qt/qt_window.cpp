@@ -421,21 +421,58 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutClient();
-    if (face_.syncing() || face_.inputBlocked() || fromQt(windowState()) != tk::WindowState::Normal ||
-        window_.windowState() != tk::WindowState::Normal || !window_.Visible())
+    if (face_.syncing() || face_.heldBack(this, *event))
         return;
-    const QSize size = event->size();
-    if (size == appliedClient_)
+    // The window system may tell of a maximise's new size before the new state: taken at once, the
+    // screen's size would become the window's restored size. The program hears of the size once the
+    // events that came with it, the state among them, have been handled.
+    tellSizeSoon();
+}
+
+void WindowWidget::tellHeldSize()
+{
+    if (!sizeHeld_)
         return;
-    appliedClient_ = size;
+    sizeHeld_ = false;
+    tellSizeSoon();
+}
+
+void WindowWidget::tellSizeSoon()
+{
+    if (sizeToTell_)
+        return;
+    sizeToTell_ = true;
+    QTimer::singleShot(0, this, [this] { tellSize(); });
+}
+
+void WindowWidget::tellSize()
+{
+    sizeToTell_ = false;
+    if (face_.inputBlocked()) {
+        // A wait that takes no events began meanwhile: the program hears of the size after it. The
+        // size is no input of the user's, so it holds back none of theirs meanwhile.
+        sizeHeld_ = true;
+        return;
+    }
+    // A maximised window's size is the screen's, which the program hears of as well.
+    const tk::WindowState state = window_.windowState();
+    if (fromQt(windowState()) != state || state == tk::WindowState::Minimized || !window_.loaded() ||
+        !window_.Visible())
+        return;
+    const QSize client = size();
+    if (state == tk::WindowState::Normal) {
+        if (client == appliedClient_)
+            return;
+        appliedClient_ = client;
+    }
     const float tpp = face_.twipsPerPixel();
-    face_.act([&] { return face_.program().userResize(window_, size.width() * tpp, size.height() * tpp); });
+    face_.act([&] { return face_.program().userResize(window_, client.width() * tpp, client.height() * tpp); });
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (face_.syncing() || face_.inputBlocked() || fromQt(windowState()) != tk::WindowState::Normal ||
+    if (face_.syncing() || face_.heldBack(this, *event) || fromQt(windowState()) != tk::WindowState::Normal ||
         window_.windowState() != tk::WindowState::Normal || !window_.Visible() || !geometryApplied_)
         return;
     // The user moved the window: its Left and Top follow, as the windows' code reads them back.
@@ -451,7 +488,7 @@ void WindowWidget::moveEvent(QMoveEvent* event)
 void WindowWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || face_.syncing() || face_.inputBlocked())
+    if (event->type() != QEvent::WindowStateChange || face_.syncing() || face_.heldBack(this, *event))
         return;
     const tk::WindowState state = fromQt(windowState());
     if (state == window_.windowState())
@@ -462,15 +499,21 @@ void WindowWidget::changeEvent(QEvent* event)
     const bool hasBox = window_.ControlBox && (state == tk::WindowState::Minimized   ? window_.MinButton
                                                : state == tk::WindowState::Maximized ? window_.MaxButton
                                                                                      : true);
-    if (!hasBox) {
-        QTimer::singleShot(0, this, [this] {
-            if (fromQt(windowState()) != window_.windowState())
-                setWindowState(toQt(window_.windowState()));
-        });
+    appliedState_ = state;
+    if (hasBox && face_.act([&] { return face_.program().userWindowState(window_, state); })) {
+        // The size that goes with the new state may have come before it, while the old one held (a
+        // window resized while minimised): the program hears of it now.
+        tellSizeSoon();
         return;
     }
-    appliedState_ = state;
-    face_.act([&] { return face_.program().userWindowState(window_, state); });
+    // Refused (no such box, or the window takes no input now: disabled, or behind a modal window):
+    // the window goes back to the state the program keeps, so that the screen says what it says. The
+    // state stays noted as the one on screen, so that a window unloaded meanwhile gets the program's
+    // state back when it is next shown.
+    QTimer::singleShot(0, this, [this] {
+        if (window_.loaded() && fromQt(windowState()) != window_.windowState())
+            setWindowState(toQt(window_.windowState()));
+    });
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

@@ -38,6 +38,8 @@ public:
     QWidget* inner() const { return inner_; }
     // The frame scroll bar's widget (hidden while the window's record says so).
     QScrollBar* scrollBar(tk::ScrollBar bar) const { return bars_[bar == tk::ScrollBar::Vertical ? 1 : 0]; }
+    // A size that came during a wait that takes no events goes to the program once the wait is over.
+    void tellHeldSize();
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
 
@@ -59,6 +61,9 @@ private:
     void syncScrollBars();
     // Places the inner widget and the bars within the client area as it is now.
     void layoutClient();
+    // Passes the widget's size as it is now to the program, once the window system's events are handled.
+    void tellSizeSoon();
+    void tellSize();
     void makeScrollBar(tk::ScrollBar bar);
     // A user's action on a bar: the program decides, then the bar shows the position it kept.
     void scrollAction(tk::ScrollBar bar, int action);
@@ -76,6 +81,8 @@ private:
     QPoint appliedPos_;
     bool geometryApplied_ = false;
     tk::WindowState appliedState_ = tk::WindowState::Normal;
+    bool sizeToTell_ = false;  // a resize waits to be passed on
+    bool sizeHeld_ = false;    // and came during a wait that takes no events
     // Hidden, while the window manager may still be withdrawing it.
     bool withdrawing_ = false;
     std::string appliedIcon_;

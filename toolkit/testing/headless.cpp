@@ -1,5 +1,6 @@
 #include "toolkit/testing/headless.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -104,9 +105,10 @@ void Headless::queueKey(Window& window, Key k)
     queue(std::string("press ") + name + " on " + window.name(), [this, &window, k] { return key(window, k); });
 }
 
-void Headless::queueClose(Window& window)
+void Headless::queueClose(Window& window, double afterSeconds)
 {
-    queue("close " + window.name(), [this, &window] { return close(window); });
+    queue("close " + window.name(), [this, &window] { return close(window); }, afterSeconds);
+    actions_.back().closeRequest = true;
 }
 
 void Headless::runAction(Action action)
@@ -188,6 +190,22 @@ void Headless::idle(bool processEvents, double)
     ++clock_->polls;
     if (processEvents)
         runDueActions();
+}
+
+bool Headless::answerCloseRequests()
+{
+    bool any = false;
+    for (;;) {
+        auto due = std::find_if(actions_.begin(), actions_.end(), [this](const Action& action) {
+            return action.closeRequest && action.due <= clock_->monotonic();
+        });
+        if (due == actions_.end() || program_.ended())
+            return any;
+        Action action = std::move(*due);
+        actions_.erase(due);
+        runAction(std::move(action));
+        any = true;
+    }
 }
 
 void Headless::doEvents() { runDueActions(); }

@@ -111,7 +111,8 @@ public:
     void queueClick(Control& control, double afterSeconds = 0);
     void queueType(Control& control, std::string text);
     void queueKey(Window& window, Key key);
-    void queueClose(Window& window);
+    // A close request: a wait that takes no events answers it too, between its passes.
+    void queueClose(Window& window, double afterSeconds = 0);
     std::size_t pendingActions() const { return actions_.size(); }
 
     // --- answers for message boxes, in order; a box with none fails the test ---
@@ -145,8 +146,9 @@ public:
     MsgAnswer msgBox(const MsgBoxRequest& request) override;
     std::optional<std::string> inputBox(const InputBoxRequest& request) override;
     void idle(bool processEvents, double secondsLeft) override;
+    bool answerCloseRequests() override;
     void doEvents() override;
-    void openHelp(const std::filesystem::path& file) override { helpOpened_.push_back(file); }
+    void openHelp(const std::filesystem::path& file, const Window*) override { helpOpened_.push_back(file); }
     void programEnded() override { ++ended_; }
     float screenWidthTwips() const override { return 1024 * 15.0f; }
     float screenHeightTwips() const override { return 768 * 15.0f; }
@@ -162,6 +164,7 @@ private:
         std::string description;
         std::function<bool()> run;
         double due;
+        bool closeRequest = false;
     };
     void runDueActions();
     void runAction(Action action);

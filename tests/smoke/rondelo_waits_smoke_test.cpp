@@ -1,0 +1,159 @@
+// rondelo on Qt's offscreen platform during the waits of a run that take no events: what the window
+// system does to the main window meanwhile reaches the program after the wait.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+
+#include "counter/frmMain.h"
+#include "counter/frmPaused.h"
+#include "smoke_util.h"
+#include "toolkit/qt/qt_window.h"
+
+namespace {
+
+using rondelo::frmMain;
+
+tk::WindowState shownState(const QWidget* window)
+{
+    if (window->windowState() & Qt::WindowMinimized)
+        return tk::WindowState::Minimized;
+    if (window->windowState() & Qt::WindowMaximized)
+        return tk::WindowState::Maximized;
+    return tk::WindowState::Normal;
+}
+
+class RondeloWaits : public ::testing::Test {
+protected:
+    QApplication& app = smoke::app();
+    rondelo::Rondelo program;
+    tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+
+    // The title's wait, then the main window.
+    frmMain& start()
+    {
+        program.run([&] { program.win<frmMain>(); });
+        smoke::pump();
+        return program.win<frmMain>();
+    }
+    QWidget* widget(const tk::Control& c) { return face.widgetFor(c); }
+    void click(const tk::Control& c) { QTest::mouseClick(widget(c), Qt::LeftButton); }
+    QWidget* window(const tk::Window& w) { return face.widgetFor(w); }
+    int innerWidth(const tk::Window& w) { return dynamic_cast<tk::qt::WindowWidget*>(window(w))->inner()->width(); }
+
+    // A run at the longest speed a class would try: no count comes in the test's time, and every wait
+    // of a two-counter run, and the first of a one-counter run, takes no events.
+    void closeTwiceDuringARunAtSpeed600(int counters);
+};
+
+// A close request as the window system makes it: to the window, not to the widget.
+void askToClose(QWidget* window)
+{
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QCoreApplication::sendEvent(window->windowHandle(), &request);
+}
+
+// Asks to close the window 300 ms from now; once the Quit box is on screen, `answer` runs with the
+// time it took. Not on screen within a second, the program is ended and the test fails.
+void closeAndAnswer(tk::Program& program, std::function<void()> request, std::function<void(qint64)> answer)
+{
+    QTimer::singleShot(300, qApp, [&program, request = std::move(request), answer = std::move(answer)] {
+        auto* asked = new QElapsedTimer;
+        asked->start();
+        QTimer* late = smoke::guard(1000, [&program] {
+            ADD_FAILURE() << "the Quit box did not come within a second";
+            program.run([&program] { program.End(); });
+        });
+        request();
+        smoke::when([] { return smoke::openMessageBox() != nullptr; }, [=] {
+            const qint64 took = asked->elapsed();
+            delete asked;
+            late->stop();
+            late->deleteLater();
+            answer(took);
+        });
+    });
+}
+
+void RondeloWaits::closeTwiceDuringARunAtSpeed600(int counters)
+{
+    frmMain& main = start();
+    QWidget* shown = window(main);
+    program.settings.numberOfCounters = counters;
+    program.settings.speed = 600;
+    qint64 firstTook = -1, secondTook = -1;
+    bool goesOn = false;
+    // Clicks on Faster in the first wait and while the question is open are held, the questions and
+    // answers notwithstanding.
+    QTimer::singleShot(100, qApp, [&] { click(main.cmdFaster); });
+    closeAndAnswer(program, [&] { askToClose(shown); }, [&](qint64 took) {
+        firstTook = took;
+        EXPECT_EQ(smoke::openMessageBox()->text(), "Are you sure you want to Quit?");
+        click(main.cmdFaster);
+        smoke::pump();
+        QTest::mouseClick(smoke::openMessageBox()->button(QMessageBox::No), Qt::LeftButton);
+        closeAndAnswer(program, [&] { shown->close(); }, [&](qint64 took) {
+            secondTook = took;
+            goesOn = !program.ended() && shown->isVisible() && !widget(main.cmdStart)->isEnabled() &&
+                     program.settings.speed == 600;
+            QTest::mouseClick(smoke::openMessageBox()->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+    });
+    EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); }));
+    EXPECT_GE(firstTook, 0);
+    EXPECT_LT(firstTook, 1000);
+    EXPECT_GE(secondTook, 0);
+    EXPECT_LT(secondTook, 1000);
+    EXPECT_TRUE(goesOn) << "No lets the run go on, with the click still held";
+    EXPECT_TRUE(program.ended());
+    EXPECT_EQ(program.session.countsMade, 0);
+}
+
+TEST_F(RondeloWaits, AtSpeed600TheCloseBoxIsAnsweredWithinASecondWithOneCounter) { closeTwiceDuringARunAtSpeed600(1); }
+
+TEST_F(RondeloWaits, AtSpeed600TheCloseBoxIsAnsweredWithinASecondWithTwoCounters) { closeTwiceDuringARunAtSpeed600(2); }
+
+TEST_F(RondeloWaits, AMaximiseOrAResizeDuringATwoCounterWaitReachesTheCounters)
+{
+    frmMain& main = start();
+    QWidget* shown = window(main);
+    program.settings.numberOfCounters = 2;
+    program.settings.speed = 0.5f;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"maximise", [&] { shown->setWindowState(Qt::WindowMaximized); }},
+        {"resize", [&] { shown->resize(shown->width() + 120, shown->height() + 60); }},
+    };
+    for (const Case& c : cases) {
+        const QSize before = shown->size();
+        // Inside the run's first wait, then Pause, held with it.
+        bool inWait = false;
+        QTimer::singleShot(200, qApp, [&] {
+            inWait = face.inputBlocked();
+            c.change();
+            click(main.cmdStop);
+        });
+        rondelo::frmPaused2& pause = program.instance<rondelo::frmPaused2>();
+        smoke::when([&] { return pause.Visible(); }, [&] { click(pause.cmdStopit); });
+        EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); })) << c.name;
+        EXPECT_TRUE(inWait) << c.name;
+        smoke::pump();
+        EXPECT_NE(shown->size(), before) << c.name;
+        EXPECT_EQ(main.windowState(), shownState(shown)) << c.name;
+        EXPECT_EQ(smoke::px(face, main.ScaleWidth()), innerWidth(main)) << c.name;
+        for (const tk::Label* counter : {&main.lblCounter1, &main.lblCounter2})
+            EXPECT_EQ(widget(*counter)->width(), innerWidth(main)) << c.name << " " << counter->name();
+        shown->setWindowState(Qt::WindowNoState);
+        smoke::pump();
+    }
+}
+
+}  // namespace
