@@ -256,7 +256,7 @@ void frmSettings::cmdSwitch_Click()
 {
     const bool toRight = Picture1.align == tk::Align::Left;
     dockKeypad(toRight);
-    p.keypadOnRight = toRight ? True : False;
+    p.keypadOnRight = tk::flag16(toRight);
     // The box that last had the focus gets it back, selected and fresh. A counter-2 box switched off
     // since cannot take it: the focus then stays on Move Keypad.
     if (tk::TextBox* last = box(keypad.focusedBox()))

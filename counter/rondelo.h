@@ -11,9 +11,8 @@
 
 namespace rondelo {
 
-// Flags that are 16-bit integers hold -1 for true and 0 for false.
-constexpr std::int16_t True = -1;
-constexpr std::int16_t False = 0;
+using tk::False;
+using tk::True;
 
 // The settings in force. setdefaults: one counter, counter 1 from 0 in steps of 1, speed 1 second.
 struct CounterSettings {
@@ -61,7 +60,7 @@ struct GraphPlacement {
 // Where the pause dialog is shown: its Top and Left when a choice button was last pressed (twips).
 struct PauseDialogPlacement {
     float pauseDialogTop = 0, pauseDialogLeft = 0;
-    std::int16_t pauseDialogShown = False;  // set once the first pause dialog of the run was placed
+    tk::Flag16 pauseDialogShown = False;  // set once the first pause dialog of the run was placed
 };
 
 // The toolbar edges, in the order Move Toolbar goes through them.
@@ -77,7 +76,7 @@ public:
     GraphPlacement graphPlacement;
     PauseDialogPlacement pausePlacement;
     std::int16_t toolbarPosition = 0;  // a ToolbarEdge; setdefaults: the top
-    std::int16_t keypadOnRight = False;  // the settings keypad's side; setdefaults: right (True)
+    tk::Flag16 keypadOnRight = False;  // the settings keypad's side; setdefaults: right (True)
     std::int16_t listSaveNumber = 0;     // in the next proposed list file name; 1 from the main window's load
     std::int16_t graphSaveNumber = 0;    // in the next proposed graph file name; 1 from the main window's load
     // Working values of the two-counter number list.
@@ -86,17 +85,8 @@ public:
     float lastValue2Width = 0;
 };
 
-// The base of every rondelo window: it reaches the program's shared state through `p`.
-class RondeloWindow : public tk::Window {
-public:
-    RondeloWindow(tk::Program& program, std::string name)
-        : tk::Window(program, std::move(name)), p(static_cast<Rondelo&>(program))
-    {
-    }
-
-protected:
-    Rondelo& p;
-};
+// The base of every rondelo window.
+using RondeloWindow = tk::ProgramWindow<Rondelo>;
 
 // Gives the settings, the counters' size and the placement flags their start values; run once, by
 // the main window's load, before the main window is first shown. Captions, colours, the counter

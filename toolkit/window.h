@@ -146,4 +146,16 @@ protected:
     void setDesignWindowState(tk::WindowState state) { designWindowState_ = state; }
 };
 
+// The base of a program's windows: each reaches its program's shared state through `p`.
+template <class P>
+class ProgramWindow : public Window {
+public:
+    ProgramWindow(Program& program, std::string name) : Window(program, std::move(name)), p(static_cast<P&>(program))
+    {
+    }
+
+protected:
+    P& p;
+};
+
 }  // namespace tk
