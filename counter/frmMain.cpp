@@ -1,5 +1,7 @@
 #include "counter/frmMain.h"
 
+#include "counter/display.h"
+#include "counter/engine.h"
 #include "counter/frmCountTitle.h"
 #include "counter/frmSettings.h"
 
@@ -103,13 +105,10 @@ void frmMain::design()
         t.button.Height = slotSize;
     }
     Picture1.TabStop = false;
-    toolbartop();
+    placeToolbar(*this, ToolbarEdge::Top);
     cmdStart.setDefault(true);
     // The one-counter mask set is shown at start-up.
-    for (tk::CommandButton* twoCounters : {&cmdMaskCounter1, &cmdMaskCounter2, &cmdMaskBoth}) {
-        twoCounters->Visible = false;
-        twoCounters->Enabled = false;
-    }
+    showMaskSet(*this, false);
 
     for (tk::Label* counter : {&lblCounter1, &lblCounter2}) {
         counter->setFont("Arial", counterFontSize, true);
@@ -152,7 +151,7 @@ void setdefaults(Rondelo& p)
     p.graphPlacement.graphPlacementSet = false;
     p.listPlacement.numberListPlacementSet = false;
 
-    p.toolbarPosition = ToolbarTop;
+    p.toolbarPosition = ToolbarEdge::Top;
     p.keypadOnRight = True;
 }
 
@@ -206,5 +205,55 @@ void frmMain::cmdHelp_Click()
 }
 
 void frmMain::cmdSettings_Click() { showsettings(p); }
+
+void frmMain::cmdStart_Click()
+{
+    enableIdleOnlyButtons(false);
+    cmdStop.setDefault(true);
+    begincount(p);
+}
+
+// Pause, Faster and Slower work while idle too, and then hand the focus back to Start so that Enter
+// starts a count; during a run Start is disabled and cannot take it, and the focus stays where it is.
+void frmMain::cmdStop_Click()
+{
+    p.session.pauseRequested = true;
+    cmdStart.SetFocus();
+}
+
+void frmMain::cmdFaster_Click()
+{
+    countFaster(p.settings);
+    cmdStart.SetFocus();
+}
+
+void frmMain::cmdSlower_Click()
+{
+    countSlower(p.settings);
+    cmdStart.SetFocus();
+}
+
+void frmMain::cmdFontInc_Click() { stepCounterSize(*this, +1); }
+
+void frmMain::cmdFontDec_Click() { stepCounterSize(*this, -1); }
+
+void frmMain::cmdFontCol_Click() { recolour(*this, false); }
+
+void frmMain::cmdBackCol_Click() { recolour(*this, true); }
+
+void frmMain::cmdMaskC1_Click() { toggleMasks(*this, {&lblCounter1}); }
+
+void frmMain::cmdMaskCounter1_Click() { toggleMasks(*this, {&lblCounter1}); }
+
+void frmMain::cmdMaskCounter2_Click() { toggleMasks(*this, {&lblCounter2}); }
+
+void frmMain::cmdMaskBoth_Click() { toggleMasks(*this, {&lblCounter1, &lblCounter2}); }
+
+void frmMain::cmdToolbar_Click()
+{
+    p.toolbarPosition = nextToolbarEdge(p.toolbarPosition);
+    placeToolbar(*this, p.toolbarPosition);
+    cmdStart.SetFocus();
+}
 
 }  // namespace rondelo

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 
 #include "counter/rondelo.h"
 
@@ -58,13 +57,13 @@ public:
     void cmdHelp_Click();
     void cmdSettings_Click();
 
-    // --- counting ---
+    // --- counting (counter/engine.h) ---
     void cmdStart_Click();
     void cmdStop_Click();
     void cmdFaster_Click();
     void cmdSlower_Click();
 
-    // --- display ---
+    // --- display (counter/display.h); the pause dialogs' mask buttons run these too ---
     void cmdFontInc_Click();
     void cmdFontDec_Click();
     void cmdFontCol_Click();
@@ -74,23 +73,9 @@ public:
     void cmdMaskCounter2_Click();
     void cmdMaskBoth_Click();
     void cmdToolbar_Click();
-    void toolbartop();
-    void toolbarright();
-    void toolbarleft();
-    // A counter label is masked exactly when its background colour equals its text colour; the
-    // toggle hides its number behind a block of that colour or shows it again on the window's
-    // background. The pause dialogs' mask buttons use it too.
-    void togglemask(tk::Label& counter);
 
 protected:
     void design() override;
-
-private:
-    void stepCounterSize(int direction);
-    // Each counter in turn, then the focus to Start.
-    void toolbarMask(std::initializer_list<tk::Label*> counters);
-    void recolour(bool background);
-    void placeToolbar(tk::Align edge);
 };
 
 }  // namespace rondelo

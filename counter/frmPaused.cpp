@@ -47,12 +47,12 @@ void PauseDialog::design()
     cmdContinue.setDefault(true);
 }
 
-void PauseDialog::choose(std::int16_t choice)
+void PauseDialog::choose(PauseChoice choice)
 {
     p.session.pauseChoice = choice;
     p.pausePlacement.pauseDialogTop = Top();
     p.pausePlacement.pauseDialogLeft = Left();
-    if (choice == 1) {
+    if (choice == PauseChoice::Stop) {
         Unload();
         return;
     }
@@ -60,11 +60,11 @@ void PauseDialog::choose(std::int16_t choice)
     p.win<frmMain>().Refresh();
 }
 
-void PauseDialog::cmdStopit_Click() { choose(1); }
-void PauseDialog::cmdContinue_Click() { choose(2); }
-void PauseDialog::cmdPredict_Click() { choose(3); }
-void PauseDialog::cmdList_Click() { choose(4); }
-void PauseDialog::cmdGraph_Click() { choose(5); }
+void PauseDialog::cmdStopit_Click() { choose(PauseChoice::Stop); }
+void PauseDialog::cmdContinue_Click() { choose(PauseChoice::Continue); }
+void PauseDialog::cmdPredict_Click() { choose(PauseChoice::Predict); }
+void PauseDialog::cmdList_Click() { choose(PauseChoice::NumberList); }
+void PauseDialog::cmdGraph_Click() { choose(PauseChoice::Graph); }
 
 frmPaused::frmPaused(tk::Program& program) : PauseDialog(program, "frmPaused", {1830, 2440, 3050, 3615})
 {

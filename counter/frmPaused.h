@@ -33,7 +33,7 @@ protected:
 
 private:
     // Stores the choice and the dialog's place; Stop unloads the dialog, the others hide it.
-    void choose(std::int16_t choice);
+    void choose(PauseChoice choice);
     Layout layout_;
 };
 

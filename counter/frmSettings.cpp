@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "counter/display.h"
 #include "counter/frmMain.h"
 #include "toolkit/numtext.h"
 
@@ -29,17 +30,6 @@ float readSpeed(const Rondelo& p, const tk::TextBox& box)
     const double maxSingle = double(std::numeric_limits<float>::max());
     const double seconds = std::clamp(readSetting(p, box), -maxSingle, maxSingle);
     return seconds < 0 ? 0.0f : float(seconds);
-}
-
-// The one-counter set of mask buttons, or the two-counter set.
-void showMaskSet(frmMain& main, bool twoCounters)
-{
-    for (tk::CommandButton* b : {&main.cmdMaskBoth, &main.cmdMaskCounter1, &main.cmdMaskCounter2}) {
-        b->Visible = twoCounters;
-        b->Enabled = twoCounters;
-    }
-    main.cmdMaskC1.Visible = !twoCounters;
-    main.cmdMaskC1.Enabled = !twoCounters;
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct CounterSettings {
     float speed = 0;  // seconds between two counts; always finite
 };
 
+// What the pause dialog was last left with; None until the first pause of the program run is answered.
+enum class PauseChoice : std::int16_t { None = 0, Stop = 1, Continue = 2, Predict = 3, NumberList = 4, Graph = 5 };
+
 // The running or last counting run, from Start to Stop.
 struct CounterSession {
     // A run makes at most 100001 counts; index 0 holds the first number.
@@ -40,7 +43,7 @@ struct CounterSession {
     std::vector<double> values1 = std::vector<double>(valuesSize);
     std::vector<double> values2 = std::vector<double>(valuesSize);
     bool pauseRequested = false;     // Pause was clicked and not yet answered
-    std::int16_t pauseChoice = 0;    // 1 Stop, 2 Continue, 3 Predict, 4 Number List, 5 Graph; never reset
+    PauseChoice pauseChoice = PauseChoice::None;  // never reset
     std::string predictionText;      // the last answer typed into a prediction box
 };
 
@@ -64,7 +67,7 @@ struct PauseDialogPlacement {
 };
 
 // The toolbar edges, in the order Move Toolbar goes through them.
-enum ToolbarEdge : std::int16_t { ToolbarTop = 1, ToolbarRight = 2, ToolbarLeft = 3 };
+enum class ToolbarEdge : std::int16_t { Top = 1, Right = 2, Left = 3 };
 
 class Rondelo : public tk::Program {
 public:
@@ -75,7 +78,7 @@ public:
     NumberListPlacement listPlacement;
     GraphPlacement graphPlacement;
     PauseDialogPlacement pausePlacement;
-    std::int16_t toolbarPosition = 0;  // a ToolbarEdge; setdefaults: the top
+    ToolbarEdge toolbarPosition{};  // no edge until setdefaults gives one
     tk::Flag16 keypadOnRight = False;  // the settings keypad's side; setdefaults: right (True)
     std::int16_t listSaveNumber = 0;     // in the next proposed list file name; 1 from the main window's load
     std::int16_t graphSaveNumber = 0;    // in the next proposed graph file name; 1 from the main window's load

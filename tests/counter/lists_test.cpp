@@ -395,7 +395,7 @@ TEST_F(ListsFromAPause, NumberListShowsTheValuesSoFarThenThePauseDialogAgain)
         });
         ASSERT_TRUE(room.h.click(m.cmdStart));
         EXPECT_TRUE(room.dialogActions.empty());
-        EXPECT_EQ(room.p.session.pauseChoice, 1);
+        EXPECT_EQ(room.p.session.pauseChoice, PauseChoice::Stop);
     }
 }
 
