@@ -16,6 +16,16 @@ constexpr float smallestToShrink = 50;
 constexpr float toolbarThickness = 655;
 }  // namespace
 
+void startCounterSize(frmMain& main)
+{
+    for (tk::Label* counter : {&main.lblCounter1, &main.lblCounter2}) {
+        counter->Height = frmMain::counterHeight;
+        counter->font.size = frmMain::counterFontSize;
+    }
+    main.lblCounter1.Top = frmMain::counterTop;
+    main.lblCounter2.Top = frmMain::counterTop + frmMain::counterHeight;
+}
+
 void stepCounterSize(frmMain& main, int direction)
 {
     main.cmdStart.SetFocus();

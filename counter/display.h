@@ -11,6 +11,8 @@ namespace rondelo {
 
 class frmMain;
 
+// Both counters at their start size, counter 2 right under counter 1.
+void startCounterSize(frmMain& main);
 // Both counters one step larger (+1) or smaller (-1), text and label together, within the limits.
 void stepCounterSize(frmMain& main, int direction);
 // The counters' text colour, or the window's and the counters' background, from the colour chooser.

@@ -7,12 +7,6 @@
 
 namespace rondelo {
 
-namespace {
-// The counters' start size, given by setdefaults before the main window is first shown.
-constexpr float counterFontSize = 104;
-constexpr float counterHeight = 2280;
-}  // namespace
-
 frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
 {
     cmdStart.onClick = [this] { cmdStart_Click(); };
@@ -123,36 +117,6 @@ void frmMain::design()
     lblCounter2.Top = 4000;
     lblCounter1.Caption = "0";
     lblCounter2.Caption = "";
-}
-
-void setdefaults(Rondelo& p)
-{
-    CounterSettings& s = p.settings;
-    p.session.currentStep1 = 1;
-    s.firstStep1 = 1;
-    s.firstNumber1 = 0;
-    s.stepChange1 = 0;
-    s.firstNumber2 = 0;
-    p.session.currentStep2 = 0;
-    s.stepChange2 = 0;
-    s.firstStep2 = 0;
-    s.speed = 1.0f;
-    s.numberOfCounters = 1;
-
-    frmMain& main = p.win<frmMain>();
-    main.lblCounter1.Height = counterHeight;
-    main.lblCounter2.Height = counterHeight;
-    main.lblCounter1.Top = frmMain::counterTop;
-    main.lblCounter2.Top = frmMain::counterTop + counterHeight;
-    main.lblCounter1.font.size = counterFontSize;
-    main.lblCounter2.font.size = counterFontSize;
-
-    p.pausePlacement.pauseDialogShown = False;
-    p.graphPlacement.graphPlacementSet = false;
-    p.listPlacement.numberListPlacementSet = false;
-
-    p.toolbarPosition = ToolbarEdge::Top;
-    p.keypadOnRight = True;
 }
 
 void frmMain::Form_Load()

@@ -14,6 +14,9 @@ public:
 
     // Counter 1 stands this far down at every size; counter 2 stands right under it.
     static constexpr float counterTop = 800;
+    // The counters' start size, given by setdefaults before the window is first shown.
+    static constexpr float counterFontSize = 104;
+    static constexpr float counterHeight = 2280;
 
     // Made before the toolbar, so the toolbar stands in front of them where it meets them.
     tk::Label lblCounter1{*this, "lblCounter1"};  // the top counter, counter 1

@@ -14,7 +14,7 @@ namespace rondelo {
 using tk::False;
 using tk::True;
 
-// The settings in force. setdefaults: one counter, counter 1 from 0 in steps of 1, speed 1 second.
+// The settings in force.
 struct CounterSettings {
     std::int16_t numberOfCounters = 0;  // 1 or 2
     double firstNumber1 = 0;
@@ -25,6 +25,9 @@ struct CounterSettings {
     double stepChange2 = 0;
     float speed = 0;  // seconds between two counts; always finite
 };
+
+// The settings setdefaults gives; those it does not name stay 0.
+constexpr CounterSettings startSettings{.numberOfCounters = 1, .firstStep1 = 1, .speed = 1};
 
 // What the pause dialog was last left with; None until the first pause of the program run is answered.
 enum class PauseChoice : std::int16_t { None = 0, Stop = 1, Continue = 2, Predict = 3, NumberList = 4, Graph = 5 };
@@ -78,8 +81,8 @@ public:
     NumberListPlacement listPlacement;
     GraphPlacement graphPlacement;
     PauseDialogPlacement pausePlacement;
-    ToolbarEdge toolbarPosition{};  // no edge until setdefaults gives one
-    tk::Flag16 keypadOnRight = False;  // the settings keypad's side; setdefaults: right (True)
+    ToolbarEdge toolbarPosition{};     // no edge until setdefaults gives one
+    tk::Flag16 keypadOnRight = False;  // the settings keypad's side
     std::int16_t listSaveNumber = 0;     // in the next proposed list file name; 1 from the main window's load
     std::int16_t graphSaveNumber = 0;    // in the next proposed graph file name; 1 from the main window's load
     // Working values of the two-counter number list.
@@ -91,9 +94,10 @@ public:
 // The base of every rondelo window.
 using RondeloWindow = tk::ProgramWindow<Rondelo>;
 
-// Gives the settings, the counters' size and the placement flags their start values; run once, by
-// the main window's load, before the main window is first shown. Captions, colours, the counter
-// values, countsMade, pauseChoice and the stored values stay as they are.
+// Gives the settings, the counters' size, the placement flags, the toolbar's edge and the keypad's
+// side their start values; run once, by the main window's load, before the main window is first
+// shown. Captions, colours, the counter values, countsMade, pauseChoice and the stored values stay as
+// they are.
 void setdefaults(Rondelo& p);
 
 }  // namespace rondelo

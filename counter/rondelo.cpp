@@ -1,0 +1,21 @@
+#include "counter/rondelo.h"
+
+#include "counter/display.h"
+#include "counter/frmMain.h"
+
+namespace rondelo {
+
+void setdefaults(Rondelo& p)
+{
+    p.settings = startSettings;
+    p.session.currentStep1 = startSettings.firstStep1;
+    p.session.currentStep2 = startSettings.firstStep2;
+    startCounterSize(p.win<frmMain>());
+    p.pausePlacement.pauseDialogShown = False;
+    p.graphPlacement.graphPlacementSet = false;
+    p.listPlacement.numberListPlacementSet = false;
+    p.toolbarPosition = ToolbarEdge::Top;
+    p.keypadOnRight = True;
+}
+
+}  // namespace rondelo
