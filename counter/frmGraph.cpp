@@ -47,11 +47,7 @@ void frmGraph::design()
     Graph1.Move(0, graphTop, 10500, 7200 - graphTop);
 }
 
-void frmGraph::Form_Load()
-{
-    const GraphPlacement& g = p.graphPlacement;
-    Move(g.graphLeft, g.graphTop, g.graphWidth, g.graphHeight);
-}
+void frmGraph::Form_Load() { p.graphPlacement.apply(*this); }
 
 void frmGraph::Form_Resize()
 {
@@ -62,14 +58,7 @@ void frmGraph::Form_Resize()
         Graph1.Height = ScaleHeight() - graphTop;
 }
 
-void frmGraph::Form_Unload(int&)
-{
-    GraphPlacement& g = p.graphPlacement;
-    g.graphWidth = Width();
-    g.graphHeight = Height();
-    g.graphTop = Top();
-    g.graphLeft = Left();
-}
+void frmGraph::Form_Unload(int&) { p.graphPlacement.remember(*this); }
 
 void frmGraph::cmdLine_Click()
 {

@@ -26,20 +26,11 @@ void toolButton(tk::CommandButton& b, float left, const char* tip, const char* p
 std::span<const double> values1(const Rondelo& p) { return p.session.values1; }
 std::span<const double> values2(const Rondelo& p) { return p.session.values2; }
 
-// The first list of the run lies inside the main window: 400 twips in from its left and right edges,
-// 200 in from its top and bottom edges.
+// The first list of the run lies inside the main window, in its first text size.
 void setUpPlacement(Rondelo& p)
 {
-    NumberListPlacement& place = p.listPlacement;
-    if (!place.numberListPlacementSet) {
-        frmMain& main = p.win<frmMain>();
-        place.numberListWidth = main.Width() - 800;
-        place.numberListHeight = main.Height() - 400;
-        place.numberListTop = main.Top() + 200;
-        place.numberListLeft = main.Left() + 400;
-        place.numberListFontSize = firstListFontSize;
-    }
-    place.numberListPlacementSet = true;
+    if (p.listPlacement.placeFirstInside([&]() -> tk::Window& { return p.win<frmMain>(); }))
+        p.listPlacement.numberListFontSize = firstListFontSize;
 }
 
 // Puts the text into the window's box and shows the window modally, with no owner. A list that
@@ -137,20 +128,15 @@ void NumberListWindow::design()
 
 void NumberListWindow::Form_Load()
 {
-    const NumberListPlacement& place = p.listPlacement;
-    Move(place.numberListLeft, place.numberListTop, place.numberListWidth, place.numberListHeight);
-    Text1.font.size = place.numberListFontSize;
+    p.listPlacement.apply(*this);
+    Text1.font.size = p.listPlacement.numberListFontSize;
 }
 
 void NumberListWindow::Form_Unload(int& cancel)
 {
     (void)cancel;
-    NumberListPlacement& place = p.listPlacement;
-    place.numberListWidth = Width();
-    place.numberListHeight = Height();
-    place.numberListTop = Top();
-    place.numberListLeft = Left();
-    place.numberListFontSize = Text1.font.size;
+    p.listPlacement.remember(*this);
+    p.listPlacement.numberListFontSize = Text1.font.size;
 }
 
 void NumberListWindow::Form_Resize() { tk::fitTextPanel(*this, Text1, Picture1); }

@@ -39,15 +39,7 @@ bool barCountsFit(Rondelo& p, std::int32_t maximum)
 // The first line graph of the run opens inside the main window's outer rectangle.
 void placeFirstGraph(Rondelo& p)
 {
-    GraphPlacement& g = p.graphPlacement;
-    if (!g.graphPlacementSet) {
-        const frmMain& main = p.win<frmMain>();
-        g.graphWidth = main.Width() - 800;
-        g.graphHeight = main.Height() - 400;
-        g.graphTop = main.Top() + 200;
-        g.graphLeft = main.Left() + 400;
-    }
-    g.graphPlacementSet = true;
+    p.graphPlacement.placeFirstInside([&]() -> tk::Window& { return p.win<frmMain>(); });
 }
 
 void fillSet(tk::Graph& graph, const std::vector<double>& values, std::int32_t countsMade)

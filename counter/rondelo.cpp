@@ -12,8 +12,8 @@ void setdefaults(Rondelo& p)
     p.session.currentStep2 = startSettings.firstStep2;
     startCounterSize(p.win<frmMain>());
     p.pausePlacement.pauseDialogShown = False;
-    p.graphPlacement.graphPlacementSet = false;
-    p.listPlacement.numberListPlacementSet = false;
+    p.graphPlacement.set = false;
+    p.listPlacement.set = false;
     p.toolbarPosition = ToolbarEdge::Top;
     p.keypadOnRight = True;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/placement.h"
 #include "toolkit/program.h"
 
 namespace rondelo {
@@ -50,18 +51,13 @@ struct CounterSession {
     std::string predictionText;      // the last answer typed into a prediction box
 };
 
-// Size, place and text size shared by the two number-list windows (twips and points).
-struct NumberListPlacement {
-    float numberListWidth = 0, numberListHeight = 0, numberListTop = 0, numberListLeft = 0;
+// Size, place and text size (points) shared by the two number-list windows.
+struct NumberListPlacement : tk::Placement {
     float numberListFontSize = 0;
-    bool numberListPlacementSet = false;
 };
 
-// Size and place of the graph window (twips).
-struct GraphPlacement {
-    float graphWidth = 0, graphHeight = 0, graphTop = 0, graphLeft = 0;
-    bool graphPlacementSet = false;
-};
+// Size and place of the graph window.
+using GraphPlacement = tk::Placement;
 
 // Where the pause dialog is shown: its Top and Left when a choice button was last pressed (twips).
 struct PauseDialogPlacement {

@@ -59,8 +59,8 @@ TEST_F(StartUp, SetdefaultsGivesTheStartValues)
     EXPECT_EQ(p.listSaveNumber, 1);
     EXPECT_EQ(p.graphSaveNumber, 1);
     EXPECT_EQ(p.pausePlacement.pauseDialogShown, False);
-    EXPECT_FALSE(p.graphPlacement.graphPlacementSet);
-    EXPECT_FALSE(p.listPlacement.numberListPlacementSet);
+    EXPECT_FALSE(p.graphPlacement.set);
+    EXPECT_FALSE(p.listPlacement.set);
     for (tk::Label* counter : {&m.lblCounter1, &m.lblCounter2}) {
         EXPECT_EQ(counter->font.size, 104);
         EXPECT_TRUE(counter->font.bold);
