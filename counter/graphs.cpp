@@ -60,12 +60,12 @@ void fillBothSets(tk::Graph& graph, const CounterSession& session)
 }
 
 // The last settings of every graph but the one-counter bar graph, then the window until it is closed.
-// Settings that mean nothing to what this program draws (10, 13, 24, 33, 34, 36, 45) are set all the
-// same, as the graph control's design expects them.
+// The style settings change nothing the graph draws; they are set all the same, as the graph
+// control's design expects them.
 void finishAndShow(frmGraph& window)
 {
-    window.Graph1.set(13, 4);
-    window.Graph1.set(10, 1);
+    window.Graph1.set(prop::FontUse, 4);
+    window.Graph1.set(prop::DrawStyle, 1);
     window.ShowModal();
 }
 
@@ -122,15 +122,15 @@ void linegraph(Rondelo& p)
     setLabelSpacing(g, counts);
     if (counts > maxMarkedCounts) {
         g.set(prop::PointMarking, 0);
-        g.set(33, 1);
+        g.set(prop::LinePattern, 1);
     } else {
         g.set(prop::PointMarking, 5);
         g.set(prop::Marker, 7);
     }
     g.set(prop::Kind, lineKind);
     g.set(prop::SetColour, lightRed);
-    g.set(34, 1);
-    g.set(33, 0);
+    g.set(prop::LineWidth, 1);
+    g.set(prop::LinePattern, 0);
     finishAndShow(window);
 }
 
@@ -148,8 +148,8 @@ void linegraph2(Rondelo& p)
     g.set(prop::Kind, lineKind);
     setBoth(g, prop::Marker, 3, 5);
     setBoth(g, prop::SetColour, lightRed, lightBlue);
-    setBoth(g, 34, 1, 1);
-    setBoth(g, 33, 0, 0);
+    setBoth(g, prop::LineWidth, 1, 1);
+    setBoth(g, prop::LinePattern, 0, 0);
     finishAndShow(window);
 }
 
@@ -165,9 +165,9 @@ void bargraph(Rondelo& p)
     g.set(prop::DataSets, 2);
     fillSet(g, p.session.values1, counts);
     g.set(prop::Kind, barKind);
-    g.set(33, 0);
-    g.set(24, 3);
-    g.set(45, 3);
+    g.set(prop::LinePattern, 0);
+    g.set(prop::GridStyle, 3);
+    g.set(prop::ValueAxisStyle, 3);
     g.set(prop::SetColour, lightRed);
     window.ShowModal();
 }
@@ -181,10 +181,10 @@ void bargraph2(Rondelo& p)
     tk::Graph& g = window.Graph1;
     fillBothSets(g, p.session);
     g.set(prop::Kind, barKind);
-    g.set(24, 3);
-    g.set(45, 3);
+    g.set(prop::GridStyle, 3);
+    g.set(prop::ValueAxisStyle, 3);
     setBoth(g, prop::SetColour, lightRed, lightBlue);
-    setBoth(g, 33, 0, 0);
+    setBoth(g, prop::LinePattern, 0, 0);
     finishAndShow(window);
 }
 
@@ -192,8 +192,8 @@ void printgraph(Rondelo& p)
 {
     tk::Graph& g = p.win<frmGraph>().Graph1;
     try {
-        g.set(36, 3);
-        g.set(tk::graphprop::Action, tk::graphaction::Print);
+        g.set(prop::PrintStyle, 3);
+        g.set(prop::Action, tk::graphaction::Print);
     } catch (const tk::PrinterError&) {
         p.MsgBox("The graph has not been printed.", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "Printing Error");
     }
@@ -205,11 +205,11 @@ void savegraph(Rondelo& p)
     const tk::SaveAsRequest request{"graph" + std::to_string(p.graphSaveNumber) + ".bmp",
                                     "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", 1};
     const auto write = [&](const std::filesystem::path& chosen) {
-        g.set(tk::graphprop::FileName, chosen.string());
-        g.set(tk::graphprop::Action, tk::graphaction::WriteBitmap);
+        g.set(prop::FileName, chosen.string());
+        g.set(prop::Action, tk::graphaction::WriteBitmap);
     };
-    if (saveChosenFile(p, request, "The graph has not been saved.", write) && p.graphSaveNumber < 32767)
-        ++p.graphSaveNumber;
+    if (saveChosenFile(p, request, "The graph has not been saved.", write))
+        p.graphSaveNumber = nextSaveNumber(p.graphSaveNumber);
 }
 
 }  // namespace rondelo
