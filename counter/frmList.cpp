@@ -156,13 +156,8 @@ void showlist(Rondelo& p)
 
 void showlist2(Rondelo& p)
 {
-    showNumberList<frmList2>(p, [&] {
-        TwoCounterList list = listText2(values1(p), values2(p), p.session.countsMade, p.decimalSeparator());
-        p.columnPadding = list.columnPadding;
-        p.value2Width = list.value2Width;
-        p.lastValue2Width = list.lastValue2Width;
-        return std::move(list.text);
-    });
+    showNumberList<frmList2>(
+        p, [&] { return listText2(values1(p), values2(p), p.session.countsMade, p.decimalSeparator()).text; });
 }
 
 void printlist(Rondelo& p) { printNumberList(p, {}); }

@@ -81,10 +81,6 @@ public:
     tk::Flag16 keypadOnRight = False;  // the settings keypad's side
     std::int16_t listSaveNumber = 0;     // in the next proposed list file name; 1 from the main window's load
     std::int16_t graphSaveNumber = 0;    // in the next proposed graph file name; 1 from the main window's load
-    // Working values of the two-counter number list.
-    std::int16_t columnPadding = 0;
-    float value2Width = 0;
-    float lastValue2Width = 0;
 };
 
 // The base of every rondelo window.
