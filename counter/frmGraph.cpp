@@ -25,23 +25,10 @@ void frmGraph::design()
     setClientSize(10500, 7200);
 
     Picture1.Move(0, 0, 10500, 655);
-    struct GraphButton {
-        tk::CommandButton& button;
-        float left;
-        const char* toolTip;
-        const char* picture;
-    };
-    const GraphButton buttons[] = {
-        {cmdGraphSave, 0, "Save Graph", "save"},
-        {cmdGraphPrint, 600, "Print Graph", "print"},
-        {cmdBar, 1800, "Bar Graph", "bar-graph"},
-        {cmdLine, 2400, "Line Graph", "line-graph"},
-    };
-    for (const GraphButton& b : buttons) {
-        b.button.Move(b.left, 0, 600, 600);
-        b.button.ToolTipText = b.toolTip;
-        b.button.Picture = std::string("pictures/rondelo/") + b.picture + ".svg";
-    }
+    designToolButton(cmdGraphSave, 0, "Save Graph", "save");
+    designToolButton(cmdGraphPrint, 600, "Print Graph", "print");
+    designToolButton(cmdBar, 1800, "Bar Graph", "bar-graph");
+    designToolButton(cmdLine, 2400, "Line Graph", "line-graph");
     // Read across a classroom: the graph's labels are larger than a dialog's.
     Graph1.setFont("Arial", 12);
     Graph1.Move(0, graphTop, 10500, 7200 - graphTop);

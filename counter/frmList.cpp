@@ -16,13 +16,6 @@ namespace {
 
 constexpr float firstListFontSize = 20;
 
-void toolButton(tk::CommandButton& b, float left, const char* tip, const char* picture)
-{
-    b.Move(left, 0, 600, 600);
-    b.ToolTipText = tip;
-    b.Picture = std::string("pictures/rondelo/") + picture + ".svg";
-}
-
 std::span<const double> values1(const Rondelo& p) { return p.session.values1; }
 std::span<const double> values2(const Rondelo& p) { return p.session.values2; }
 
@@ -113,10 +106,10 @@ void NumberListWindow::design()
     Icon = "pictures/rondelo/program-icon.svg";
 
     Picture1.Move(0, 0, ScaleWidth(), 655);
-    toolButton(cmdSave, 0, "Save List", "save");
-    toolButton(cmdPrint, 600, "Print List", "print");
-    toolButton(cmdFontInc, 1800, "Increase Font Size", "list-font-bigger");
-    toolButton(cmdFontDec, 2400, "Decrease Font Size", "list-font-smaller");
+    designToolButton(cmdSave, 0, "Save List", "save");
+    designToolButton(cmdPrint, 600, "Print List", "print");
+    designToolButton(cmdFontInc, 1800, "Increase Font Size", "list-font-bigger");
+    designToolButton(cmdFontDec, 2400, "Decrease Font Size", "list-font-smaller");
 
     Text1.Move(0, 680, ScaleWidth(), ScaleHeight() - 680);
     Text1.MultiLine = true;

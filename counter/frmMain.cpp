@@ -92,12 +92,9 @@ void frmMain::design()
         {cmdHelp, "Help", "help"},
         {cmdExit, "Exit", "exit"},
     };
-    for (const ToolButton& t : toolbar) {
-        t.button.ToolTipText = t.toolTip;
-        t.button.Picture = std::string("pictures/rondelo/") + t.picture + ".svg";
-        t.button.Width = slotSize;
-        t.button.Height = slotSize;
-    }
+    // The toolbar's edge places the buttons in their slots.
+    for (const ToolButton& t : toolbar)
+        designToolButton(t.button, 0, t.toolTip, t.picture);
     Picture1.TabStop = false;
     placeToolbar(*this, ToolbarEdge::Top);
     cmdStart.setDefault(true);

@@ -41,7 +41,7 @@ public:
     tk::CommandButton cmdExit{*this, "cmdExit", &Picture1};
 
     // A toolbar button and its slot: its offset along the panel is slotSize times the slot.
-    static constexpr float slotSize = 600;
+    static constexpr float slotSize = toolButtonSize;
     struct ToolbarSlot {
         tk::CommandButton* button;
         int slot;

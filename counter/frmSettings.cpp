@@ -78,12 +78,7 @@ tk::TextBox* frmSettings::box(Keypad::Box number)
 void frmSettings::design()
 {
     Caption = "Change Settings";
-    borderStyle = tk::BorderStyle::FixedDialog;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    ShowInTaskbar = false;
-    startUpPosition = tk::StartUpPosition::CenterOwner;
+    designFixedDialog(tk::StartUpPosition::CenterOwner);
     setClientSize(6090, 5265);
 
     Frame1.Caption = "Counter 1";

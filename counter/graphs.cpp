@@ -30,16 +30,24 @@ bool countsFit(Rondelo& p, std::int32_t maximum, const char* tooMany)
     return false;
 }
 
-bool lineCountsFit(Rondelo& p, std::int32_t maximum) { return countsFit(p, maximum, "Too many values to graph."); }
-bool barCountsFit(Rondelo& p, std::int32_t maximum)
+// The window a line graph is drawn in, or none when the counts do not fit. The first line graph of
+// the run opens inside the main window's outer rectangle.
+frmGraph* lineGraphWindow(Rondelo& p, std::int32_t maximum)
 {
-    return countsFit(p, maximum, "Too many values to show on a bar graph.");
+    if (!countsFit(p, maximum, "Too many values to graph."))
+        return nullptr;
+    p.graphPlacement.placeFirstInside([&]() -> tk::Window& { return p.win<frmMain>(); });
+    return &p.win<frmGraph>();
 }
 
-// The first line graph of the run opens inside the main window's outer rectangle.
-void placeFirstGraph(Rondelo& p)
+// The window a bar graph is drawn in, or none when the counts do not fit. The graph window is unloaded
+// first either way: a bar graph is drawn in a freshly loaded one.
+frmGraph* barGraphWindow(Rondelo& p, std::int32_t maximum)
 {
-    p.graphPlacement.placeFirstInside([&]() -> tk::Window& { return p.win<frmMain>(); });
+    p.instance<frmGraph>().Unload();
+    if (!countsFit(p, maximum, "Too many values to show on a bar graph."))
+        return nullptr;
+    return &p.win<frmGraph>();
 }
 
 void fillSet(tk::Graph& graph, const std::vector<double>& values, std::int32_t countsMade)
@@ -111,12 +119,11 @@ void showbargraph(Rondelo& p)
 
 void linegraph(Rondelo& p)
 {
-    if (!lineCountsFit(p, maxLineGraphCounts))
+    frmGraph* window = lineGraphWindow(p, maxLineGraphCounts);
+    if (!window)
         return;
-    placeFirstGraph(p);
     const std::int32_t counts = p.session.countsMade;
-    frmGraph& window = p.win<frmGraph>();
-    tk::Graph& g = window.Graph1;
+    tk::Graph& g = window->Graph1;
     g.set(prop::Points, counts + 1);
     fillSet(g, p.session.values1, counts);
     setLabelSpacing(g, counts);
@@ -131,17 +138,16 @@ void linegraph(Rondelo& p)
     g.set(prop::SetColour, lightRed);
     g.set(prop::LineWidth, 1);
     g.set(prop::LinePattern, 0);
-    finishAndShow(window);
+    finishAndShow(*window);
 }
 
 void linegraph2(Rondelo& p)
 {
-    if (!lineCountsFit(p, maxLineGraph2Counts))
+    frmGraph* window = lineGraphWindow(p, maxLineGraph2Counts);
+    if (!window)
         return;
-    placeFirstGraph(p);
     const std::int32_t counts = p.session.countsMade;
-    frmGraph& window = p.win<frmGraph>();
-    tk::Graph& g = window.Graph1;
+    tk::Graph& g = window->Graph1;
     setLabelSpacing(g, counts);
     g.set(prop::PointMarking, counts > maxMarkedCounts ? 0 : 5);
     fillBothSets(g, p.session);
@@ -150,17 +156,16 @@ void linegraph2(Rondelo& p)
     setBoth(g, prop::SetColour, lightRed, lightBlue);
     setBoth(g, prop::LineWidth, 1, 1);
     setBoth(g, prop::LinePattern, 0, 0);
-    finishAndShow(window);
+    finishAndShow(*window);
 }
 
 void bargraph(Rondelo& p)
 {
-    p.instance<frmGraph>().Unload();
-    if (!barCountsFit(p, maxBarGraphCounts))
+    frmGraph* window = barGraphWindow(p, maxBarGraphCounts);
+    if (!window)
         return;
     const std::int32_t counts = p.session.countsMade;
-    frmGraph& window = p.win<frmGraph>();
-    tk::Graph& g = window.Graph1;
+    tk::Graph& g = window->Graph1;
     g.set(prop::Points, counts + 1);
     g.set(prop::DataSets, 2);
     fillSet(g, p.session.values1, counts);
@@ -169,23 +174,22 @@ void bargraph(Rondelo& p)
     g.set(prop::GridStyle, 3);
     g.set(prop::ValueAxisStyle, 3);
     g.set(prop::SetColour, lightRed);
-    window.ShowModal();
+    window->ShowModal();
 }
 
 void bargraph2(Rondelo& p)
 {
-    p.instance<frmGraph>().Unload();
-    if (!barCountsFit(p, maxBarGraph2Counts))
+    frmGraph* window = barGraphWindow(p, maxBarGraph2Counts);
+    if (!window)
         return;
-    frmGraph& window = p.win<frmGraph>();
-    tk::Graph& g = window.Graph1;
+    tk::Graph& g = window->Graph1;
     fillBothSets(g, p.session);
     g.set(prop::Kind, barKind);
     g.set(prop::GridStyle, 3);
     g.set(prop::ValueAxisStyle, 3);
     setBoth(g, prop::SetColour, lightRed, lightBlue);
     setBoth(g, prop::LinePattern, 0, 0);
-    finishAndShow(window);
+    finishAndShow(*window);
 }
 
 void printgraph(Rondelo& p)

@@ -5,6 +5,13 @@
 
 namespace rondelo {
 
+void designToolButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture)
+{
+    button.Move(left, 0, toolButtonSize, toolButtonSize);
+    button.ToolTipText = toolTip;
+    button.Picture = std::string("pictures/rondelo/") + picture + ".svg";
+}
+
 void setdefaults(Rondelo& p)
 {
     p.settings = startSettings;

@@ -86,6 +86,11 @@ public:
 // The base of every rondelo window.
 using RondeloWindow = tk::ProgramWindow<Rondelo>;
 
+// A picture button of a rondelo toolbar, 600 twips square, at `left` along the top of its panel, with
+// its tool tip and the picture pictures/rondelo/<picture>.svg.
+constexpr float toolButtonSize = 600;
+void designToolButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture);
+
 // Gives the settings, the counters' size, the placement flags, the toolbar's edge and the keypad's
 // side their start values; run once, by the main window's load, before the main window is first
 // shown. Captions, colours, the counter values, countsMade, pauseChoice and the stored values stay as

@@ -34,12 +34,7 @@ frmOptions::frmOptions(tk::Program& program) : PelorinWindow(program, "frmOption
 void frmOptions::design()
 {
     Caption = "Options";
-    borderStyle = tk::BorderStyle::FixedDialog;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    ShowInTaskbar = false;
-    startUpPosition = tk::StartUpPosition::CenterOwner;
+    designFixedDialog(tk::StartUpPosition::CenterOwner);
     Icon = "pictures/options-icon.svg";
     // The design's size is the inside of the dialog: the buttons stand near its lower edge.
     setClientSize(4950, 4185);

@@ -251,6 +251,28 @@ void Window::setClientSize(float scaleWidth, float scaleHeight)
     Move(left_, top_, scaleWidth + frameWidth(), scaleHeight + frameHeight());
 }
 
+void Window::designFixedDialog(StartUpPosition position)
+{
+    borderStyle = BorderStyle::FixedDialog;
+    ControlBox = false;
+    MinButton = false;
+    MaxButton = false;
+    ShowInTaskbar = false;
+    startUpPosition = position;
+}
+
+void Window::designTitleWindow(Colour background, Colour text, std::initializer_list<Label*> labels)
+{
+    designFixedDialog(StartUpPosition::CenterScreen);
+    BackColor = background;
+    setClientSize(6885, 4500);
+    for (Label* label : labels) {
+        label->ForeColor = text;
+        label->BackColor = background;
+        label->alignment = Alignment::Center;
+    }
+}
+
 void Window::setWindowState(tk::WindowState state)
 {
     if (state == windowState_)

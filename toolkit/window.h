@@ -2,6 +2,7 @@
 // Form_Load; unloading returns them to that state, while the window's own member variables live on.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,12 @@ private:
 protected:
     // For design(): the window state the window starts in at every load.
     void setDesignWindowState(tk::WindowState state) { designWindowState_ = state; }
+    // For design(): a fixed dialog without a control box, a minimise or a maximise button, kept out
+    // of the taskbar.
+    void designFixedDialog(StartUpPosition position);
+    // For design(): a program's title window, shown while the program starts: a fixed dialog centred
+    // on the screen and filled with `background`, its labels centred in `text` on the same background.
+    void designTitleWindow(Colour background, Colour text, std::initializer_list<Label*> labels);
 };
 
 // The base of a program's windows: each reaches its program's shared state through `p`.
