@@ -12,6 +12,7 @@
 
 namespace rondelo {
 
+// The values of the 16-bit flags (tk::Flag16) the program's state keeps.
 using tk::False;
 using tk::True;
 
@@ -46,9 +47,9 @@ struct CounterSession {
     // above countsMade keep what an earlier run stored; readers use only 0 to countsMade.
     std::vector<double> values1 = std::vector<double>(valuesSize);
     std::vector<double> values2 = std::vector<double>(valuesSize);
-    bool pauseRequested = false;     // Pause was clicked and not yet answered
+    bool pauseRequested = false;                  // Pause was clicked and not yet answered
     PauseChoice pauseChoice = PauseChoice::None;  // never reset
-    std::string predictionText;      // the last answer typed into a prediction box
+    std::string predictionText;                   // the last answer typed into a prediction box
 };
 
 // Size, place and text size (points) shared by the two number-list windows.
@@ -79,15 +80,15 @@ public:
     PauseDialogPlacement pausePlacement;
     ToolbarEdge toolbarPosition{};     // no edge until setdefaults gives one
     tk::Flag16 keypadOnRight = False;  // the settings keypad's side
-    std::int16_t listSaveNumber = 0;     // in the next proposed list file name; 1 from the main window's load
-    std::int16_t graphSaveNumber = 0;    // in the next proposed graph file name; 1 from the main window's load
+    std::int16_t listSaveNumber = 0;   // in the next proposed list file name; 1 from the main window's load
+    std::int16_t graphSaveNumber = 0;  // in the next proposed graph file name; 1 from the main window's load
 };
 
 // The base of every rondelo window.
 using RondeloWindow = tk::ProgramWindow<Rondelo>;
 
-// A picture button of a rondelo toolbar, 600 twips square, at `left` along the top of its panel, with
-// its tool tip and the picture pictures/rondelo/<picture>.svg.
+// A picture button of a rondelo toolbar: toolButtonSize twips square, at `left` along the top of its
+// panel, with its tool tip and the picture pictures/rondelo/<picture>.svg.
 constexpr float toolButtonSize = 600;
 void designToolButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture);
 

@@ -15,6 +15,7 @@ namespace pelorin {
 
 using ObjectiveKind = std::int16_t;
 
+// The values of the 16-bit flags (tk::Flag16) the program's state keeps.
 using tk::False;
 using tk::True;
 
