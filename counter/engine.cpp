@@ -13,8 +13,6 @@ namespace rondelo {
 
 namespace {
 
-enum PauseChoice : std::int16_t { Stop = 1, Continue = 2, Predict = 3, NumberList = 4, Graph = 5 };
-
 // Counting in decimals must never show a long fraction: a value or step is kept at the 15 digits
 // the counter shows, while it is small enough to have a fraction at all.
 double keepShownDigits(double x) { return std::fabs(x) < 1e15 ? tk::roundSignificant(x, 15) : x; }
@@ -117,23 +115,23 @@ private:
             d.ShowModal();
 
             switch (p_.session.pauseChoice) {
-            case Stop:
+            case PauseChoice::Stop:
                 backToIdle();
                 return false;
-            case Continue:
+            case PauseChoice::Continue:
                 p_.session.pauseRequested = false;
                 p_.wait(1.0, false);
                 return true;
-            case Predict:
+            case PauseChoice::Predict:
                 predict(p_);
                 break;
-            case NumberList:
+            case PauseChoice::NumberList:
                 if (two_)
                     showlist2(p_);
                 else
                     showlist(p_);
                 break;
-            case Graph:
+            case PauseChoice::Graph:
                 showlinegraph(p_);
                 break;
             default:
@@ -163,38 +161,19 @@ void countloop(Rondelo& p) { Run(p, 1).go(); }
 
 void countloop2(Rondelo& p) { Run(p, 2).go(); }
 
-void frmMain::cmdStart_Click()
+void countFaster(CounterSettings& s)
 {
-    enableIdleOnlyButtons(false);
-    cmdStop.setDefault(true);
-    begincount(p);
-}
-
-// Pause, Faster and Slower work while idle too, and then hand the focus back to Start so that Enter
-// starts a count; during a run Start is disabled and cannot take it, and the focus stays where it is.
-void frmMain::cmdStop_Click()
-{
-    p.session.pauseRequested = true;
-    cmdStart.SetFocus();
-}
-
-void frmMain::cmdFaster_Click()
-{
-    float& speed = p.settings.speed;
-    if (speed > 0) {
-        speed -= 0.25f;
-        if (speed < 0)
-            speed = 0;
+    if (s.speed > 0) {
+        s.speed -= 0.25f;
+        if (s.speed < 0)
+            s.speed = 0;
     }
-    cmdStart.SetFocus();
 }
 
-void frmMain::cmdSlower_Click()
+void countSlower(CounterSettings& s)
 {
-    float& speed = p.settings.speed;
-    if (speed < 5)
-        speed += 0.25f;
-    cmdStart.SetFocus();
+    if (s.speed < 5)
+        s.speed += 0.25f;
 }
 
 }  // namespace rondelo

@@ -13,4 +13,9 @@ void countloop(Rondelo& p);
 // One counting run with both counters in lock-step.
 void countloop2(Rondelo& p);
 
+// Count Faster: a quarter of a second less between counts, down to none.
+void countFaster(CounterSettings& s);
+// Count Slower: a quarter of a second more between counts, while it is below five seconds.
+void countSlower(CounterSettings& s);
+
 }  // namespace rondelo

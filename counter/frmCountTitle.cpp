@@ -11,20 +11,7 @@ frmCountTitle::frmCountTitle(tk::Program& program) : RondeloWindow(program, "frm
 
 void frmCountTitle::design()
 {
-    borderStyle = tk::BorderStyle::FixedDialog;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    ShowInTaskbar = false;
-    startUpPosition = tk::StartUpPosition::CenterScreen;
-    BackColor = purple;
-    setClientSize(6885, 4500);
-
-    for (tk::Label* label : {&Label1, &Label6}) {
-        label->ForeColor = lightYellow;
-        label->BackColor = purple;
-        label->alignment = tk::Alignment::Center;
-    }
+    designTitleWindow(purple, lightYellow, {&Label1, &Label6});
     Label1.Caption = p.productName();
     Label1.setFont("Arial", 30, true);
     Label1.Move(120, 120, 6615, 1455);

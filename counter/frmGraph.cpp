@@ -25,33 +25,16 @@ void frmGraph::design()
     setClientSize(10500, 7200);
 
     Picture1.Move(0, 0, 10500, 655);
-    struct GraphButton {
-        tk::CommandButton& button;
-        float left;
-        const char* toolTip;
-        const char* picture;
-    };
-    const GraphButton buttons[] = {
-        {cmdGraphSave, 0, "Save Graph", "save"},
-        {cmdGraphPrint, 600, "Print Graph", "print"},
-        {cmdBar, 1800, "Bar Graph", "bar-graph"},
-        {cmdLine, 2400, "Line Graph", "line-graph"},
-    };
-    for (const GraphButton& b : buttons) {
-        b.button.Move(b.left, 0, 600, 600);
-        b.button.ToolTipText = b.toolTip;
-        b.button.Picture = std::string("pictures/rondelo/") + b.picture + ".svg";
-    }
+    designToolButton(cmdGraphSave, 0, "Save Graph", "save");
+    designToolButton(cmdGraphPrint, 600, "Print Graph", "print");
+    designToolButton(cmdBar, 1800, "Bar Graph", "bar-graph");
+    designToolButton(cmdLine, 2400, "Line Graph", "line-graph");
     // Read across a classroom: the graph's labels are larger than a dialog's.
     Graph1.setFont("Arial", 12);
     Graph1.Move(0, graphTop, 10500, 7200 - graphTop);
 }
 
-void frmGraph::Form_Load()
-{
-    const GraphPlacement& g = p.graphPlacement;
-    Move(g.graphLeft, g.graphTop, g.graphWidth, g.graphHeight);
-}
+void frmGraph::Form_Load() { p.graphPlacement.apply(*this); }
 
 void frmGraph::Form_Resize()
 {
@@ -62,14 +45,7 @@ void frmGraph::Form_Resize()
         Graph1.Height = ScaleHeight() - graphTop;
 }
 
-void frmGraph::Form_Unload(int&)
-{
-    GraphPlacement& g = p.graphPlacement;
-    g.graphWidth = Width();
-    g.graphHeight = Height();
-    g.graphTop = Top();
-    g.graphLeft = Left();
-}
+void frmGraph::Form_Unload(int&) { p.graphPlacement.remember(*this); }
 
 void frmGraph::cmdLine_Click()
 {

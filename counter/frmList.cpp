@@ -16,30 +16,14 @@ namespace {
 
 constexpr float firstListFontSize = 20;
 
-void toolButton(tk::CommandButton& b, float left, const char* tip, const char* picture)
-{
-    b.Move(left, 0, 600, 600);
-    b.ToolTipText = tip;
-    b.Picture = std::string("pictures/rondelo/") + picture + ".svg";
-}
-
 std::span<const double> values1(const Rondelo& p) { return p.session.values1; }
 std::span<const double> values2(const Rondelo& p) { return p.session.values2; }
 
-// The first list of the run lies inside the main window: 400 twips in from its left and right edges,
-// 200 in from its top and bottom edges.
+// The first list of the run lies inside the main window, in its first text size.
 void setUpPlacement(Rondelo& p)
 {
-    NumberListPlacement& place = p.listPlacement;
-    if (!place.numberListPlacementSet) {
-        frmMain& main = p.win<frmMain>();
-        place.numberListWidth = main.Width() - 800;
-        place.numberListHeight = main.Height() - 400;
-        place.numberListTop = main.Top() + 200;
-        place.numberListLeft = main.Left() + 400;
-        place.numberListFontSize = firstListFontSize;
-    }
-    place.numberListPlacementSet = true;
+    if (p.listPlacement.placeFirstInside([&]() -> tk::Window& { return p.win<frmMain>(); }))
+        p.listPlacement.numberListFontSize = firstListFontSize;
 }
 
 // Puts the text into the window's box and shows the window modally, with no owner. A list that
@@ -122,10 +106,10 @@ void NumberListWindow::design()
     Icon = "pictures/rondelo/program-icon.svg";
 
     Picture1.Move(0, 0, ScaleWidth(), 655);
-    toolButton(cmdSave, 0, "Save List", "save");
-    toolButton(cmdPrint, 600, "Print List", "print");
-    toolButton(cmdFontInc, 1800, "Increase Font Size", "list-font-bigger");
-    toolButton(cmdFontDec, 2400, "Decrease Font Size", "list-font-smaller");
+    designToolButton(cmdSave, 0, "Save List", "save");
+    designToolButton(cmdPrint, 600, "Print List", "print");
+    designToolButton(cmdFontInc, 1800, "Increase Font Size", "list-font-bigger");
+    designToolButton(cmdFontDec, 2400, "Decrease Font Size", "list-font-smaller");
 
     Text1.Move(0, 680, ScaleWidth(), ScaleHeight() - 680);
     Text1.MultiLine = true;
@@ -137,20 +121,15 @@ void NumberListWindow::design()
 
 void NumberListWindow::Form_Load()
 {
-    const NumberListPlacement& place = p.listPlacement;
-    Move(place.numberListLeft, place.numberListTop, place.numberListWidth, place.numberListHeight);
-    Text1.font.size = place.numberListFontSize;
+    p.listPlacement.apply(*this);
+    Text1.font.size = p.listPlacement.numberListFontSize;
 }
 
 void NumberListWindow::Form_Unload(int& cancel)
 {
     (void)cancel;
-    NumberListPlacement& place = p.listPlacement;
-    place.numberListWidth = Width();
-    place.numberListHeight = Height();
-    place.numberListTop = Top();
-    place.numberListLeft = Left();
-    place.numberListFontSize = Text1.font.size;
+    p.listPlacement.remember(*this);
+    p.listPlacement.numberListFontSize = Text1.font.size;
 }
 
 void NumberListWindow::Form_Resize() { tk::fitTextPanel(*this, Text1, Picture1); }
@@ -170,13 +149,8 @@ void showlist(Rondelo& p)
 
 void showlist2(Rondelo& p)
 {
-    showNumberList<frmList2>(p, [&] {
-        TwoCounterList list = listText2(values1(p), values2(p), p.session.countsMade, p.decimalSeparator());
-        p.columnPadding = list.columnPadding;
-        p.value2Width = list.value2Width;
-        p.lastValue2Width = list.lastValue2Width;
-        return std::move(list.text);
-    });
+    showNumberList<frmList2>(
+        p, [&] { return listText2(values1(p), values2(p), p.session.countsMade, p.decimalSeparator()).text; });
 }
 
 void printlist(Rondelo& p) { printNumberList(p, {}); }

@@ -1,15 +1,11 @@
 #include "counter/frmMain.h"
 
+#include "counter/display.h"
+#include "counter/engine.h"
 #include "counter/frmCountTitle.h"
 #include "counter/frmSettings.h"
 
 namespace rondelo {
-
-namespace {
-// The counters' start size, given by setdefaults before the main window is first shown.
-constexpr float counterFontSize = 104;
-constexpr float counterHeight = 2280;
-}  // namespace
 
 frmMain::frmMain(tk::Program& program) : RondeloWindow(program, "frmMain")
 {
@@ -96,20 +92,14 @@ void frmMain::design()
         {cmdHelp, "Help", "help"},
         {cmdExit, "Exit", "exit"},
     };
-    for (const ToolButton& t : toolbar) {
-        t.button.ToolTipText = t.toolTip;
-        t.button.Picture = std::string("pictures/rondelo/") + t.picture + ".svg";
-        t.button.Width = slotSize;
-        t.button.Height = slotSize;
-    }
+    // The toolbar's edge places the buttons in their slots.
+    for (const ToolButton& t : toolbar)
+        designToolButton(t.button, 0, t.toolTip, t.picture);
     Picture1.TabStop = false;
-    toolbartop();
+    placeToolbar(*this, ToolbarEdge::Top);
     cmdStart.setDefault(true);
     // The one-counter mask set is shown at start-up.
-    for (tk::CommandButton* twoCounters : {&cmdMaskCounter1, &cmdMaskCounter2, &cmdMaskBoth}) {
-        twoCounters->Visible = false;
-        twoCounters->Enabled = false;
-    }
+    showMaskSet(*this, false);
 
     for (tk::Label* counter : {&lblCounter1, &lblCounter2}) {
         counter->setFont("Arial", counterFontSize, true);
@@ -124,36 +114,6 @@ void frmMain::design()
     lblCounter2.Top = 4000;
     lblCounter1.Caption = "0";
     lblCounter2.Caption = "";
-}
-
-void setdefaults(Rondelo& p)
-{
-    CounterSettings& s = p.settings;
-    p.session.currentStep1 = 1;
-    s.firstStep1 = 1;
-    s.firstNumber1 = 0;
-    s.stepChange1 = 0;
-    s.firstNumber2 = 0;
-    p.session.currentStep2 = 0;
-    s.stepChange2 = 0;
-    s.firstStep2 = 0;
-    s.speed = 1.0f;
-    s.numberOfCounters = 1;
-
-    frmMain& main = p.win<frmMain>();
-    main.lblCounter1.Height = counterHeight;
-    main.lblCounter2.Height = counterHeight;
-    main.lblCounter1.Top = frmMain::counterTop;
-    main.lblCounter2.Top = frmMain::counterTop + counterHeight;
-    main.lblCounter1.font.size = counterFontSize;
-    main.lblCounter2.font.size = counterFontSize;
-
-    p.pausePlacement.pauseDialogShown = False;
-    p.graphPlacement.graphPlacementSet = false;
-    p.listPlacement.numberListPlacementSet = false;
-
-    p.toolbarPosition = ToolbarTop;
-    p.keypadOnRight = True;
 }
 
 void frmMain::Form_Load()
@@ -206,5 +166,55 @@ void frmMain::cmdHelp_Click()
 }
 
 void frmMain::cmdSettings_Click() { showsettings(p); }
+
+void frmMain::cmdStart_Click()
+{
+    enableIdleOnlyButtons(false);
+    cmdStop.setDefault(true);
+    begincount(p);
+}
+
+// Pause, Faster and Slower work while idle too, and then hand the focus back to Start so that Enter
+// starts a count; during a run Start is disabled and cannot take it, and the focus stays where it is.
+void frmMain::cmdStop_Click()
+{
+    p.session.pauseRequested = true;
+    cmdStart.SetFocus();
+}
+
+void frmMain::cmdFaster_Click()
+{
+    countFaster(p.settings);
+    cmdStart.SetFocus();
+}
+
+void frmMain::cmdSlower_Click()
+{
+    countSlower(p.settings);
+    cmdStart.SetFocus();
+}
+
+void frmMain::cmdFontInc_Click() { stepCounterSize(*this, +1); }
+
+void frmMain::cmdFontDec_Click() { stepCounterSize(*this, -1); }
+
+void frmMain::cmdFontCol_Click() { recolour(*this, false); }
+
+void frmMain::cmdBackCol_Click() { recolour(*this, true); }
+
+void frmMain::cmdMaskC1_Click() { toggleMasks(*this, {&lblCounter1}); }
+
+void frmMain::cmdMaskCounter1_Click() { toggleMasks(*this, {&lblCounter1}); }
+
+void frmMain::cmdMaskCounter2_Click() { toggleMasks(*this, {&lblCounter2}); }
+
+void frmMain::cmdMaskBoth_Click() { toggleMasks(*this, {&lblCounter1, &lblCounter2}); }
+
+void frmMain::cmdToolbar_Click()
+{
+    p.toolbarPosition = nextToolbarEdge(p.toolbarPosition);
+    placeToolbar(*this, p.toolbarPosition);
+    cmdStart.SetFocus();
+}
 
 }  // namespace rondelo

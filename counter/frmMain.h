@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 
 #include "counter/rondelo.h"
 
@@ -15,6 +14,9 @@ public:
 
     // Counter 1 stands this far down at every size; counter 2 stands right under it.
     static constexpr float counterTop = 800;
+    // The counters' start size, given by setdefaults before the window is first shown.
+    static constexpr float counterFontSize = 104;
+    static constexpr float counterHeight = 2280;
 
     // Made before the toolbar, so the toolbar stands in front of them where it meets them.
     tk::Label lblCounter1{*this, "lblCounter1"};  // the top counter, counter 1
@@ -39,7 +41,7 @@ public:
     tk::CommandButton cmdExit{*this, "cmdExit", &Picture1};
 
     // A toolbar button and its slot: its offset along the panel is slotSize times the slot.
-    static constexpr float slotSize = 600;
+    static constexpr float slotSize = toolButtonSize;
     struct ToolbarSlot {
         tk::CommandButton* button;
         int slot;
@@ -58,13 +60,13 @@ public:
     void cmdHelp_Click();
     void cmdSettings_Click();
 
-    // --- counting ---
+    // --- counting (counter/engine.h) ---
     void cmdStart_Click();
     void cmdStop_Click();
     void cmdFaster_Click();
     void cmdSlower_Click();
 
-    // --- display ---
+    // --- display (counter/display.h); the pause dialogs' mask buttons run these too ---
     void cmdFontInc_Click();
     void cmdFontDec_Click();
     void cmdFontCol_Click();
@@ -74,23 +76,9 @@ public:
     void cmdMaskCounter2_Click();
     void cmdMaskBoth_Click();
     void cmdToolbar_Click();
-    void toolbartop();
-    void toolbarright();
-    void toolbarleft();
-    // A counter label is masked exactly when its background colour equals its text colour; the
-    // toggle hides its number behind a block of that colour or shows it again on the window's
-    // background. The pause dialogs' mask buttons use it too.
-    void togglemask(tk::Label& counter);
 
 protected:
     void design() override;
-
-private:
-    void stepCounterSize(int direction);
-    // Each counter in turn, then the focus to Start.
-    void toolbarMask(std::initializer_list<tk::Label*> counters);
-    void recolour(bool background);
-    void placeToolbar(tk::Align edge);
 };
 
 }  // namespace rondelo

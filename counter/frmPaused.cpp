@@ -5,7 +5,6 @@
 namespace rondelo {
 
 namespace {
-constexpr float buttonSize = 600;
 constexpr float continueWidth = 610;
 constexpr float innerHeight = 585;
 }  // namespace
@@ -20,39 +19,27 @@ PauseDialog::PauseDialog(tk::Program& program, std::string name, Layout layout)
     cmdGraph.onClick = [this] { cmdGraph_Click(); };
 }
 
-void PauseDialog::designButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture)
-{
-    button.Move(left, 0, buttonSize, buttonSize);
-    button.ToolTipText = toolTip;
-    button.Picture = std::string("pictures/rondelo/") + picture + ".svg";
-}
-
 void PauseDialog::design()
 {
     Caption = "Paused Counting";
-    borderStyle = tk::BorderStyle::FixedDialog;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    ShowInTaskbar = false;
-    startUpPosition = tk::StartUpPosition::Manual;
+    designFixedDialog(tk::StartUpPosition::Manual);
     setClientSize(layout_.innerWidth, innerHeight);
 
-    designButton(cmdStopit, 0, "Stop Counting", "pause-stop");
-    designButton(cmdContinue, 598, "Continue Counting", "pause-continue");
+    designToolButton(cmdStopit, 0, "Stop Counting", "pause-stop");
+    designToolButton(cmdContinue, 598, "Continue Counting", "pause-continue");
     cmdContinue.Width = continueWidth;
-    designButton(cmdPredict, layout_.predictLeft, "Predict Next Number", "pause-predict");
-    designButton(cmdGraph, layout_.graphLeft, "Graph", "pause-graph");
-    designButton(cmdList, layout_.listLeft, "Number List", "pause-number-list");
+    designToolButton(cmdPredict, layout_.predictLeft, "Predict Next Number", "pause-predict");
+    designToolButton(cmdGraph, layout_.graphLeft, "Graph", "pause-graph");
+    designToolButton(cmdList, layout_.listLeft, "Number List", "pause-number-list");
     cmdContinue.setDefault(true);
 }
 
-void PauseDialog::choose(std::int16_t choice)
+void PauseDialog::choose(PauseChoice choice)
 {
     p.session.pauseChoice = choice;
     p.pausePlacement.pauseDialogTop = Top();
     p.pausePlacement.pauseDialogLeft = Left();
-    if (choice == 1) {
+    if (choice == PauseChoice::Stop) {
         Unload();
         return;
     }
@@ -60,11 +47,11 @@ void PauseDialog::choose(std::int16_t choice)
     p.win<frmMain>().Refresh();
 }
 
-void PauseDialog::cmdStopit_Click() { choose(1); }
-void PauseDialog::cmdContinue_Click() { choose(2); }
-void PauseDialog::cmdPredict_Click() { choose(3); }
-void PauseDialog::cmdList_Click() { choose(4); }
-void PauseDialog::cmdGraph_Click() { choose(5); }
+void PauseDialog::cmdStopit_Click() { choose(PauseChoice::Stop); }
+void PauseDialog::cmdContinue_Click() { choose(PauseChoice::Continue); }
+void PauseDialog::cmdPredict_Click() { choose(PauseChoice::Predict); }
+void PauseDialog::cmdList_Click() { choose(PauseChoice::NumberList); }
+void PauseDialog::cmdGraph_Click() { choose(PauseChoice::Graph); }
 
 frmPaused::frmPaused(tk::Program& program) : PauseDialog(program, "frmPaused", {1830, 2440, 3050, 3615})
 {
@@ -74,7 +61,7 @@ frmPaused::frmPaused(tk::Program& program) : PauseDialog(program, "frmPaused", {
 void frmPaused::design()
 {
     PauseDialog::design();
-    designButton(cmdMaskC1, 1220, "Hide/Show Counter", "mask-counter");
+    designToolButton(cmdMaskC1, 1220, "Hide/Show Counter", "mask-counter");
 }
 
 frmPaused2::frmPaused2(tk::Program& program) : PauseDialog(program, "frmPaused2", {3000, 3600, 4200, 4785})
@@ -87,9 +74,9 @@ frmPaused2::frmPaused2(tk::Program& program) : PauseDialog(program, "frmPaused2"
 void frmPaused2::design()
 {
     PauseDialog::design();
-    designButton(cmdMaskCounter1, 1200, "Hide/Show Top Counter", "mask-counter-1");
-    designButton(cmdMaskCounter2, 1800, "Hide/Show Bottom Counter", "mask-counter-2");
-    designButton(cmdMaskBoth, 2400, "Hide/Show Both Counters", "mask-both");
+    designToolButton(cmdMaskCounter1, 1200, "Hide/Show Top Counter", "mask-counter-1");
+    designToolButton(cmdMaskCounter2, 1800, "Hide/Show Bottom Counter", "mask-counter-2");
+    designToolButton(cmdMaskBoth, 2400, "Hide/Show Both Counters", "mask-both");
 }
 
 }  // namespace rondelo

@@ -28,12 +28,10 @@ protected:
     };
     PauseDialog(tk::Program& program, std::string name, Layout layout);
     void design() override;
-    // Places a button of the row and gives it its picture and tool tip.
-    static void designButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture);
 
 private:
     // Stores the choice and the dialog's place; Stop unloads the dialog, the others hide it.
-    void choose(std::int16_t choice);
+    void choose(PauseChoice choice);
     Layout layout_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "counter/display.h"
 #include "counter/frmMain.h"
 #include "toolkit/numtext.h"
 
@@ -29,17 +30,6 @@ float readSpeed(const Rondelo& p, const tk::TextBox& box)
     const double maxSingle = double(std::numeric_limits<float>::max());
     const double seconds = std::clamp(readSetting(p, box), -maxSingle, maxSingle);
     return seconds < 0 ? 0.0f : float(seconds);
-}
-
-// The one-counter set of mask buttons, or the two-counter set.
-void showMaskSet(frmMain& main, bool twoCounters)
-{
-    for (tk::CommandButton* b : {&main.cmdMaskBoth, &main.cmdMaskCounter1, &main.cmdMaskCounter2}) {
-        b->Visible = twoCounters;
-        b->Enabled = twoCounters;
-    }
-    main.cmdMaskC1.Visible = !twoCounters;
-    main.cmdMaskC1.Enabled = !twoCounters;
 }
 
 }  // namespace
@@ -88,12 +78,7 @@ tk::TextBox* frmSettings::box(Keypad::Box number)
 void frmSettings::design()
 {
     Caption = "Change Settings";
-    borderStyle = tk::BorderStyle::FixedDialog;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    ShowInTaskbar = false;
-    startUpPosition = tk::StartUpPosition::CenterOwner;
+    designFixedDialog(tk::StartUpPosition::CenterOwner);
     setClientSize(6090, 5265);
 
     Frame1.Caption = "Counter 1";
@@ -256,7 +241,7 @@ void frmSettings::cmdSwitch_Click()
 {
     const bool toRight = Picture1.align == tk::Align::Left;
     dockKeypad(toRight);
-    p.keypadOnRight = toRight ? True : False;
+    p.keypadOnRight = tk::flag16(toRight);
     // The box that last had the focus gets it back, selected and fresh. A counter-2 box switched off
     // since cannot take it: the focus then stays on Move Keypad.
     if (tk::TextBox* last = box(keypad.focusedBox()))

@@ -30,24 +30,24 @@ bool countsFit(Rondelo& p, std::int32_t maximum, const char* tooMany)
     return false;
 }
 
-bool lineCountsFit(Rondelo& p, std::int32_t maximum) { return countsFit(p, maximum, "Too many values to graph."); }
-bool barCountsFit(Rondelo& p, std::int32_t maximum)
+// The window a line graph is drawn in, or none when the counts do not fit. The first line graph of
+// the run opens inside the main window's outer rectangle.
+frmGraph* lineGraphWindow(Rondelo& p, std::int32_t maximum)
 {
-    return countsFit(p, maximum, "Too many values to show on a bar graph.");
+    if (!countsFit(p, maximum, "Too many values to graph."))
+        return nullptr;
+    p.graphPlacement.placeFirstInside([&]() -> tk::Window& { return p.win<frmMain>(); });
+    return &p.win<frmGraph>();
 }
 
-// The first line graph of the run opens inside the main window's outer rectangle.
-void placeFirstGraph(Rondelo& p)
+// The window a bar graph is drawn in, or none when the counts do not fit. The graph window is unloaded
+// first either way: a bar graph is drawn in a freshly loaded one.
+frmGraph* barGraphWindow(Rondelo& p, std::int32_t maximum)
 {
-    GraphPlacement& g = p.graphPlacement;
-    if (!g.graphPlacementSet) {
-        const frmMain& main = p.win<frmMain>();
-        g.graphWidth = main.Width() - 800;
-        g.graphHeight = main.Height() - 400;
-        g.graphTop = main.Top() + 200;
-        g.graphLeft = main.Left() + 400;
-    }
-    g.graphPlacementSet = true;
+    p.instance<frmGraph>().Unload();
+    if (!countsFit(p, maximum, "Too many values to show on a bar graph."))
+        return nullptr;
+    return &p.win<frmGraph>();
 }
 
 void fillSet(tk::Graph& graph, const std::vector<double>& values, std::int32_t countsMade)
@@ -68,12 +68,12 @@ void fillBothSets(tk::Graph& graph, const CounterSession& session)
 }
 
 // The last settings of every graph but the one-counter bar graph, then the window until it is closed.
-// Settings that mean nothing to what this program draws (10, 13, 24, 33, 34, 36, 45) are set all the
-// same, as the graph control's design expects them.
+// The style settings change nothing the graph draws; they are set all the same, as the graph
+// control's design expects them.
 void finishAndShow(frmGraph& window)
 {
-    window.Graph1.set(13, 4);
-    window.Graph1.set(10, 1);
+    window.Graph1.set(prop::FontUse, 4);
+    window.Graph1.set(prop::DrawStyle, 1);
     window.ShowModal();
 }
 
@@ -119,89 +119,85 @@ void showbargraph(Rondelo& p)
 
 void linegraph(Rondelo& p)
 {
-    if (!lineCountsFit(p, maxLineGraphCounts))
+    frmGraph* window = lineGraphWindow(p, maxLineGraphCounts);
+    if (!window)
         return;
-    placeFirstGraph(p);
     const std::int32_t counts = p.session.countsMade;
-    frmGraph& window = p.win<frmGraph>();
-    tk::Graph& g = window.Graph1;
+    tk::Graph& g = window->Graph1;
     g.set(prop::Points, counts + 1);
     fillSet(g, p.session.values1, counts);
     setLabelSpacing(g, counts);
     if (counts > maxMarkedCounts) {
         g.set(prop::PointMarking, 0);
-        g.set(33, 1);
+        g.set(prop::LinePattern, 1);
     } else {
         g.set(prop::PointMarking, 5);
         g.set(prop::Marker, 7);
     }
     g.set(prop::Kind, lineKind);
     g.set(prop::SetColour, lightRed);
-    g.set(34, 1);
-    g.set(33, 0);
-    finishAndShow(window);
+    g.set(prop::LineWidth, 1);
+    g.set(prop::LinePattern, 0);
+    finishAndShow(*window);
 }
 
 void linegraph2(Rondelo& p)
 {
-    if (!lineCountsFit(p, maxLineGraph2Counts))
+    frmGraph* window = lineGraphWindow(p, maxLineGraph2Counts);
+    if (!window)
         return;
-    placeFirstGraph(p);
     const std::int32_t counts = p.session.countsMade;
-    frmGraph& window = p.win<frmGraph>();
-    tk::Graph& g = window.Graph1;
+    tk::Graph& g = window->Graph1;
     setLabelSpacing(g, counts);
     g.set(prop::PointMarking, counts > maxMarkedCounts ? 0 : 5);
     fillBothSets(g, p.session);
     g.set(prop::Kind, lineKind);
     setBoth(g, prop::Marker, 3, 5);
     setBoth(g, prop::SetColour, lightRed, lightBlue);
-    setBoth(g, 34, 1, 1);
-    setBoth(g, 33, 0, 0);
-    finishAndShow(window);
+    setBoth(g, prop::LineWidth, 1, 1);
+    setBoth(g, prop::LinePattern, 0, 0);
+    finishAndShow(*window);
 }
 
 void bargraph(Rondelo& p)
 {
-    p.instance<frmGraph>().Unload();
-    if (!barCountsFit(p, maxBarGraphCounts))
+    frmGraph* window = barGraphWindow(p, maxBarGraphCounts);
+    if (!window)
         return;
     const std::int32_t counts = p.session.countsMade;
-    frmGraph& window = p.win<frmGraph>();
-    tk::Graph& g = window.Graph1;
+    tk::Graph& g = window->Graph1;
     g.set(prop::Points, counts + 1);
     g.set(prop::DataSets, 2);
     fillSet(g, p.session.values1, counts);
     g.set(prop::Kind, barKind);
-    g.set(33, 0);
-    g.set(24, 3);
-    g.set(45, 3);
+    g.set(prop::LinePattern, 0);
+    g.set(prop::GridStyle, 3);
+    g.set(prop::ValueAxisStyle, 3);
     g.set(prop::SetColour, lightRed);
-    window.ShowModal();
+    window->ShowModal();
 }
 
 void bargraph2(Rondelo& p)
 {
-    p.instance<frmGraph>().Unload();
-    if (!barCountsFit(p, maxBarGraph2Counts))
+    frmGraph* window = barGraphWindow(p, maxBarGraph2Counts);
+    if (!window)
         return;
-    frmGraph& window = p.win<frmGraph>();
-    tk::Graph& g = window.Graph1;
+    tk::Graph& g = window->Graph1;
     fillBothSets(g, p.session);
     g.set(prop::Kind, barKind);
-    g.set(24, 3);
-    g.set(45, 3);
+    g.set(prop::GridStyle, 3);
+    g.set(prop::ValueAxisStyle, 3);
     setBoth(g, prop::SetColour, lightRed, lightBlue);
-    setBoth(g, 33, 0, 0);
-    finishAndShow(window);
+    setBoth(g, prop::LinePattern, 0, 0);
+    finishAndShow(*window);
 }
 
 void printgraph(Rondelo& p)
 {
     tk::Graph& g = p.win<frmGraph>().Graph1;
     try {
-        g.set(36, 3);
-        g.set(tk::graphprop::Action, tk::graphaction::Print);
+        g.set(prop::PrintStyle, 3);
+        g.set(prop::Action, tk::graphaction::Print);
     } catch (const tk::PrinterError&) {
         p.MsgBox("The graph has not been printed.", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "Printing Error");
     }
@@ -213,11 +209,11 @@ void savegraph(Rondelo& p)
     const tk::SaveAsRequest request{"graph" + std::to_string(p.graphSaveNumber) + ".bmp",
                                     "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*", 1};
     const auto write = [&](const std::filesystem::path& chosen) {
-        g.set(tk::graphprop::FileName, chosen.string());
-        g.set(tk::graphprop::Action, tk::graphaction::WriteBitmap);
+        g.set(prop::FileName, chosen.string());
+        g.set(prop::Action, tk::graphaction::WriteBitmap);
     };
-    if (saveChosenFile(p, request, "The graph has not been saved.", write) && p.graphSaveNumber < 32767)
-        ++p.graphSaveNumber;
+    if (saveChosenFile(p, request, "The graph has not been saved.", write))
+        p.graphSaveNumber = nextSaveNumber(p.graphSaveNumber);
 }
 
 }  // namespace rondelo

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "toolkit/numtext.h"
@@ -121,10 +120,5 @@ std::string listFileText(std::span<const double> values1, std::span<const double
 }
 
 std::string listFileName(std::int16_t saveNumber) { return "count" + std::to_string(saveNumber) + ".txt"; }
-
-std::int16_t nextSaveNumber(std::int16_t saveNumber)
-{
-    return saveNumber == std::numeric_limits<std::int16_t>::max() ? saveNumber : std::int16_t(saveNumber + 1);
-}
 
 }  // namespace rondelo

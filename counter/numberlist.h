@@ -42,7 +42,5 @@ std::string listFileText(std::span<const double> values1, std::span<const double
 
 // The proposed name of the next list file: "count" and the number, ".txt".
 std::string listFileName(std::int16_t saveNumber);
-// The number after a completed save: one more, but never beyond 32767.
-std::int16_t nextSaveNumber(std::int16_t saveNumber);
 
 }  // namespace rondelo

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/placement.h"
 #include "toolkit/program.h"
 
 namespace rondelo {
 
-// Flags that are 16-bit integers hold -1 for true and 0 for false.
-constexpr std::int16_t True = -1;
-constexpr std::int16_t False = 0;
+// The values of the 16-bit flags (tk::Flag16) the program's state keeps.
+using tk::False;
+using tk::True;
 
-// The settings in force. setdefaults: one counter, counter 1 from 0 in steps of 1, speed 1 second.
+// The settings in force.
 struct CounterSettings {
     std::int16_t numberOfCounters = 0;  // 1 or 2
     double firstNumber1 = 0;
@@ -26,6 +27,12 @@ struct CounterSettings {
     double stepChange2 = 0;
     float speed = 0;  // seconds between two counts; always finite
 };
+
+// The settings setdefaults gives; those it does not name stay 0.
+constexpr CounterSettings startSettings{.numberOfCounters = 1, .firstStep1 = 1, .speed = 1};
+
+// What the pause dialog was last left with; None until the first pause of the program run is answered.
+enum class PauseChoice : std::int16_t { None = 0, Stop = 1, Continue = 2, Predict = 3, NumberList = 4, Graph = 5 };
 
 // The running or last counting run, from Start to Stop.
 struct CounterSession {
@@ -40,32 +47,27 @@ struct CounterSession {
     // above countsMade keep what an earlier run stored; readers use only 0 to countsMade.
     std::vector<double> values1 = std::vector<double>(valuesSize);
     std::vector<double> values2 = std::vector<double>(valuesSize);
-    bool pauseRequested = false;     // Pause was clicked and not yet answered
-    std::int16_t pauseChoice = 0;    // 1 Stop, 2 Continue, 3 Predict, 4 Number List, 5 Graph; never reset
-    std::string predictionText;      // the last answer typed into a prediction box
+    bool pauseRequested = false;                  // Pause was clicked and not yet answered
+    PauseChoice pauseChoice = PauseChoice::None;  // never reset
+    std::string predictionText;                   // the last answer typed into a prediction box
 };
 
-// Size, place and text size shared by the two number-list windows (twips and points).
-struct NumberListPlacement {
-    float numberListWidth = 0, numberListHeight = 0, numberListTop = 0, numberListLeft = 0;
+// Size, place and text size (points) shared by the two number-list windows.
+struct NumberListPlacement : tk::Placement {
     float numberListFontSize = 0;
-    bool numberListPlacementSet = false;
 };
 
-// Size and place of the graph window (twips).
-struct GraphPlacement {
-    float graphWidth = 0, graphHeight = 0, graphTop = 0, graphLeft = 0;
-    bool graphPlacementSet = false;
-};
+// Size and place of the graph window.
+using GraphPlacement = tk::Placement;
 
 // Where the pause dialog is shown: its Top and Left when a choice button was last pressed (twips).
 struct PauseDialogPlacement {
     float pauseDialogTop = 0, pauseDialogLeft = 0;
-    std::int16_t pauseDialogShown = False;  // set once the first pause dialog of the run was placed
+    tk::Flag16 pauseDialogShown = False;  // set once the first pause dialog of the run was placed
 };
 
 // The toolbar edges, in the order Move Toolbar goes through them.
-enum ToolbarEdge : std::int16_t { ToolbarTop = 1, ToolbarRight = 2, ToolbarLeft = 3 };
+enum class ToolbarEdge : std::int16_t { Top = 1, Right = 2, Left = 3 };
 
 class Rondelo : public tk::Program {
 public:
@@ -76,31 +78,24 @@ public:
     NumberListPlacement listPlacement;
     GraphPlacement graphPlacement;
     PauseDialogPlacement pausePlacement;
-    std::int16_t toolbarPosition = 0;  // a ToolbarEdge; setdefaults: the top
-    std::int16_t keypadOnRight = False;  // the settings keypad's side; setdefaults: right (True)
-    std::int16_t listSaveNumber = 0;     // in the next proposed list file name; 1 from the main window's load
-    std::int16_t graphSaveNumber = 0;    // in the next proposed graph file name; 1 from the main window's load
-    // Working values of the two-counter number list.
-    std::int16_t columnPadding = 0;
-    float value2Width = 0;
-    float lastValue2Width = 0;
+    ToolbarEdge toolbarPosition{};     // no edge until setdefaults gives one
+    tk::Flag16 keypadOnRight = False;  // the settings keypad's side
+    std::int16_t listSaveNumber = 0;   // in the next proposed list file name; 1 from the main window's load
+    std::int16_t graphSaveNumber = 0;  // in the next proposed graph file name; 1 from the main window's load
 };
 
-// The base of every rondelo window: it reaches the program's shared state through `p`.
-class RondeloWindow : public tk::Window {
-public:
-    RondeloWindow(tk::Program& program, std::string name)
-        : tk::Window(program, std::move(name)), p(static_cast<Rondelo&>(program))
-    {
-    }
+// The base of every rondelo window.
+using RondeloWindow = tk::ProgramWindow<Rondelo>;
 
-protected:
-    Rondelo& p;
-};
+// A picture button of a rondelo toolbar: toolButtonSize twips square, at `left` along the top of its
+// panel, with its tool tip and the picture pictures/rondelo/<picture>.svg.
+constexpr float toolButtonSize = 600;
+void designToolButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture);
 
-// Gives the settings, the counters' size and the placement flags their start values; run once, by
-// the main window's load, before the main window is first shown. Captions, colours, the counter
-// values, countsMade, pauseChoice and the stored values stay as they are.
+// Gives the settings, the counters' size, the placement flags, the toolbar's edge and the keypad's
+// side their start values; run once, by the main window's load, before the main window is first
+// shown. Captions, colours, the counter values, countsMade, pauseChoice and the stored values stay as
+// they are.
 void setdefaults(Rondelo& p);
 
 }  // namespace rondelo

@@ -1,5 +1,7 @@
 #include "counter/saving.h"
 
+#include <limits>
+
 #include "toolkit/files.h"
 
 namespace rondelo {
@@ -20,6 +22,11 @@ bool saveChosenFile(Rondelo& p, const tk::SaveAsRequest& request, const std::str
         sayNotSaved();
     }
     return false;
+}
+
+std::int16_t nextSaveNumber(std::int16_t saveNumber)
+{
+    return saveNumber == std::numeric_limits<std::int16_t>::max() ? saveNumber : std::int16_t(saveNumber + 1);
 }
 
 }  // namespace rondelo

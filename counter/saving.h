@@ -1,6 +1,7 @@
 // Saving a number list or a graph under the name the user chooses in the Save As dialog.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,5 +16,8 @@ namespace rondelo {
 // no file and says `notSaved` once. True only when the file was saved: the proposed number then moves on.
 bool saveChosenFile(Rondelo& p, const tk::SaveAsRequest& request, const std::string& notSaved,
                     const std::function<void(const std::filesystem::path&)>& write);
+
+// The number in the next proposed file name after a completed save: one more, but never beyond 32767.
+std::int16_t nextSaveNumber(std::int16_t saveNumber);
 
 }  // namespace rondelo

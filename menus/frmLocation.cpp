@@ -16,12 +16,7 @@ frmLocation::frmLocation(tk::Program& program) : PelorinWindow(program, "frmLoca
 void frmLocation::design()
 {
     Caption = "Choose Folder";
-    borderStyle = tk::BorderStyle::FixedDialog;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    ShowInTaskbar = false;
-    startUpPosition = tk::StartUpPosition::CenterOwner;
+    designFixedDialog(tk::StartUpPosition::CenterOwner);
     // The design's size is the inside of the dialog: the folder box stands near its lower edge.
     setClientSize(5985, 3570);
 

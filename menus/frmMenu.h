@@ -38,7 +38,7 @@ public:
     void lblY_Click(int year);
 
     // Form-level state: it lives for the whole run.
-    std::int16_t pupilEntered = False;
+    tk::Flag16 pupilEntered = False;
     std::int32_t ageInMonths = 0;
     std::int32_t ageYears = 0;
     std::int32_t ageMonths = 0;

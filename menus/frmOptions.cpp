@@ -19,8 +19,6 @@ std::int16_t leadingNumber(const std::string& text)
     return std::int16_t(v < lowest ? lowest : v > highest ? highest : v);
 }
 
-std::int16_t flag(bool on) { return on ? True : False; }
-
 }  // namespace
 
 frmOptions::frmOptions(tk::Program& program) : PelorinWindow(program, "frmOptions")
@@ -36,12 +34,7 @@ frmOptions::frmOptions(tk::Program& program) : PelorinWindow(program, "frmOption
 void frmOptions::design()
 {
     Caption = "Options";
-    borderStyle = tk::BorderStyle::FixedDialog;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    ShowInTaskbar = false;
-    startUpPosition = tk::StartUpPosition::CenterOwner;
+    designFixedDialog(tk::StartUpPosition::CenterOwner);
     Icon = "pictures/options-icon.svg";
     // The design's size is the inside of the dialog: the buttons stand near its lower edge.
     setClientSize(4950, 4185);
@@ -158,16 +151,16 @@ void frmOptions::cmdOK_Click()
     o.questionsPerSet = leadingNumber(ComboQuestions.Text);
     o.targetSecondsPerQuestion = leadingNumber(ComboTime.Text);
     o.targetSecondsPerSet = std::int16_t(o.targetSecondsPerQuestion * o.questionsPerSet);
-    o.printResultsEnabled = flag(chkEnablePR.Value == 1);
+    o.printResultsEnabled = tk::flag16(chkEnablePR.Value == 1);
     if (chkEnablePC.Value == 1) {
         o.printCertificateEnabled = True;
-        o.blackAndWhiteCertificate = flag(optBW.Value != 0);
+        o.blackAndWhiteCertificate = tk::flag16(optBW.Value != 0);
     } else {
         o.printCertificateEnabled = False;
     }
-    o.manualSave = flag(optManual.Value != 0);
-    o.autoSave = flag(optAuto.Value != 0);
-    o.saveDisabled = flag(optDisable.Value != 0);
+    o.manualSave = tk::flag16(optManual.Value != 0);
+    o.autoSave = tk::flag16(optAuto.Value != 0);
+    o.saveDisabled = tk::flag16(optDisable.Value != 0);
     Unload();
 }
 

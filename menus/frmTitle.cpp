@@ -12,20 +12,7 @@ frmTitle::frmTitle(tk::Program& program) : PelorinWindow(program, "frmTitle") {}
 
 void frmTitle::design()
 {
-    borderStyle = tk::BorderStyle::FixedDialog;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    ShowInTaskbar = false;
-    startUpPosition = tk::StartUpPosition::CenterScreen;
-    BackColor = blue;
-    setClientSize(6885, 4500);
-
-    for (tk::Label* label : {&lblTitle, &lblVersion}) {
-        label->ForeColor = yellow;
-        label->BackColor = blue;
-        label->alignment = tk::Alignment::Center;
-    }
+    designTitleWindow(blue, yellow, {&lblTitle, &lblVersion});
     lblTitle.Caption = p.productName();
     lblTitle.setFont("Arial", 36, true);
     lblTitle.Move(480, 240, 5895, 975);

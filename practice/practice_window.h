@@ -39,7 +39,7 @@ public:
     tk::Label lblMessage5{*this, "lblMessage5"};
 
     // --- the window's own variables; they outlive an unload ---
-    std::int16_t awaitingCorrectAnswer = False;
+    tk::Flag16 awaitingCorrectAnswer = False;
     double questionShownTime = 0;  // seconds of the day when the open question was shown
     std::int16_t praiseNumber = 0;
 

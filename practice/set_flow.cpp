@@ -5,6 +5,7 @@
 #include "practice/checkers.h"
 #include "practice/generators.h"
 #include "practice/practice_window.h"
+#include "toolkit/placement.h"
 
 namespace pelorin {
 
@@ -191,10 +192,11 @@ void showsummary(Pelorin& p, PracticeWindow& w)
     ResultsSheetPlacement& placement = p.placement;
     if (!placement.resultsPlacementSet) {
         // Whole twips, halves to the even number; 32 bits hold any screen.
-        placement.resultsWidth = std::int32_t(std::nearbyint(w.Width() - 800));
-        placement.resultsHeight = std::int32_t(std::nearbyint(w.Height() - 400));
-        placement.resultsTop = std::int32_t(std::nearbyint(w.Top() + 200));
-        placement.resultsLeft = std::int32_t(std::nearbyint(w.Left() + 400));
+        const tk::Placement inside = tk::Placement::inside(w);
+        placement.resultsWidth = std::int32_t(std::nearbyint(inside.width));
+        placement.resultsHeight = std::int32_t(std::nearbyint(inside.height));
+        placement.resultsTop = std::int32_t(std::nearbyint(inside.top));
+        placement.resultsLeft = std::int32_t(std::nearbyint(inside.left));
         placement.resultsFontSize = 16;
     }
     placement.resultsPlacementSet = True;

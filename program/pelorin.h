@@ -15,9 +15,9 @@ namespace pelorin {
 
 using ObjectiveKind = std::int16_t;
 
-// Flags hold -1 for true and 0 for false.
-constexpr std::int16_t True = -1;
-constexpr std::int16_t False = 0;
+// The values of the 16-bit flags (tk::Flag16) the program's state keeps.
+using tk::False;
+using tk::True;
 
 struct PracticeSettings {
     ObjectiveKind objectiveNumber = 0;
@@ -52,12 +52,12 @@ struct TeacherOptions {
     std::int16_t questionsPerSet = 5;
     std::int16_t targetSecondsPerQuestion = 5;
     std::int16_t targetSecondsPerSet = 25;
-    std::int16_t printResultsEnabled = True;
-    std::int16_t printCertificateEnabled = True;
-    std::int16_t blackAndWhiteCertificate = True;
-    std::int16_t manualSave = True;
-    std::int16_t autoSave = False;
-    std::int16_t saveDisabled = False;
+    tk::Flag16 printResultsEnabled = True;
+    tk::Flag16 printCertificateEnabled = True;
+    tk::Flag16 blackAndWhiteCertificate = True;
+    tk::Flag16 manualSave = True;
+    tk::Flag16 autoSave = False;
+    tk::Flag16 saveDisabled = False;
     std::string resultsFolder;  // the program's own folder at the start (see setdefaults)
 };
 
@@ -80,7 +80,7 @@ struct ResultsSheetPlacement {
     std::int32_t resultsTop = 0;
     std::int32_t resultsLeft = 0;
     float resultsFontSize = 0;
-    std::int16_t resultsPlacementSet = False;
+    tk::Flag16 resultsPlacementSet = False;
 };
 
 // What the practice windows and results sheets ask of the year-menu pages. The menus implement it
@@ -117,16 +117,7 @@ private:
 // Gives the teacher options and the results-sheet placement the values every run starts with.
 void setdefaults(Pelorin& p);
 
-// The base of every pelorin window: it reaches the program's shared state through `p`.
-class PelorinWindow : public tk::Window {
-public:
-    PelorinWindow(tk::Program& program, std::string name)
-        : tk::Window(program, std::move(name)), p(static_cast<Pelorin&>(program))
-    {
-    }
-
-protected:
-    Pelorin& p;
-};
+// The base of every pelorin window.
+using PelorinWindow = tk::ProgramWindow<Pelorin>;
 
 }  // namespace pelorin

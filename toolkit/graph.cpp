@@ -119,13 +119,13 @@ void GraphModel::set(int property, double value)
         require(n >= 1, property, "takes a spacing of at least 1");
         tickEvery_ = n;
         break;
-    case 10:
-    case 13:
-    case 24:
-    case 33:
-    case 34:
-    case 36:
-    case 45:
+    case graphprop::DrawStyle:
+    case graphprop::FontUse:
+    case graphprop::GridStyle:
+    case graphprop::LinePattern:
+    case graphprop::LineWidth:
+    case graphprop::PrintStyle:
+    case graphprop::ValueAxisStyle:
         break;
     default:
         throw GraphError("the graph takes no number for property " + std::to_string(property));

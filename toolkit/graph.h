@@ -22,8 +22,7 @@ struct GraphError : std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };
 
-// The numbered properties the control takes. Those not named here as having a meaning (10, 13, 24,
-// 33, 34, 36, 45) are taken as the design allows and change nothing this control draws.
+// The numbered properties the control takes.
 namespace graphprop {
 constexpr int SetColour = 4;        // colour of the current data set: an index into the 16-colour palette
 constexpr int Action = 7;           // 5 prints the graph, 6 writes it to the file named by FileName
@@ -37,6 +36,16 @@ constexpr int DataSets = 31;        // data sets; clears the values
 constexpr int Marker = 40;          // marker shape of the current data set's points
 constexpr int CurrentSet = 43;      // the data set that values and per-set settings go to, from 1
 constexpr int CountLabelEvery = 44; // a label on the count axis every n-th point
+
+// Style settings the design makes, which the control takes (as whole numbers) without using: what it
+// draws and prints is the same whatever they hold.
+constexpr int DrawStyle = 10;       // set last before a graph is shown
+constexpr int FontUse = 13;         // the texts the font applies to
+constexpr int GridStyle = 24;       // bar graphs
+constexpr int LinePattern = 33;     // of the current data set
+constexpr int LineWidth = 34;       // of the current data set, line graphs
+constexpr int PrintStyle = 36;      // set before printing
+constexpr int ValueAxisStyle = 45;  // bar graphs
 }  // namespace graphprop
 
 namespace graphaction {

@@ -1,10 +1,17 @@
-// Basic value types of the toolkit: colours, fonts and the enumerations that windows and controls use.
+// Basic value types of the toolkit: flags, colours, fonts and the enumerations that windows and controls use.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 namespace tk {
+
+// A flag held in 16 bits, where a program's state keeps one at that size: -1 for true, 0 for false.
+// Every other flag is a bool.
+using Flag16 = std::int16_t;
+constexpr Flag16 True = -1;
+constexpr Flag16 False = 0;
+constexpr Flag16 flag16(bool on) { return on ? True : False; }
 
 // A colour as the windows store it: &H00BBGGRR& (red in the lowest byte).
 using Colour = std::uint32_t;

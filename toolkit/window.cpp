@@ -268,6 +268,28 @@ void Window::setMaximizedClientSize(float scaleWidth, float scaleHeight)
     sizeChanged(oldW, oldH);
 }
 
+void Window::designFixedDialog(StartUpPosition position)
+{
+    borderStyle = BorderStyle::FixedDialog;
+    ControlBox = false;
+    MinButton = false;
+    MaxButton = false;
+    ShowInTaskbar = false;
+    startUpPosition = position;
+}
+
+void Window::designTitleWindow(Colour background, Colour text, std::initializer_list<Label*> labels)
+{
+    designFixedDialog(StartUpPosition::CenterScreen);
+    BackColor = background;
+    setClientSize(6885, 4500);
+    for (Label* label : labels) {
+        label->ForeColor = text;
+        label->BackColor = background;
+        label->alignment = Alignment::Center;
+    }
+}
+
 void Window::setWindowState(tk::WindowState state)
 {
     if (state == windowState_)

@@ -2,6 +2,7 @@
 // Form_Load; unloading returns them to that state, while the window's own member variables live on.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,24 @@ private:
 protected:
     // For design(): the window state the window starts in at every load.
     void setDesignWindowState(tk::WindowState state) { designWindowState_ = state; }
+    // For design(): a fixed dialog without a control box, a minimise or a maximise button, kept out
+    // of the taskbar.
+    void designFixedDialog(StartUpPosition position);
+    // For design(): a program's title window, shown while the program starts: a fixed dialog centred
+    // on the screen and filled with `background`, its labels centred in `text` on the same background.
+    void designTitleWindow(Colour background, Colour text, std::initializer_list<Label*> labels);
+};
+
+// The base of a program's windows: each reaches its program's shared state through `p`.
+template <class P>
+class ProgramWindow : public Window {
+public:
+    ProgramWindow(Program& program, std::string name) : Window(program, std::move(name)), p(static_cast<P&>(program))
+    {
+    }
+
+protected:
+    P& p;
 };
 
 }  // namespace tk

@@ -11,6 +11,7 @@
 
 #include "counter/frmSettings.h"
 #include "tests/counter/rondelo_test.h"
+#include "toolkit/numtext.h"
 
 namespace rondelo {
 namespace {
@@ -53,26 +54,32 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
         }
     };
 
-    // What a teacher could set in the settings dialog, applied as its OK applies it.
-    auto randomSettings = [&] {
-        CounterSettings& s = p.settings;
+    // What a teacher could set in the settings dialog: one or two counters, numbers typed into the
+    // boxes in use, then OK.
+    bool typingSettings = false;
+    auto typeRandomSettings = [&](frmSettings& d) {
         const double numbers[] = {0, 1, -3, 0.1, 2.5, 1e300, -1e308, 100};
         const float speeds[] = {0, 0.25f, 1, 2};
-        s.numberOfCounters = std::int16_t(1 + pick(2));
-        s.firstNumber1 = numbers[pick(std::size(numbers))];
-        s.firstStep1 = numbers[pick(std::size(numbers))];
-        s.stepChange1 = numbers[pick(4)];
-        s.firstNumber2 = numbers[pick(std::size(numbers))];
-        s.firstStep2 = numbers[pick(std::size(numbers))];
-        s.stepChange2 = numbers[pick(4)];
-        s.speed = speeds[pick(std::size(speeds))];
-        const bool two = s.numberOfCounters == 2;
-        for (tk::CommandButton* b : {&m.cmdMaskCounter1, &m.cmdMaskCounter2, &m.cmdMaskBoth}) {
-            b->Visible = two;
-            b->Enabled = two;
+        const bool two = pick(2) == 1;
+        if ((d.chkC2on.Value == 1) != two) {
+            EXPECT_TRUE(h.click(d.chkC2on));
         }
-        m.cmdMaskC1.Visible = !two;
-        m.cmdMaskC1.Enabled = !two;
+        // Counter 2's numbers are drawn with one counter too, and typed only where its boxes take them.
+        const std::pair<tk::TextBox*, double> typed[] = {
+            {&d.txtF, numbers[pick(std::size(numbers))]}, {&d.txtS, numbers[pick(std::size(numbers))]},
+            {&d.txtI, numbers[pick(4)]},                  {&d.txtF2, numbers[pick(std::size(numbers))]},
+            {&d.txtS2, numbers[pick(std::size(numbers))]}, {&d.txtI2, numbers[pick(4)]}};
+        for (const auto& [box, value] : typed) {
+            EXPECT_EQ(h.type(*box, p.num(value)), box->Enabled) << box->name();
+        }
+        EXPECT_TRUE(h.type(d.txtSpeed, tk::formatSingle(speeds[pick(std::size(speeds))], p.decimalSeparator())));
+        EXPECT_TRUE(h.click(d.cmdOK));
+        EXPECT_EQ(p.settings.numberOfCounters, two ? 2 : 1);
+    };
+    auto randomSettings = [&] {
+        typingSettings = true;
+        EXPECT_TRUE(h.click(m.cmdSettings));
+        typingSettings = false;
     };
 
     // Lists and graphs saved by the walk land here, or fail in a folder that is not there.
@@ -188,7 +195,10 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
     // The settings dialog opens from idle, with no run to walk on from: the walk goes on inside it,
     // and once the steps are spent Cancel leaves it.
     h.actInModal = [&](tk::Window& window) {
-        if (steps < budget)
+        if (typingSettings) {
+            typingSettings = false;
+            typeRandomSettings(p.instance<frmSettings>());
+        } else if (steps < budget)
             act();
         else
             ASSERT_TRUE(h.click(p.instance<frmSettings>().cmdCancel)) << window.name();

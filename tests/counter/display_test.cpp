@@ -164,7 +164,7 @@ TEST_F(Display, MasksAndColoursMeet)
 
 struct ToolbarCase {
     int clicks;
-    std::int16_t position;
+    ToolbarEdge position;
     tk::Align edge;
 };
 
@@ -173,17 +173,20 @@ TEST_F(Display, MoveToolbarGoesTopRightLeftAndBack)
     frmMain& m = start();
     const float labelLeft = m.lblCounter1.Left, labelWidth = m.lblCounter1.Width;
     const ToolbarCase cases[] = {
-        {0, 1, tk::Align::Top}, {1, 2, tk::Align::Right}, {1, 3, tk::Align::Left}, {1, 1, tk::Align::Top}};
+        {0, ToolbarEdge::Top, tk::Align::Top},
+        {1, ToolbarEdge::Right, tk::Align::Right},
+        {1, ToolbarEdge::Left, tk::Align::Left},
+        {1, ToolbarEdge::Top, tk::Align::Top}};
     for (const ToolbarCase& c : cases) {
         for (int i = 0; i < c.clicks; ++i)
             ASSERT_TRUE(h.click(m.cmdToolbar));
         EXPECT_EQ(p.toolbarPosition, c.position);
         EXPECT_EQ(m.Picture1.align, c.edge);
         const bool top = c.edge == tk::Align::Top;
-        EXPECT_EQ(m.Picture1.Left, c.edge == tk::Align::Right ? m.ScaleWidth() - 655 : 0) << c.position;
-        EXPECT_EQ(m.Picture1.Top, 0) << c.position;
-        EXPECT_EQ(m.Picture1.Width, top ? m.ScaleWidth() : 655) << c.position;
-        EXPECT_EQ(m.Picture1.Height, top ? 655 : m.ScaleHeight()) << c.position;
+        EXPECT_EQ(m.Picture1.Left, c.edge == tk::Align::Right ? m.ScaleWidth() - 655 : 0) << int(c.position);
+        EXPECT_EQ(m.Picture1.Top, 0) << int(c.position);
+        EXPECT_EQ(m.Picture1.Width, top ? m.ScaleWidth() : 655) << int(c.position);
+        EXPECT_EQ(m.Picture1.Height, top ? 655 : m.ScaleHeight()) << int(c.position);
         for (const frmMain::ToolbarSlot& s : m.toolbarSlots()) {
             EXPECT_EQ(s.button->Left, top ? 600.0f * float(s.slot) : 0) << s.button->name();
             EXPECT_EQ(s.button->Top, top ? 0 : 600.0f * float(s.slot)) << s.button->name();

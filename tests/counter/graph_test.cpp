@@ -266,7 +266,7 @@ TEST_F(Graphs, TheFirstGraphOpensInsideTheMainWindowAndAMovedOneKeepsItsPlace)
         EXPECT_EQ(w.Width(), 7000);
     });
     showlinegraph(p);
-    EXPECT_TRUE(p.graphPlacement.graphPlacementSet);
+    EXPECT_TRUE(p.graphPlacement.set);
 }
 
 TEST_F(Graphs, TheGraphFillsTheWindowBelowItsButtons)

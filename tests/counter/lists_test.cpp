@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "counter/frmList.h"
+#include "counter/numberlist.h"
 #include "tests/counter/rondelo_test.h"
 #include "tests/file_helpers.h"
 
@@ -85,9 +86,12 @@ TEST_F(Lists, TwoCountersPadTheSecondColumn)
                   "6 1000000000   \r\n");
         EXPECT_EQ(w.cmdList2Save.name(), "cmdList2Save");
     });
-    EXPECT_EQ(p.columnPadding, -2);
-    EXPECT_EQ(p.value2Width, 11);
-    EXPECT_EQ(p.lastValue2Width, 2.5);
+    // The padding rule's working values on the last line of that text.
+    const TwoCounterList list =
+        listText2(p.session.values1, p.session.values2, p.session.countsMade, p.decimalSeparator());
+    EXPECT_EQ(list.columnPadding, -2);
+    EXPECT_EQ(list.value2Width, 11);
+    EXPECT_EQ(list.lastValue2Width, 2.5);
 }
 
 TEST_F(Lists, TheFirstListLiesInsideTheMainWindowAndLaterOnesWhereTheLastWasLeft)
@@ -395,7 +399,7 @@ TEST_F(ListsFromAPause, NumberListShowsTheValuesSoFarThenThePauseDialogAgain)
         });
         ASSERT_TRUE(room.h.click(m.cmdStart));
         EXPECT_TRUE(room.dialogActions.empty());
-        EXPECT_EQ(room.p.session.pauseChoice, 1);
+        EXPECT_EQ(room.p.session.pauseChoice, PauseChoice::Stop);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "counter/numberlist.h"
+#include "counter/saving.h"
 #include "toolkit/numtext.h"
 
 namespace {

@@ -103,7 +103,7 @@ TEST_F(Pausing, PredictBringsTheDialogBackAndTheCountDoesNotMove)
     ASSERT_TRUE(h.click(m.cmdStart));
     EXPECT_EQ(dialogActedAt.size(), 2u);
     EXPECT_EQ(dialogActedAt[0], dialogActedAt[1]) << "back at once, where it was";
-    EXPECT_EQ(p.session.pauseChoice, 1);
+    EXPECT_EQ(p.session.pauseChoice, PauseChoice::Stop);
     EXPECT_EQ(p.session.countsMade, 2);
 }
 
@@ -128,7 +128,7 @@ TEST_F(Pausing, TheDialogIsLeftOnlyThroughItsChoices)
     ASSERT_TRUE(h.click(m.cmdStart));
     EXPECT_EQ(dialogActedAt.size(), 2u);
     EXPECT_TRUE(h.msgBoxLog().empty());
-    EXPECT_EQ(p.session.pauseChoice, 1);
+    EXPECT_EQ(p.session.pauseChoice, PauseChoice::Stop);
 }
 
 TEST_F(Pausing, TheDialogOpensBesideTheMainWindowFirstAndThenWhereItWasLeft)

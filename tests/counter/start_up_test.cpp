@@ -51,16 +51,16 @@ TEST_F(StartUp, SetdefaultsGivesTheStartValues)
     EXPECT_EQ(s.speed, 1.0f);
     EXPECT_EQ(p.session.currentStep1, 1);
     EXPECT_EQ(p.session.currentStep2, 0);
-    EXPECT_EQ(p.session.pauseChoice, 0);
+    EXPECT_EQ(p.session.pauseChoice, PauseChoice::None);
     EXPECT_EQ(p.session.values1.size(), CounterSession::valuesSize);
     EXPECT_EQ(p.session.values2.size(), CounterSession::valuesSize);
-    EXPECT_EQ(p.toolbarPosition, ToolbarTop);
+    EXPECT_EQ(p.toolbarPosition, ToolbarEdge::Top);
     EXPECT_EQ(p.keypadOnRight, True);
     EXPECT_EQ(p.listSaveNumber, 1);
     EXPECT_EQ(p.graphSaveNumber, 1);
     EXPECT_EQ(p.pausePlacement.pauseDialogShown, False);
-    EXPECT_FALSE(p.graphPlacement.graphPlacementSet);
-    EXPECT_FALSE(p.listPlacement.numberListPlacementSet);
+    EXPECT_FALSE(p.graphPlacement.set);
+    EXPECT_FALSE(p.listPlacement.set);
     for (tk::Label* counter : {&m.lblCounter1, &m.lblCounter2}) {
         EXPECT_EQ(counter->font.size, 104);
         EXPECT_TRUE(counter->font.bold);

@@ -317,7 +317,7 @@ protected:
              [this] {
                  click(mainWindow->cmdStop);
                  whenOnScreen(program, face, *pause, [this] { choose(); }, [this] {
-                     program.session.pauseChoice = 1;
+                     program.session.pauseChoice = rondelo::PauseChoice::Stop;
                      pause->Unload();
                      next();
                  });
