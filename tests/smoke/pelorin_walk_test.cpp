@@ -13,9 +13,6 @@
 #include "practice/checkers.h"
 #include "practice/practice_window.h"
 #include "practice/results_sheet.h"
-#include "toolkit/qt/qt_colourdialog.h"
-#include "toolkit/qt/qt_filedialog.h"
-#include "toolkit/qt/qt_printer.h"
 #include "walk.h"
 
 namespace {
@@ -178,29 +175,7 @@ class PelorinWalk : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(PelorinWalk, EveryStepShowsWhatTheProgramSaysAndAWayOutAlwaysLeadsBackToIdle)
 {
-    smoke::app();
-    const walk::Plan plan = walk::plan(GetParam(), 1000);
-    Pelorin program;
-    tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
-    walk::Walk walk(program, face, plan, "pelorin");
-    // Results files, saved files and printouts go to the walk's folder; some seeds have no printer.
-    program.setProgramFolder(walk.folder());
-    if (plan.seed % 3 != 0) {
-        auto printer = std::make_unique<tk::qt::QtPrinter>();
-        printer->setPdfFile(walk.folder() / "printout.pdf");
-        program.setPrinter(std::move(printer));
-    }
-    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
-    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
-    PelorinKnowledge knowledge(program);
-    const std::string failure = walk.run(knowledge, [&] { program.run([&] { program.win<frmMenu>(); }); });
-    EXPECT_TRUE(failure.empty()) << failure;
-    EXPECT_TRUE(program.ended());
-    for (tk::Window* w : program.windows()) {
-        if (QWidget* widget = face.widgetFor(*w)) {
-            EXPECT_FALSE(widget->isVisible()) << w->name() << " is left on screen after the end";
-        }
-    }
+    walk::walkProgram<Pelorin, frmMenu, PelorinKnowledge>(GetParam(), 1000, "pelorin");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PelorinWalk, ::testing::Values(1u, 2u, 3u));

@@ -9,9 +9,6 @@
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
 #include "counter/frmSettings.h"
-#include "toolkit/qt/qt_colourdialog.h"
-#include "toolkit/qt/qt_filedialog.h"
-#include "toolkit/qt/qt_printer.h"
 #include "walk.h"
 
 namespace {
@@ -155,29 +152,7 @@ class RondeloWalk : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RondeloWalk, EveryStepShowsWhatTheProgramSaysAndAWayOutAlwaysLeadsBackToIdle)
 {
-    smoke::app();
-    const walk::Plan plan = walk::plan(GetParam(), 2000);
-    Rondelo program;
-    tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
-    walk::Walk walk(program, face, plan, "rondelo");
-    // Saved lists and graphs go to the walk's folder, printouts too; some seeds have no printer.
-    program.setProgramFolder(walk.folder());
-    if (plan.seed % 3 != 0) {
-        auto printer = std::make_unique<tk::qt::QtPrinter>();
-        printer->setPdfFile(walk.folder() / "printout.pdf");
-        program.setPrinter(std::move(printer));
-    }
-    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
-    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
-    RondeloKnowledge knowledge(program);
-    const std::string failure = walk.run(knowledge, [&] { program.run([&] { program.win<frmMain>(); }); });
-    EXPECT_TRUE(failure.empty()) << failure;
-    EXPECT_TRUE(program.ended());
-    for (tk::Window* w : program.windows()) {
-        if (QWidget* widget = face.widgetFor(*w)) {
-            EXPECT_FALSE(widget->isVisible()) << w->name() << " is left on screen after the end";
-        }
-    }
+    walk::walkProgram<Rondelo, frmMain, RondeloKnowledge>(GetParam(), 2000, "rondelo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RondeloWalk, ::testing::Values(1u, 2u, 3u));

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -51,6 +53,8 @@
 #include "toolkit/qt/qt_colourdialog.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_filedialog.h"
+#include "toolkit/qt/qt_printer.h"
 #include "toolkit/qt/qt_window.h"
 
 namespace walk {
@@ -798,5 +802,35 @@ private:
     std::condition_variable watchdogWake_;
     bool watchdogStop_ = false;
 };
+
+// Walks a program from its start (touching its main window `Main`) to a Yes to its Quit question, with
+// `Knowledge` for its own windows. Saved files and printouts go to the walk's folder; seeds that are
+// multiples of 3 have no printer.
+template <class Program, class Main, class Knowledge>
+void walkProgram(unsigned seed, int defaultSteps, const char* name)
+{
+    smoke::app();
+    const Plan walkPlan = plan(seed, defaultSteps);
+    Program program;
+    tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
+    Walk walk(program, face, walkPlan, name);
+    program.setProgramFolder(walk.folder());
+    if (walkPlan.seed % 3 != 0) {
+        auto printer = std::make_unique<tk::qt::QtPrinter>();
+        printer->setPdfFile(walk.folder() / "printout.pdf");
+        program.setPrinter(std::move(printer));
+    }
+    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
+    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
+    Knowledge knowledge(program);
+    const std::string failure = walk.run(knowledge, [&] { program.run([&] { program.template win<Main>(); }); });
+    EXPECT_TRUE(failure.empty()) << failure;
+    EXPECT_TRUE(program.ended());
+    for (tk::Window* w : program.windows()) {
+        if (QWidget* widget = face.widgetFor(*w)) {
+            EXPECT_FALSE(widget->isVisible()) << w->name() << " is left on screen after the end";
+        }
+    }
+}
 
 }  // namespace walk
