@@ -497,6 +497,55 @@ TEST_F(QtFaceSmoke, AWindowThatTakesNoInputGoesBackToTheStateTheProgramKeeps)
     }
 }
 
+TEST_F(QtFaceSmoke, APlaceTheProgramGivesLeavesTheStateOnScreenAsTheProgramHasIt)
+{
+    // Qt takes a resize or move of a maximised widget as the widget's own restore and leaves its
+    // window maximised. The screen says what the program says all the same when the program places
+    // a window shown again after it was unloaded maximised, or one whose maximise a wait holds back,
+    // be the maximise taken after the wait or refused.
+    struct Case {
+        const char* name;
+        bool inAWait, maxButton;
+    } cases[] = {
+        {"shown again", false, true},
+        {"maximise held", true, true},
+        {"maximise held and refused", true, false},
+    };
+    for (const Case& c : cases) {
+        frmSmoke& w = shown();
+        w.borderStyle = tk::BorderStyle::Sizable;
+        w.MaxButton = c.maxButton;
+        face.doEvents();
+        QWidget* window = face.widgetFor(w);
+        if (c.inAWait) {
+            smoke::soon([&] {
+                window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+                QCoreApplication::processEvents();
+                program.run([&] { w.Move(w.Left() + 150, w.Top() + 150, w.Width() + 300, w.Height() + 150); });
+            });
+            program.wait(0.1, false);
+        } else {
+            window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+            smoke::pump();
+            ASSERT_EQ(w.windowState(), tk::WindowState::Maximized);
+            w.Unload();
+            face.doEvents();
+            w.Show();
+        }
+        smoke::pump();
+        smoke::pump();
+        const bool maximisedOnScreen = window->windowHandle()->windowStates() & Qt::WindowMaximized;
+        EXPECT_EQ(maximisedOnScreen, c.maxButton && c.inAWait) << c.name;
+        EXPECT_EQ(w.windowState() == tk::WindowState::Maximized, maximisedOnScreen) << c.name;
+        if (!maximisedOnScreen) {
+            EXPECT_EQ(window->size(), QSize(smoke::px(face, w.ScaleWidth()), smoke::px(face, w.ScaleHeight())))
+                << c.name;
+        }
+        w.Unload();
+        face.doEvents();
+    }
+}
+
 // A close request as the window system makes it: to the window, not to the widget.
 void askToClose(QWidget* window)
 {

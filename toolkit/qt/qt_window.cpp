@@ -78,6 +78,7 @@ void WindowWidget::sync()
     if (shown) {
         syncFrame();
         syncControls();
+        syncState();
         syncGeometry();
         syncScrollBars();
     }
@@ -163,10 +164,22 @@ void WindowWidget::syncControls()
     }
 }
 
+void WindowWidget::syncState()
+{
+    // Before the geometry: Qt takes a move or resize of a maximised widget as a restore of the widget
+    // alone, which leaves its window maximised, and the state the program gives then changes nothing.
+    if (window_.windowState() != appliedState_) {
+        appliedState_ = window_.windowState();
+        setWindowState(toQt(appliedState_));
+    }
+}
+
 void WindowWidget::syncGeometry()
 {
     const tk::Window& w = window_;
-    if (w.windowState() != tk::WindowState::Normal)
+    // A window maximised on screen that the program has not heard of yet (held in a wait) keeps its
+    // place: it gets the program's when it is normal on screen again.
+    if (w.windowState() != tk::WindowState::Normal || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     // The client area holds the inner area and the shown bars.
     const int bar = face_.px(w.scrollBars().thickness());
@@ -328,10 +341,6 @@ void WindowWidget::syncVisibility()
     if (windowModality() != modality) {
         withdraw();
         setWindowModality(modality);
-    }
-    if (window_.windowState() != appliedState_) {
-        appliedState_ = window_.windowState();
-        setWindowState(toQt(appliedState_));
     }
     if (isHidden()) {
         if (withdrawing_) {
@@ -511,8 +520,11 @@ void WindowWidget::changeEvent(QEvent* event)
     // state stays noted as the one on screen, so that a window unloaded meanwhile gets the program's
     // state back when it is next shown.
     QTimer::singleShot(0, this, [this] {
-        if (window_.loaded() && fromQt(windowState()) != window_.windowState())
+        if (window_.loaded() && fromQt(windowState()) != window_.windowState()) {
             setWindowState(toQt(window_.windowState()));
+            // A place the program gave meanwhile waited for the window to be normal on screen.
+            syncGeometry();
+        }
     });
 }
 

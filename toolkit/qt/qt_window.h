@@ -53,6 +53,7 @@ protected:
 
 private:
     void syncFrame();
+    void syncState();
     void syncGeometry();
     void syncControls();
     void syncVisibility();
