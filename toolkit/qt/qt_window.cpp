@@ -522,7 +522,9 @@ void WindowWidget::changeEvent(QEvent* event)
     QTimer::singleShot(0, this, [this] {
         if (window_.loaded() && fromQt(windowState()) != window_.windowState()) {
             setWindowState(toQt(window_.windowState()));
-            // A place the program gave meanwhile waited for the window to be normal on screen.
+            // The window system brings back a place of its own with the state, and a place the program
+            // gave meanwhile waited for the window to be normal on screen: the program's goes again.
+            geometryApplied_ = false;
             syncGeometry();
         }
     });
