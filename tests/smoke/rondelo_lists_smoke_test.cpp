@@ -159,6 +159,37 @@ TEST_F(RondeloOnScreen, TheSettingsKeypadOnEachSideIsTypedWithItsButtons)
     EXPECT_FALSE(face.widgetFor(m.cmdMaskC1)->isVisible());
 }
 
+// The colour that most of the picture shows: a control's ground, whatever its caption covers.
+QColor mostOf(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+TEST_F(RondeloOnScreen, TheSettingsDialogShowsTheColoursOfItsDesign)
+{
+    frmMain& m = p.win<frmMain>();
+    frmSettings& d = p.instance<frmSettings>();
+    auto shown = [&](const tk::Control& c) { return mostOf(face.widgetFor(c)->grab().toImage()).name(); };
+    auto designed = [](tk::Colour colour) { return tk::qt::toQColor(colour).name(); };
+    when(inFront(d), [&] {
+        // Each key is filled flat with its own colour.
+        for (const tk::CommandButton* key : {&d.cmd5, &d.cmdPoint, &d.cmdNegative, &d.Command1, &d.Command2, &d.cmdOK})
+            EXPECT_EQ(shown(*key), designed(key->BackColor)) << key->name();
+        // The frames and the labels in them show one ground: the frames' own colour.
+        const tk::Control* grounds[] = {&d.Frame1, &d.lblF, &d.lblS, &d.lblI, &d.Frame2, &d.lblF2};
+        for (const tk::Control* c : grounds)
+            EXPECT_EQ(shown(*c), designed(c->Container ? c->Container->BackColor : c->BackColor)) << c->name();
+        EXPECT_EQ(shown(d.lblSpeed), designed(d.BackColor));
+        press(d.cmdCancel);
+    });
+    ASSERT_TRUE(smoke::guarded(p, 30000, [&] { press(m.cmdSettings); }));
+}
+
 TEST_F(RondeloOnScreen, ALongListShowsInItsWindowAndAListPrintsToPdf)
 {
     smoke::ShownMessageBoxes opened;

@@ -298,8 +298,10 @@ public:
         const tk::Control& c = control();
         // A button keeps the desktop's face unless its design gives it a colour of its own.
         setColour(palette, QPalette::ButtonText, toQColor(c.ForeColor), false);
-        if (c.BackColor != tk::colours::buttonFace)
+        const bool ownColour = c.BackColor != tk::colours::buttonFace;
+        if (ownColour)
             setColour(palette, QPalette::Button, toQColor(c.BackColor), true);
+        widget<PictureButton>()->setFace(ownColour ? toQColor(c.BackColor) : QColor());
     }
     bool fillsBackground() const override { return false; }
 
@@ -311,7 +313,7 @@ private:
 class FrameAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
-    QWidget* create(QWidget* parent) override { return new QGroupBox(parent); }
+    QWidget* create(QWidget* parent) override { return new FrameBox(parent); }
     void sync() override
     {
         auto* frame = widget<QGroupBox>();

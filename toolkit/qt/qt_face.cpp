@@ -1,7 +1,7 @@
 #include "toolkit/qt/qt_face.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <deque>
 
@@ -465,6 +465,8 @@ bool QtFace::answerCloseRequests()
     --blocked_;
     const bool answered = heldInput_->answerCloses();
     syncAll();
+    // Should the wait be over meanwhile, what is still held goes at the next event processing.
+    takeHeldInputSoon();
     return answered;
 }
 

@@ -1,6 +1,8 @@
 #include "toolkit/qt/qt_widgets.h"
 
 #include <QPainter>
+#include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
@@ -36,6 +38,14 @@ void PictureButton::setPicture(QSvgRenderer* picture)
     update();
 }
 
+void PictureButton::setFace(const QColor& colour)
+{
+    if (face_ == colour)
+        return;
+    face_ = colour;
+    update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -45,10 +55,12 @@ void PictureButton::paintEvent(QPaintEvent*)
     // after the keyboard moved the focus, and here the program moves it too (Enter presses it).
     if (hasFocus())
         option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-    if (picture_)
-        paintPicture(painter, option);
-    else
+    if (picture_ || face_.isValid()) {
+        paintBevel(painter, option);
+        paintContents(painter);
+    } else {
         painter.drawControl(QStyle::CE_PushButton, option);
+    }
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
@@ -57,31 +69,58 @@ void PictureButton::paintEvent(QPaintEvent*)
     }
 }
 
-void PictureButton::paintPicture(QStylePainter& painter, const QStyleOptionButton& option)
+void PictureButton::paintBevel(QStylePainter& painter, const QStyleOptionButton& option)
 {
+    if (face_.isValid()) {
+        const QBrush fill(face_);
+        qDrawWinButton(&painter, rect(), palette(), isDown() || isChecked(), &fill);
+        return;
+    }
     QStyleOptionButton bevel = option;
     bevel.text.clear();
     bevel.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
+}
 
+void PictureButton::paintContents(QStylePainter& painter)
+{
     QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
     if (isDown())
         area.translate(1, 1);
     if (!text().isEmpty()) {
+        // Below the picture, or in the middle of a button without one.
         const int lines = int(text().count(u'\n')) + 1;
         const qreal textHeight = fontMetrics().height() * lines;
-        const QRectF textArea(area.left(), area.bottom() - textHeight, area.width(), textHeight);
+        const QRectF textArea =
+            picture_ ? QRectF(area.left(), area.bottom() - textHeight, area.width(), textHeight) : area;
         style()->drawItemText(&painter, textArea.toRect(), Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                               isEnabled(), text(), QPalette::ButtonText);
         area.setBottom(textArea.top() - 2);
     }
-    if (area.height() > 0 && area.width() > 0) {
+    if (picture_ && area.height() > 0 && area.width() > 0) {
         painter.save();
         if (!isEnabled())
             painter.setOpacity(0.4);
         picture_->render(&painter, fitted(picture_, area));
         painter.restore();
     }
+}
+
+// --- FrameBox ---
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    // The edge runs below the title, as the style's own does.
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    QRect edge = rect();
+    if (!title().isEmpty())
+        edge.setTop(label.bottom() + 1);
+    qDrawShadeRect(&painter, edge, palette(), true, 1, 0);
 }
 
 // --- PictureView ---

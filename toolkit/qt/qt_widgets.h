@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -13,19 +14,35 @@ class QTabBar;
 namespace tk::qt {
 
 // A command button that may show a picture: the picture above the caption, scaled to fit, as the
-// graphical buttons of the windows' designs look.
+// graphical buttons of the windows' designs look. A button whose design gives it a colour is filled
+// flat with that colour: the style's shading would make it a pale gradient of it.
 class PictureButton : public QPushButton {
 public:
     explicit PictureButton(QWidget* parent) : QPushButton(parent) {}
     void setPicture(QSvgRenderer* picture);
+    // The button's own colour; an invalid colour leaves the face to the style.
+    void setFace(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintPicture(QStylePainter& painter, const QStyleOptionButton& option);
+    void paintBevel(QStylePainter& painter, const QStyleOptionButton& option);
+    // The caption, and the picture above it where there is one.
+    void paintContents(QStylePainter& painter);
 
     QSvgRenderer* picture_ = nullptr;
+    QColor face_;
+};
+
+// A frame: its title and a plain edge around a ground of its own colour. The style's panel would
+// tint the ground, and the labels in it, filled with the same colour, would stand on lighter patches.
+class FrameBox : public QGroupBox {
+public:
+    explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Image and picture box: paints an SVG, stretched over the control or at its natural size.
