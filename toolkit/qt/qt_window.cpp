@@ -520,13 +520,13 @@ void WindowWidget::changeEvent(QEvent* event)
     // state stays noted as the one on screen, so that a window unloaded meanwhile gets the program's
     // state back when it is next shown.
     QTimer::singleShot(0, this, [this] {
-        if (window_.loaded() && fromQt(windowState()) != window_.windowState()) {
-            setWindowState(toQt(window_.windowState()));
-            // The window system brings back a place of its own with the state, and a place the program
-            // gave meanwhile waited for the window to be normal on screen: the program's goes again.
-            geometryApplied_ = false;
-            syncGeometry();
-        }
+        if (!window_.loaded() || fromQt(windowState()) == window_.windowState())
+            return;
+        syncState();
+        // The window system brings back a place of its own with the state, and a place the program
+        // gave meanwhile waited for the window to be normal on screen: the program's goes again.
+        geometryApplied_ = false;
+        syncGeometry();
     });
 }
 
