@@ -1,0 +1,166 @@
+// The face's own dialogs: message and input boxes, and the help window.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTextBrowser>
+
+#include "toolkit/qt/qt_convert.h"
+#include "toolkit/qt/qt_face.h"
+
+namespace tk::qt {
+
+namespace {
+// The width a window needs for its title in a window manager's title bar, so that the manager does
+// not cut it short: the text in the title font, bold as many managers draw it, beside the icon and
+// three frame buttons, each about as wide as the bar is high, with room around the text.
+int titleBarWidth(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = std::max(18, metrics.height() + 4);
+    return metrics.horizontalAdvance(title) + 4 * bar + 2 * metrics.averageCharWidth();
+}
+
+// Qt sizes a message or input box by its text and buttons alone: a short prompt made a box too narrow
+// for its title ("Rondelo" cut to "R... o"). The box is widened to its title, about the same centre.
+template <class Box>
+class Titled : public Box {
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Box::showEvent(event);
+        const int needed = titleBarWidth(this->windowTitle());
+        if (this->width() >= needed)
+            return;
+        const int more = needed - this->width();
+        this->setFixedWidth(needed);
+        this->move(this->x() - more / 2, this->y());
+    }
+};
+
+}  // namespace
+
+QWidget* QtFace::frontWindow() const
+{
+    // Owned by the window in front, so the window manager keeps the dialog over it.
+    return program_.topModal() ? widgetFor(*program_.topModal()) : QApplication::activeWindow();
+}
+
+int QtFace::runDialog(QDialog& dialog)
+{
+    openBox_ = &dialog;
+    ++busy_;
+    const int result = dialog.exec();
+    --busy_;
+    openBox_ = nullptr;
+    syncAll();
+    return result;
+}
+
+std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
+{
+    syncAll();
+    Titled<QInputDialog> dialog(frontWindow());
+    dialog.setWindowTitle(toQString(request.title));
+    dialog.setLabelText(toQString(request.prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (runDialog(dialog) != QDialog::Accepted || program_.ended())
+        return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
+{
+    syncAll();
+    Titled<QMessageBox> box(frontWindow());
+    box.setWindowTitle(toQString(request.title));
+    box.setText(toQString(request.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setTextFormat(Qt::PlainText);
+    switch (request.icon) {
+    case tk::MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case tk::MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case tk::MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case tk::MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case tk::MsgIcon::None:
+        break;
+    }
+    using B = QMessageBox::StandardButton;
+    std::vector<std::pair<B, tk::MsgAnswer>> buttons;
+    switch (request.buttons) {
+    case tk::MsgButtons::OkOnly:
+        buttons = {{B::Ok, tk::MsgAnswer::Ok}};
+        break;
+    case tk::MsgButtons::OkCancel:
+        buttons = {{B::Ok, tk::MsgAnswer::Ok}, {B::Cancel, tk::MsgAnswer::Cancel}};
+        break;
+    case tk::MsgButtons::AbortRetryIgnore:
+        buttons = {{B::Abort, tk::MsgAnswer::Abort}, {B::Retry, tk::MsgAnswer::Retry}, {B::Ignore, tk::MsgAnswer::Ignore}};
+        break;
+    case tk::MsgButtons::YesNoCancel:
+        buttons = {{B::Yes, tk::MsgAnswer::Yes}, {B::No, tk::MsgAnswer::No}, {B::Cancel, tk::MsgAnswer::Cancel}};
+        break;
+    case tk::MsgButtons::YesNo:
+        buttons = {{B::Yes, tk::MsgAnswer::Yes}, {B::No, tk::MsgAnswer::No}};
+        break;
+    case tk::MsgButtons::RetryCancel:
+        buttons = {{B::Retry, tk::MsgAnswer::Retry}, {B::Cancel, tk::MsgAnswer::Cancel}};
+        break;
+    }
+    for (auto& [button, answer] : buttons)
+        box.addButton(button);
+    // The first button is the default one, as the boxes of the windows' code expect.
+    box.setDefaultButton(buttons.front().first);
+    runDialog(box);
+    QAbstractButton* clicked = box.clickedButton();
+    const B chosen = clicked ? box.standardButton(clicked) : B::NoButton;
+    for (auto& [button, answer] : buttons)
+        if (button == chosen)
+            return answer;
+    // Closed without a button (Escape or the close box): the box's cancelling answer.
+    for (auto& [button, answer] : buttons)
+        if (button == B::Cancel)
+            return answer;
+    return buttons.size() == 1 ? buttons.front().second : buttons.back().second;
+}
+
+void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return;  // a missing page is not reported
+    if (!help_) {
+        help_ = std::make_unique<QTextBrowser>();
+        help_->setOpenExternalLinks(true);
+        help_->resize(720, 560);
+    }
+    // While a modal window is up, the help window stands with it so that it can still be read.
+    const tk::Window* ownerWindow = program_.topModal() ? program_.topModal() : owner;
+    QWidget* ownerWidget = ownerWindow ? widgetFor(*ownerWindow) : nullptr;
+    if (help_->parentWidget() != ownerWidget)
+        help_->setParent(ownerWidget, Qt::Window);
+    help_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    const QString title = help_->documentTitle();
+    help_->setWindowTitle(title.isEmpty() ? QString::fromStdString(file.stem().string()) : title);
+    help_->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        help_->raise();
+        help_->activateWindow();
+    }
+}
+
+}  // namespace tk::qt
