@@ -99,8 +99,11 @@ void Program::wait(const std::function<double()>& seconds, bool processEvents)
             throw ProgramEnded{};
         const double ticks = double(clock_->milliseconds() - start);
         const double lastTick = std::floor(seconds() * 1000);
-        if (ticks > lastTick)
+        if (ticks > lastTick) {
+            if (!processEvents)
+                face_->waitOver();
             return;
+        }
         const double left = (lastTick + 1 - ticks) / 1000;
         // Answered while the wait has longer to go than a pass: nearer its end, they come right after
         // it, in order with the rest of the input held.
@@ -266,9 +269,24 @@ bool Program::userResize(Window& window, float scaleWidth, float scaleHeight)
 
 bool Program::userWindowState(Window& window, tk::WindowState state)
 {
-    if (!takesInput(window))
+    // Some window managers offer minimise and maximise on every window, whatever its frame says. A
+    // window without that box refuses it: a minimised modal dialog would leave the program stuck
+    // behind a disabled window, with no way back for a pupil.
+    const bool hasBox = window.ControlBox && (state == WindowState::Minimized   ? window.MinButton
+                                              : state == WindowState::Maximized ? window.MaxButton
+                                                                                : true);
+    if (!takesInput(window) || !hasBox)
         return false;
     run([&] { window.setWindowState(state); });
+    return true;
+}
+
+bool Program::userMove(Window& window, float left, float top)
+{
+    if (!window.loaded() || !window.Visible() || ended_)
+        return false;
+    // The windows' code reads Left and Top back: they follow where the user put the window.
+    run([&] { window.Move(left, top, window.Width(), window.Height()); });
     return true;
 }
 

@@ -128,7 +128,10 @@ public:
     bool answeringClose(const Window& window) const;
     // The inner size the user gave the window; while it is maximised, the size the screen gave it.
     bool userResize(Window& window, float scaleWidth, float scaleHeight);
+    // Minimise, maximise or restore: refused where the window has no such box or takes no input now.
     bool userWindowState(Window& window, tk::WindowState state);
+    // The place (outer Left and Top) the user moved the window to.
+    bool userMove(Window& window, float left, float top);
     // A request on one of the window's own scroll bars (ScrollRequest codes); trackPos is where a
     // dragged thumb stands.
     bool userScroll(Window& window, ScrollBar bar, int requestCode, int trackPos = 0);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -154,6 +155,98 @@ TEST_F(RondeloWaits, AMaximiseOrAResizeDuringATwoCounterWaitReachesTheCounters)
         shown->setWindowState(Qt::WindowNoState);
         smoke::pump();
     }
+}
+
+TEST_F(RondeloWaits, AResizeDuringATwoCounterWaitFitsTheCountersByTheCountThatEndsTheWait)
+{
+    frmMain& main = start();
+    QWidget* shown = window(main);
+    program.settings.numberOfCounters = 2;
+    program.settings.speed = 0.5f;
+    QTimer::singleShot(150, qApp, [&] { shown->resize(shown->width() + 200, shown->height() + 40); });
+    // The first count is on screen: the counters stand across the window as it is now.
+    int firstCountWidth = -1, innerAtFirstCount = -1;
+    smoke::when([&] { return program.session.countsMade >= 1; }, [&] {
+        firstCountWidth = widget(main.lblCounter1)->width();
+        innerAtFirstCount = innerWidth(main);
+        click(main.cmdStop);
+    });
+    rondelo::frmPaused2& pause = program.instance<rondelo::frmPaused2>();
+    smoke::when([&] { return pause.Visible(); }, [&] { click(pause.cmdStopit); });
+    EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); }));
+    EXPECT_GT(innerAtFirstCount, 0);
+    EXPECT_EQ(firstCountWidth, innerAtFirstCount);
+}
+
+TEST_F(RondeloWaits, ClicksOnTheCloseBoxDuringAWaitAskTheQuestionOnce)
+{
+    frmMain& main = start();
+    QWidget* shown = window(main);
+    program.settings.numberOfCounters = 2;
+    program.settings.speed = 600;
+    QTimer::singleShot(100, qApp, [&] {
+        for (int i = 0; i < 3; ++i)
+            askToClose(shown);
+    });
+    // The question the three clicks ask is answered No; a close a second later is answered Yes.
+    int asked = 0;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QMessageBox* box = smoke::openMessageBox();
+        if (!box || box->property("seen").toBool())
+            return;
+        box->setProperty("seen", true);
+        ++asked;
+        QTest::mouseClick(box->button(asked == 1 ? QMessageBox::No : QMessageBox::Yes), Qt::LeftButton);
+        if (asked == 1)
+            QTimer::singleShot(1000, qApp, [&] { askToClose(shown); });
+    });
+    answering.start(20);
+    EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); }));
+    EXPECT_TRUE(program.ended());
+    EXPECT_EQ(asked, 2);
+}
+
+// A click that comes in the same pass as the answer to the Quit question is taken once the question
+// has its answer: a run started by it is no run inside the question, and its close box asks again.
+TEST_F(RondeloWaits, AClickThatComesWithTheAnswerNoIsTakenAfterTheQuestionReturns)
+{
+    frmMain& main = start();
+    QWidget* shown = window(main);
+    program.settings.speed = 0.2f;
+    const auto post = [](QWidget* target, QEvent::Type type) {
+        const QPointF at = QPointF(target->rect().center());
+        QCoreApplication::postEvent(target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                                             Qt::LeftButton, Qt::NoModifier));
+    };
+    int asked = 0;
+    bool askedDuringTheRun = false;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QMessageBox* box = smoke::openMessageBox();
+        if (!box || box->property("seen").toBool())
+            return;
+        box->setProperty("seen", true);
+        if (++asked == 1) {
+            // No and Start, pending together.
+            for (QWidget* target : {static_cast<QWidget*>(box->button(QMessageBox::No)), widget(main.cmdStart)}) {
+                post(target, QEvent::MouseButtonPress);
+                post(target, QEvent::MouseButtonRelease);
+            }
+            smoke::when([&] { return program.session.countsMade >= 1; }, [&] { askToClose(shown); });
+            return;
+        }
+        askedDuringTheRun = program.session.countsMade >= 1 && !widget(main.cmdStart)->isEnabled();
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    answering.start(20);
+    EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
+        askToClose(shown);
+        QTest::qWaitFor([&] { return program.ended(); }, 8000);
+    }));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(askedDuringTheRun) << "the close box asks during the run the click started";
+    EXPECT_TRUE(program.ended());
 }
 
 }  // namespace

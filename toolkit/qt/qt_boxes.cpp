@@ -56,6 +56,8 @@ int QtFace::runDialog(QDialog& dialog)
 {
     openBox_ = &dialog;
     ++busy_;
+    // The box is a stand of its own: nothing on its way to the program goes on into it.
+    InputGate::Scope stand(*gate_, gate_->mode());
     const int result = dialog.exec();
     --busy_;
     openBox_ = nullptr;

@@ -37,22 +37,6 @@ void ControlView::makeWidget()
 
 bool ControlView::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        // Once the program has ended the user's input goes nowhere. (During a wait that must not run
-        // handlers, the face holds it back before it gets here.)
-        if (face_.inputBlocked())
-            return true;
-        break;
-    default:
-        break;
-    }
-
     const bool passive = adapter_->passive();
     tk::Program& program = face_.program();
     switch (event->type()) {
@@ -62,7 +46,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
         // Shift+Tab and a click into a text box move Qt's focus first; the toolkit follows.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!face_.syncing() && (reason == Qt::MouseFocusReason || reason == Qt::BacktabFocusReason) &&
-            !control_.hasFocus() && program.takesInput(control_.window()))
+            !control_.hasFocus() && face_.gate().admitsFocus(watched))
             face_.act([&] {
                 control_.SetFocus();
                 return true;

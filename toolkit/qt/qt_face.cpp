@@ -35,26 +35,6 @@ std::uint64_t timeSeed()
 // The longest pass of a wait, in milliseconds: a longer wait is made of several passes.
 constexpr double longestPass = 3600.0 * 1000.0;
 
-// The user's input: what a wait that takes no events holds back.
-bool isUserInput(const QObject* target, QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        return true;
-    case QEvent::Close:
-        // A close request from the window system; the face itself never closes a widget.
-        return target->isWindowType() || (target->isWidgetType() && static_cast<const QWidget*>(target)->isWindow());
-    default:
-        return false;
-    }
-}
-
 // Keeps a loop on the face's list while it runs, so that the program's end can leave it.
 struct LoopEntry {
     std::vector<QEventLoop*>& loops;
@@ -64,120 +44,11 @@ struct LoopEntry {
 };
 }  // namespace
 
-// Input that reaches the program's widgets while the face takes none (a wait without events, a
-// repaint) is kept, in the order it came, and delivered when the face takes input again: a click, a
-// key or a close request is late then, never lost. Qt holds back what the window system sends in
-// such a wait by itself until the face lets it in; this holds what reaches the widgets all the same
-// (input sent to them directly, as by an automated test or an accessibility tool). Input that comes
-// while some is still held waits behind it. The window system's moves, resizes and window states
-// reach the widgets at once; the program hears of them in the same order.
-//
-// Close requests are the exception: a wait without events answers them between its passes, while
-// the program's windows go on holding the rest.
-class HeldInput : public QObject {
-public:
-    explicit HeldInput(QtFace& face) : face_(face) { QCoreApplication::instance()->installEventFilter(this); }
-
-    // Delivers what is held at the next event processing: not in the middle of the running code.
-    void releaseSoon()
-    {
-        if (events_.empty() || scheduled_)
-            return;
-        scheduled_ = true;
-        QTimer::singleShot(0, this, [this] {
-            scheduled_ = false;
-            release();
-        });
-    }
-    void drop() { events_.clear(); }
-    bool pending() const { return !events_.empty(); }
-    // Keeps a change the window system made (a move, a resize, a new window state) for the program
-    // to hear of after the wait, in order with the clicks and keys held.
-    void hold(QObject* target, const QEvent& event) { events_.emplace_back(target, event.clone()); }
-
-    // Delivers the close requests held, oldest first, each answered before the next. Returns whether
-    // there was any.
-    bool answerCloses()
-    {
-        bool any = false;
-        ++answering_;
-        for (;;) {
-            auto close = std::find_if(events_.begin(), events_.end(),
-                                      [](const auto& held) { return held.second->type() == QEvent::Close; });
-            if (close == events_.end() || face_.program().ended())
-                break;
-            auto [target, event] = std::move(*close);
-            events_.erase(close);
-            deliver(target, event.get());
-            any = true;
-        }
-        --answering_;
-        return any;
-    }
-
-protected:
-    bool eventFilter(QObject* target, QEvent* event) override
-    {
-        if (face_.program().ended() || !isUserInput(target, event->type()))
-            return false;
-        // Refused, not held: Qt takes a close request of a widget that is closing already as done,
-        // and the widget's window then destroys itself while the program still shows it.
-        if (event->type() == QEvent::Close && face_.answeringCloseOf(target)) {
-            event->ignore();
-            return true;
-        }
-        if (!holds(target, event->type()))
-            return false;
-        events_.emplace_back(target, event->clone());
-        // Taken, so that Qt passes it on to no other widget; a close request taken would close.
-        event->setAccepted(event->type() != QEvent::Close);
-        releaseSoon();
-        return true;
-    }
-
-private:
-    bool holds(const QObject* target, QEvent::Type type) const
-    {
-        if (face_.inputBlocked())
-            return true;
-        // While a close is answered in a wait, its question takes input and the program's windows
-        // hold theirs; closes pass, to be answered or refused.
-        if (answering_ > 0)
-            return type != QEvent::Close && face_.windowOf(target);
-        return delivering_ == 0 && !events_.empty();
-    }
-    void deliver(QObject* target, QEvent* event)
-    {
-        ++delivering_;
-        // As it came: notify() keeps the event spontaneous, as the window system's are.
-        if (target)
-            QCoreApplication::instance()->notify(target, event);
-        --delivering_;
-    }
-    void release()
-    {
-        // One at a time: a handler that one of them runs may start another wait that holds input.
-        while (!events_.empty() && !face_.inputBlocked() && answering_ == 0) {
-            auto [target, event] = std::move(events_.front());
-            events_.pop_front();
-            deliver(target, event.get());
-        }
-        if (face_.program().ended())
-            drop();
-    }
-
-    QtFace& face_;
-    std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> events_;
-    bool scheduled_ = false;
-    int answering_ = 0;
-    int delivering_ = 0;
-};
-
 QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
     : program_(program),
       assetsFolder_(std::move(assetsFolder)),
       context_(std::make_unique<QObject>()),
-      heldInput_(std::make_unique<HeldInput>(*this))
+      gate_(std::make_unique<InputGate>(*this))
 {
     setupFonts();
     // The program decides when it ends; closing a window only asks it.
@@ -294,9 +165,15 @@ void QtFace::checkAnyShown()
 
 void QtFace::quitEndedModalLoops()
 {
-    for (auto& [window, loop] : modalLoops_)
-        if (!window->loaded() || !window->Visible() || program_.ended())
-            loop->quit();
+    for (ModalLoop& modal : modalLoops_) {
+        if (modal.answered || (modal.window->loaded() && modal.window->Visible() && !program_.ended()))
+            continue;
+        // What comes from now on, in this pass too, waits until the code that opened the window has
+        // its answer.
+        modal.answered = true;
+        gate_->enter(GateMode::ModalAnswered);
+        modal.loop->quit();
+    }
 }
 
 void QtFace::windowChanged(tk::Window& window)
@@ -309,34 +186,16 @@ void QtFace::windowChanged(tk::Window& window)
 
 void QtFace::processPaintOnly()
 {
-    ++blocked_;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    --blocked_;
-    takeHeldInputSoon();
+    {
+        InputGate::Scope waiting(*gate_, GateMode::Waiting);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    gate_->releaseSoon();
 }
 
-bool QtFace::heldBack(QWidget* target, const QEvent& event)
-{
-    if (!inputBlocked())
-        return false;
-    if (!program_.ended())
-        heldInput_->hold(target, event);
-    return true;
-}
+bool QtFace::inputBlocked() const { return gate_->mode() != GateMode::Normal; }
 
-bool QtFace::holdsInput() const { return heldInput_->pending(); }
-
-void QtFace::takeHeldInputSoon()
-{
-    if (blocked_ > 0)
-        return;
-    // Qt keeps the window system's input in its own queue, where nothing wakes the event loop for it.
-    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
-        dispatcher->wakeUp();
-    heldInput_->releaseSoon();
-    for (auto& [window, widget] : widgets_)
-        widget->tellHeldSize();
-}
+bool QtFace::holdsInput() const { return gate_->holds(); }
 
 void QtFace::repaint(tk::Window& window)
 {
@@ -377,10 +236,20 @@ void QtFace::runModal(tk::Window& window)
         return;
     QEventLoop loop;
     LoopEntry entry(loops_, &loop);
-    modalLoops_.emplace_back(&window, &loop);
-    loop.exec();
-    std::erase(modalLoops_, std::pair<const tk::Window*, QEventLoop*>(&window, &loop));
+    modalLoops_.push_back({&window, &loop, false});
+    {
+        // The modal window takes input, whatever the code that showed it was doing.
+        InputGate::Scope taking(*gate_, GateMode::Normal);
+        gate_->releaseSoon();
+        loop.exec();
+    }
+    const auto modal = std::find_if(modalLoops_.begin(), modalLoops_.end(),
+                                    [&loop](const ModalLoop& m) { return m.loop == &loop; });
+    if (modal->answered)
+        gate_->leave(GateMode::ModalAnswered);
+    modalLoops_.erase(modal);
     syncAll();
+    gate_->releaseSoon();
 }
 
 void QtFace::idle(bool processEvents, double secondsLeft)
@@ -408,13 +277,9 @@ void QtFace::idle(bool processEvents, double secondsLeft)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         --busy_;
     } else {
-        ++blocked_;
+        InputGate::Scope waiting(*gate_, GateMode::Waiting);
         while (!due && !program_.ended())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-        --blocked_;
-        // The wait may be over (the program tests the clock): input held meanwhile goes at the next
-        // event processing. Should the wait go on, the pass that follows holds it again and sleeps on.
-        takeHeldInputSoon();
     }
     syncAll();
 }
@@ -423,16 +288,25 @@ bool QtFace::answerCloseRequests()
 {
     if (program_.ended())
         return false;
+    bool answered = false;
     // What the window system sent during the pass comes in now and is held, as in the pass; then the
     // close requests among what is held are answered.
-    ++blocked_;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    --blocked_;
-    const bool answered = heldInput_->answerCloses();
+    {
+        InputGate::Scope waiting(*gate_, GateMode::Waiting);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        answered = gate_->answerCloses();
+    }
     syncAll();
-    // Should the wait be over meanwhile, what is still held goes at the next event processing.
-    takeHeldInputSoon();
     return answered;
+}
+
+void QtFace::waitOver()
+{
+    // Input held in the wait goes at the next event processing; the window's new size or state, shown
+    // already, reaches the program now, so that what it draws next fits the window as it is.
+    gate_->releaseWindowChanges();
+    syncAll();
+    gate_->releaseSoon();
 }
 
 void QtFace::doEvents()
@@ -447,7 +321,7 @@ void QtFace::doEvents()
 
 void QtFace::programEnded()
 {
-    heldInput_->drop();
+    gate_->drop();
     for (QEventLoop* loop : loops_)
         loop->quit();
     if (openBox_)

@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include "toolkit/program.h"
+#include "toolkit/qt/qt_gate.h"
 
 class QDialog;
 class QEvent;
@@ -37,8 +38,6 @@ void preparePlatform();
 // After the QApplication exists: the fonts the windows ask for by name map to installed look-alikes.
 // The face's constructor calls it too; calling it twice does no harm.
 void setupFonts();
-
-class HeldInput;
 
 class QtFace : public tk::Face {
 public:
@@ -72,6 +71,7 @@ public:
     std::optional<std::string> inputBox(const tk::InputBoxRequest& request) override;
     void idle(bool processEvents, double secondsLeft) override;
     bool answerCloseRequests() override;
+    void waitOver() override;
     void doEvents() override;
     void openHelp(const std::filesystem::path& file, const tk::Window* owner) override;
     void programEnded() override;
@@ -86,12 +86,14 @@ public:
 
     // --- for the window and control widgets ---
     int px(float twips) const;
-    // Runs a user action (one of Program's user* calls) unless input is blocked, then brings every
-    // window up to date. Returns whether the program took the action.
+    // Decides what becomes of what the window system sends while the program cannot take it.
+    InputGate& gate() const { return *gate_; }
+    // Runs a user action (one of Program's user* calls), then brings every window up to date. Returns
+    // whether the program took the action. What reaches it has passed the gate.
     template <class F>
     bool act(F&& action)
     {
-        if (inputBlocked() || program_.ended())
+        if (program_.ended())
             return false;
         ++busy_;
         bool taken = false;
@@ -107,13 +109,9 @@ public:
         checkAnyShown();
         return taken;
     }
-    // True while a wait that must not run handlers is in progress, and after the program ended. The
-    // user's input that comes meanwhile is held and taken after the wait; after the end it is dropped.
-    bool inputBlocked() const { return blocked_ > 0 || program_.ended(); }
-    // While input is blocked, keeps a change of the window system's to the widget (a move, a resize, a
-    // window state) for the program to hear of after the wait, and returns true: the widget's handler
-    // leaves it until it comes again. After the end it is dropped.
-    bool heldBack(QWidget* target, const QEvent& event);
+    // True while the program takes no input (a wait that takes none, a modal window answered whose
+    // opener has not resumed, the program's end): what comes meanwhile is held or dropped.
+    bool inputBlocked() const;
     // Whether input held back is still to be delivered: until it is, the program has not heard of it
     // and may show other than the window system.
     bool holdsInput() const;
@@ -132,8 +130,6 @@ private:
     void quitEndedModalLoops();
     // Lets the window system paint what was shown, without running any of the program's handlers.
     void processPaintOnly();
-    // Input that came while none was taken is taken at the next event processing.
-    void takeHeldInputSoon();
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
     // The window a dialog of the face's own belongs to: the modal window in front, or the active one.
@@ -145,12 +141,16 @@ private:
     std::map<const tk::Window*, std::unique_ptr<WindowWidget>> widgets_;
     std::map<std::string, std::unique_ptr<QSvgRenderer>> pictures_;
     std::vector<QEventLoop*> loops_;  // every running loop of ours, innermost last
-    std::vector<std::pair<const tk::Window*, QEventLoop*>> modalLoops_;
+    struct ModalLoop {
+        const tk::Window* window;
+        QEventLoop* loop;
+        bool answered;  // the window has gone, and its opener is still to resume
+    };
+    std::vector<ModalLoop> modalLoops_;
     QEventLoop* mainLoop_ = nullptr;
     QPointer<QDialog> openBox_;
-    std::unique_ptr<HeldInput> heldInput_;
+    std::unique_ptr<InputGate> gate_;
     std::unique_ptr<QTextBrowser> help_;
-    int blocked_ = 0;
     int syncing_ = 0;
     int busy_ = 0;
 };

@@ -168,10 +168,12 @@ void WindowWidget::syncState()
 {
     // Before the geometry: Qt takes a move or resize of a maximised widget as a restore of the widget
     // alone, which leaves its window maximised, and the state the program gives then changes nothing.
-    if (window_.windowState() != appliedState_) {
-        appliedState_ = window_.windowState();
-        setWindowState(toQt(appliedState_));
-    }
+    // What the screen shows is compared, not what was applied last: a window hidden while minimised or
+    // maximised by the user, or one whose window manager did not follow, comes back as the program
+    // has it. A change of the user's that the gate holds is the program's to hear of first.
+    const tk::WindowState wanted = window_.windowState();
+    if (fromQt(windowState()) != wanted && !face_.gate().holdsChange(*this, Arrival::WindowState))
+        setWindowState(toQt(wanted));
 }
 
 void WindowWidget::syncGeometry()
@@ -413,8 +415,7 @@ bool WindowWidget::focusNextPrevChild(bool next)
     // follows once the sync is done.
     if (!next || face_.syncing())
         return QWidget::focusNextPrevChild(next);
-    if (!face_.inputBlocked())
-        face_.act([&] { return face_.program().userKey(window_, tk::Key::Tab); });
+    face_.act([&] { return face_.program().userKey(window_, tk::Key::Tab); });
     return true;
 }
 
@@ -426,43 +427,48 @@ void WindowWidget::closeEvent(QCloseEvent* event)
         face_.act([&] { return face_.program().userClose(window_); });
 }
 
+void WindowWidget::tell(Arrival change)
+{
+    switch (change) {
+    case Arrival::Move:
+        tellPlace();
+        break;
+    case Arrival::Resize:
+        tellSize();
+        break;
+    case Arrival::WindowState:
+        tellState();
+        break;
+    default:
+        break;
+    }
+}
+
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutClient();
-    if (face_.syncing() || face_.heldBack(this, *event))
-        return;
-    // The window system may tell of a maximise's new size before the new state: taken at once, the
-    // screen's size would become the window's restored size. The program hears of the size once the
-    // events that came with it, the state among them, have been handled.
-    tellSizeSoon();
-}
-
-void WindowWidget::tellHeldSize()
-{
-    if (!sizeHeld_)
-        return;
-    sizeHeld_ = false;
-    tellSizeSoon();
+    if (!face_.syncing())
+        tellSizeSoon();
 }
 
 void WindowWidget::tellSizeSoon()
 {
+    // The window system may tell of a maximise's new size before the new state: taken at once, the
+    // screen's size would become the window's restored size. The program hears of the size once the
+    // events that came with it, the state among them, have been handled.
     if (sizeToTell_)
         return;
     sizeToTell_ = true;
-    QTimer::singleShot(0, this, [this] { tellSize(); });
+    QTimer::singleShot(0, this, [this] {
+        sizeToTell_ = false;
+        if (face_.gate().admits(*this, Arrival::Resize))
+            tellSize();
+    });
 }
 
 void WindowWidget::tellSize()
 {
-    sizeToTell_ = false;
-    if (face_.inputBlocked()) {
-        // A wait that takes no events began meanwhile: the program hears of the size after it. The
-        // size is no input of the user's, so it holds back none of theirs meanwhile.
-        sizeHeld_ = true;
-        return;
-    }
     // A maximised window's size is the screen's, which the program hears of as well.
     const tk::WindowState state = window_.windowState();
     if (fromQt(windowState()) != state || state == tk::WindowState::Minimized || !window_.loaded() ||
@@ -481,58 +487,61 @@ void WindowWidget::tellSize()
 void WindowWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (face_.syncing() || face_.heldBack(this, *event) || fromQt(windowState()) != tk::WindowState::Normal ||
-        window_.windowState() != tk::WindowState::Normal || !window_.Visible() || !geometryApplied_)
+    if (!face_.syncing() && face_.gate().admits(*this, Arrival::Move))
+        tellPlace();
+}
+
+void WindowWidget::tellPlace()
+{
+    if (fromQt(windowState()) != tk::WindowState::Normal || window_.windowState() != tk::WindowState::Normal ||
+        !window_.loaded() || !window_.Visible() || !geometryApplied_)
         return;
-    // The user moved the window: its Left and Top follow, as the windows' code reads them back.
     const QPoint place = pos();
     if (place == appliedPos_)
         return;
     appliedPos_ = place;
     const float tpp = face_.twipsPerPixel();
-    face_.program().run(
-        [&] { window_.Move(place.x() * tpp, place.y() * tpp, window_.Width(), window_.Height()); });
+    face_.act([&] { return face_.program().userMove(window_, place.x() * tpp, place.y() * tpp); });
 }
 
 void WindowWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || face_.syncing() || face_.heldBack(this, *event))
-        return;
+    if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
+        face_.gate().admits(*this, Arrival::WindowState))
+        tellState();
+}
+
+void WindowWidget::tellState()
+{
     const tk::WindowState state = fromQt(windowState());
-    if (state == window_.windowState())
+    if (!window_.loaded() || state == window_.windowState())
         return;
-    // Some window managers offer minimise and maximise on every window, whatever its hints say. A
-    // window without that box refuses it: a minimised modal dialog would leave the program stuck
-    // behind a disabled window, with no way back for a pupil.
-    const bool hasBox = window_.ControlBox && (state == tk::WindowState::Minimized   ? window_.MinButton
-                                               : state == tk::WindowState::Maximized ? window_.MaxButton
-                                                                                     : true);
-    appliedState_ = state;
-    if (hasBox && face_.act([&] { return face_.program().userWindowState(window_, state); })) {
+    if (face_.act([&] { return face_.program().userWindowState(window_, state); })) {
         // The size that goes with the new state may have come before it, while the old one held (a
         // window resized while minimised): the program hears of it now.
         tellSizeSoon();
         return;
     }
     // Refused (no such box, or the window takes no input now: disabled, or behind a modal window):
-    // the window goes back to the state the program keeps, so that the screen says what it says. The
-    // state stays noted as the one on screen, so that a window unloaded meanwhile gets the program's
-    // state back when it is next shown.
-    QTimer::singleShot(0, this, [this] {
-        if (!window_.loaded() || fromQt(windowState()) == window_.windowState())
-            return;
-        syncState();
-        // The window system brings back a place of its own with the state, and a place the program
-        // gave meanwhile waited for the window to be normal on screen: the program's goes again.
-        geometryApplied_ = false;
-        syncGeometry();
-    });
+    // the window goes back to the state the program keeps, so that the screen says what it says.
+    QTimer::singleShot(0, this, [this] { putBackState(); });
+}
+
+void WindowWidget::putBackState()
+{
+    if (!window_.loaded() || fromQt(windowState()) == window_.windowState())
+        return;
+    syncState();
+    // The window system brings back a place of its own with the state, and a place the program gave
+    // meanwhile waited for the window to be normal on screen: the program's goes again.
+    geometryApplied_ = false;
+    syncGeometry();
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (face_.inputBlocked() || !handleKey(event, nullptr))
+    if (!handleKey(event, nullptr))
         QWidget::keyPressEvent(event);
 }
 

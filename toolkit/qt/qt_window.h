@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include "toolkit/qt/qt_gate.h"
 #include "toolkit/window.h"
 
 class QScrollBar;
@@ -38,8 +39,9 @@ public:
     QWidget* inner() const { return inner_; }
     // The frame scroll bar's widget (hidden while the window's record says so).
     QScrollBar* scrollBar(tk::ScrollBar bar) const { return bars_[bar == tk::ScrollBar::Vertical ? 1 : 0]; }
-    // A size that came during a wait that takes no events goes to the program once the wait is over.
-    void tellHeldSize();
+    // Tells the program of a change the window system made to the window (its place, size or state)
+    // that the gate held: what the widget shows now.
+    void tell(Arrival change);
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
 
@@ -65,6 +67,10 @@ private:
     // Passes the widget's size as it is now to the program, once the window system's events are handled.
     void tellSizeSoon();
     void tellSize();
+    void tellPlace();
+    void tellState();
+    // A state the program refused: the window shows the program's again, at the program's place.
+    void putBackState();
     void makeScrollBar(tk::ScrollBar bar);
     // A user's action on a bar: the program decides, then the bar shows the position it kept.
     void scrollAction(tk::ScrollBar bar, int action);
@@ -81,9 +87,7 @@ private:
     QSize appliedClient_;
     QPoint appliedPos_;
     bool geometryApplied_ = false;
-    tk::WindowState appliedState_ = tk::WindowState::Normal;
     bool sizeToTell_ = false;  // a resize waits to be passed on
-    bool sizeHeld_ = false;    // and came during a wait that takes no events
     // Hidden, while the window manager may still be withdrawing it.
     bool withdrawing_ = false;
     std::string appliedIcon_;

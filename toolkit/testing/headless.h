@@ -104,6 +104,8 @@ public:
     {
         return program_.userResize(window, scaleWidth, scaleHeight);
     }
+    bool move(Window& window, float left, float top) { return program_.userMove(window, left, top); }
+    bool setWindowState(Window& window, WindowState state) { return program_.userWindowState(window, state); }
 
     // --- actions queued for later: run by a modal window or a wait that processes events ---
     // An action queued with a delay is not due until the clock has moved on that far.
