@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <random>
 
@@ -22,6 +23,7 @@
 #include "practice/practice_window.h"
 #include "practice/results_sheet.h"
 #include "smoke_util.h"
+#include "toolkit/qt/qt_colourdialog.h"
 
 namespace {
 
@@ -348,6 +350,55 @@ TEST(PelorinConformance, AnyKeysAndClicksOnThePracticeWindowLeaveEnterOnTheButto
         road.check("step " + std::to_string(step) + ": " + what);
     }
     EXPECT_GT(enters, 20);
+}
+
+// The close box of the practice window clicked in the same moment as OK in the colour chooser that
+// window opened: the recolouring is done before the window closes, and the pupil is left on a year
+// page that takes input, not behind windows that all stay disabled.
+TEST(PelorinConformance, ACloseThatComesWithTheColourChoosersOkIsTakenOnceTheChooserHasReturned)
+{
+    smoke::app();
+    Road road;
+    Pelorin& program = road.program;
+    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
+    ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
+    frmMenu& menu = program.win<frmMenu>();
+    road.enterPupil(menu);
+    road.click(menu.lblY2);
+    YearMenuPage& page = program.instance<frmY2menu>();
+    ASSERT_TRUE(page.Visible());
+    road.click(*plainObjectives(page)[0]);
+    Form1& practice = program.instance<Form1>();
+    ASSERT_TRUE(practice.Visible());
+    QWindow* practiceWindow = road.face.widgetFor(practice)->windowHandle();
+    ASSERT_NE(practiceWindow, nullptr);
+
+    smoke::when([] { return dynamic_cast<tk::qt::PaletteDialog*>(QApplication::activeModalWidget()) != nullptr; },
+                [&] {
+                    auto* chooser = dynamic_cast<tk::qt::PaletteDialog*>(QApplication::activeModalWidget());
+                    QTest::mouseClick(chooser->swatch(8), Qt::LeftButton);
+                    // OK and the close box, pending together.
+                    QPushButton* ok = chooser->okButton();
+                    const QPointF at = QPointF(ok->rect().center());
+                    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                        QCoreApplication::postEvent(ok, new QMouseEvent(type, at, ok->mapToGlobal(at), Qt::LeftButton,
+                                                                        Qt::LeftButton, Qt::NoModifier));
+                    auto* close = new QCloseEvent;
+                    QSpontaneKeyEvent::setSpontaneous(close);
+                    QCoreApplication::postEvent(practiceWindow, close);
+                });
+    ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(practice.CmdBackCol); }));
+    QTest::qWaitFor([&] { return !road.face.holdsInput() && !practice.loaded(); }, 3000);
+    smoke::pump();
+
+    EXPECT_FALSE(practice.loaded()) << "the close box closes the practice window";
+    EXPECT_EQ(practice.BackColor, 0x000000FFu) << "after it had taken the colour chosen";
+    QWidget* pageWidget = road.face.widgetFor(page);
+    ASSERT_NE(pageWidget, nullptr);
+    EXPECT_TRUE(pageWidget->isVisible());
+    EXPECT_TRUE(pageWidget->isEnabled()) << "the year page takes input again";
+    EXPECT_TRUE(program.takesInput(page));
+    road.check("a close that came with the chooser's OK");
 }
 
 }  // namespace
