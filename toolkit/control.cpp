@@ -97,16 +97,6 @@ void Control::dock(Align edge, float thickness)
 
 namespace {
 std::size_t textHash(const std::string& text) { return std::hash<std::string_view>{}(text); }
-
-// The byte offset of the character at `index` (the text's size past its end).
-std::size_t byteOffset(const std::string& text, std::size_t index)
-{
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == index)
-            return i;
-    return text.size();
-}
 }  // namespace
 
 TextBox::TextBox(Window& w, std::string name, Control* container)
@@ -142,21 +132,31 @@ std::string TextBox::SelText() const
     return Text.substr(from, to - from);
 }
 
-void TextBox::setSelection(std::size_t start, std::size_t length)
+void TextBox::setSelection(std::size_t start, std::size_t length, bool byProgram)
 {
     const std::size_t size = characterCount(Text);
     selStart_ = std::min(start, size);
     selLength_ = std::min(length, size - selStart_);
     selectedTextSize_ = Text.size();
     selectedTextHash_ = textHash(Text);
+    if (!byProgram)
+        return;
     // Unique across loads, so a face never takes a new selection for one it has shown already.
     static unsigned stamps = 0;
     selectionStamp = ++stamps;
 }
 
-void TextBox::setSelStart(int start) { setSelection(std::size_t(std::max(start, 0)), 0); }
+void TextBox::setSelStart(int start) { setSelection(std::size_t(std::max(start, 0)), 0, true); }
 
-void TextBox::setSelLength(int length) { setSelection(std::size_t(SelStart()), std::size_t(std::max(length, 0))); }
+void TextBox::setSelLength(int length)
+{
+    setSelection(std::size_t(SelStart()), std::size_t(std::max(length, 0)), true);
+}
+
+void TextBox::takeUserSelection(int start, int length)
+{
+    setSelection(std::size_t(std::max(start, 0)), std::size_t(std::max(length, 0)), false);
+}
 
 void CommandButton::setDefault(bool on)
 {

@@ -130,8 +130,8 @@ public:
     void resetToDesign() override;
 
     // The selection, counted in characters. A selection belongs to the text it was made in: once the
-    // text has changed (set by the code or typed), the caret stands at the end of the new text with
-    // nothing selected, as it does on screen.
+    // code has set another text, the caret stands at the end of the new text with nothing selected,
+    // as it does on screen.
     int SelStart() const;
     int SelLength() const;
     std::string SelText() const;
@@ -139,12 +139,15 @@ public:
     void setSelStart(int start);
     // Selects `length` characters from SelStart on, as far as the text goes.
     void setSelLength(int length);
-    // Changes whenever a selection is set, so a face applies each one once.
+    // Changes whenever the program sets a selection, so a face applies each one once.
     unsigned selectionRevision() const { return selectionStamp; }
+    // The selection the user made on screen (with the mouse, the keys, or by typing): the box's
+    // selection from now on, but one the screen shows already, so the revision stays.
+    void takeUserSelection(int start, int length);
 
 private:
     bool selectionCurrent() const;
-    void setSelection(std::size_t start, std::size_t length);
+    void setSelection(std::size_t start, std::size_t length, bool byProgram);
 
     std::size_t selStart_ = 0, selLength_ = 0;
     // The text the selection was made in, known by its size and hash (a list's text can be megabytes).

@@ -174,4 +174,13 @@ std::size_t characterCount(std::string_view text)
     return n;
 }
 
+std::size_t byteOffset(std::string_view text, std::size_t index)
+{
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == index)
+            return i;
+    return text.size();
+}
+
 }  // namespace tk

@@ -31,5 +31,7 @@ NumberReading readNumber(std::string_view text, char decimalSeparator = '.');
 
 // The length of a UTF-8 text in characters, not bytes: "÷" or an accented name count as they look.
 std::size_t characterCount(std::string_view text);
+// Where the character at `index` of a UTF-8 text starts, in bytes (the text's size past its end).
+std::size_t byteOffset(std::string_view text, std::size_t index);
 
 }  // namespace tk

@@ -175,14 +175,18 @@ bool Program::userDblClick(Control& control)
     return true;
 }
 
-bool Program::userType(Control& control, const std::string& text)
+bool Program::userType(TextBox& box, const std::string& text, int selStart, int selLength)
 {
-    if (!takesInput(control.window()) || !control.canTakeFocus() || control.Locked)
+    if (!takesInput(box.window()) || !box.canTakeFocus() || box.Locked)
         return false;
-    control.window().setFocusTo(&control);
-    control.Text = text;
-    if (control.onChange)
-        run(control.onChange);
+    // Typing into the focused box is no new focus: a GotFocus that selects the whole text would
+    // have the next key replace what was typed.
+    if (!box.hasFocus())
+        box.window().setFocusTo(&box);
+    box.Text = text;
+    box.takeUserSelection(selStart, selLength);
+    if (box.onChange)
+        run(box.onChange);
     return true;
 }
 
@@ -192,8 +196,7 @@ bool Program::userSelectText(TextBox& box, int start, int length)
         return false;
     if (!box.hasFocus())
         box.window().setFocusTo(&box);
-    box.setSelStart(start);
-    box.setSelLength(length);
+    box.takeUserSelection(start, length);
     return true;
 }
 

@@ -109,7 +109,10 @@ public:
     // --- the user's actions, from a face or a test; each returns whether it was taken ---
     bool userClick(Control& control);
     bool userDblClick(Control& control);
-    bool userType(Control& control, const std::string& text);
+    // The user's edit of a box: its new text together with the selection (the caret) the edit left,
+    // in characters. A box without the focus takes it first; then Change runs and finds the text
+    // and the selection as the user left them.
+    bool userType(TextBox& box, const std::string& text, int selStart, int selLength);
     // Selects part of a box's text with the mouse or the keys: a box without the focus takes it first.
     bool userSelectText(TextBox& box, int start, int length);
     bool userKey(Window& window, Key key);

@@ -293,6 +293,25 @@ TEST_F(QtFaceSmoke, TypingReachesTheTextBoxAndEnterPressesTheDefaultButton)
     EXPECT_EQ(widget<QLabel>(w.lblQuestion)->text(), "Well done");
 }
 
+TEST_F(QtFaceSmoke, AMultiLineBoxTellsTheProgramTheCaretWhereTheUserTyped)
+{
+    frmSmoke& w = program.win<frmSmoke>();
+    w.txtAnswer.MultiLine = true;
+    w.txtAnswer.Text = "ab\r\ncd";
+    w.Show();
+    smoke::pump();
+    auto* edit = widget<QPlainTextEdit>(w.txtAnswer);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, 'X');
+    EXPECT_EQ(edit->toPlainText(), "ab\ncXd");
+    EXPECT_EQ(edit->textCursor().position(), 5);
+    // The program counts the line break as the two characters its text holds.
+    EXPECT_EQ(w.txtAnswer.Text, "ab\r\ncXd");
+    EXPECT_EQ(w.txtAnswer.SelStart(), 6);
+}
+
 TEST_F(QtFaceSmoke, OptionButtonsAndCheckBoxesShowTheToolkitsValues)
 {
     frmSmoke& w = shown();

@@ -128,6 +128,18 @@ TEST_F(Selection, TheUsersSelectionFocusesTheBoxFirst)
     EXPECT_EQ(box.txtEntry.SelLength(), 0);
 }
 
+TEST_F(Selection, ChangeFindsTheTextAndTheCaretAsEachKeyLeftThem)
+{
+    box.Show();
+    std::vector<std::pair<std::string, int>> seen;
+    box.txtOther.onChange = [&] { seen.emplace_back(box.txtOther.Text, box.txtOther.SelStart()); };
+    box.txtOther.SetFocus();
+    EXPECT_TRUE(h.typeKeys(box.txtOther, "ac"));
+    EXPECT_TRUE(h.selectText(box.txtOther, 1, 0));
+    EXPECT_TRUE(h.typeKeys(box.txtOther, "b"));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 1}, {"ac", 2}, {"abc", 2}}));
+}
+
 TEST_F(Selection, FocusHandlersSelectTheWholeText)
 {
     box.Show();

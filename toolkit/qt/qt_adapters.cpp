@@ -170,12 +170,19 @@ public:
     }
     void connectSignals() override
     {
-        tk::Control& c = control();
+        auto& box = static_cast<tk::TextBox&>(control());
         tk::Program& program = face().program();
+        // An edit reaches the program with the caret it left, in one call: the program's Change sees
+        // the box as the user left it, and nothing the program held before the key is shown again.
         if (!multiLine_) {
             auto* edit = widget<SelectingLineEdit>();
-            auto& box = static_cast<tk::TextBox&>(c);
-            // What the user selects, and where typing left the caret, are the box's selection.
+            QObject::connect(edit, &QLineEdit::textEdited, &view(), [this, &program, &box, edit](const QString& text) {
+                view().userAction([&] {
+                    const auto [start, length] = shownSelection(*edit);
+                    return program.userType(box, typedText(text, false), start, length);
+                });
+            });
+            // What the user selects, and where the keys or the mouse put the caret.
             const auto reportSelection = [this, &program, &box, edit] {
                 if (edit->placingCaret())
                     return;
@@ -184,17 +191,16 @@ public:
                     return program.userSelectText(box, start, length);
                 });
             };
-            QObject::connect(edit, &QLineEdit::textEdited, &view(), [this, &program, &c, reportSelection](const QString& text) {
-                view().userAction([&] { return program.userType(c, typedText(text, false)); });
-                reportSelection();
-            });
             QObject::connect(edit, &QLineEdit::selectionChanged, &view(), reportSelection);
             QObject::connect(edit, &QLineEdit::cursorPositionChanged, &view(), reportSelection);
             return;
         }
         auto* edit = widget<QPlainTextEdit>();
-        QObject::connect(edit, &QPlainTextEdit::textChanged, &view(), [this, &program, &c, edit] {
-            view().userAction([&] { return program.userType(c, typedText(edit->toPlainText(), true)); });
+        QObject::connect(edit, &QPlainTextEdit::textChanged, &view(), [this, &program, &box, edit] {
+            view().userAction([&] {
+                const auto [start, length] = shownSelection(*edit);
+                return program.userType(box, typedText(edit->toPlainText(), true), start, length);
+            });
         });
     }
     bool needsNewWidget() const override { return control().MultiLine != multiLine_; }

@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "toolkit/control.h"
 
@@ -75,6 +77,18 @@ std::pair<int, int> shownSelection(const QLineEdit& edit)
     const int start = charactersBefore(text, edit.selectionStart());
     const int end = charactersBefore(text, edit.selectionEnd());
     return {start, end - start};
+}
+
+std::pair<int, int> shownSelection(const QPlainTextEdit& edit)
+{
+    const QString text = edit.toPlainText();
+    const QTextCursor cursor = edit.textCursor();
+    // The widget breaks a line with one character, the program's text with two.
+    const auto characters = [&text](int units) {
+        return charactersBefore(text, units) + int(QStringView(text).left(units).count(u'\n'));
+    };
+    const int start = characters(cursor.selectionStart());
+    return {start, characters(cursor.selectionEnd()) - start};
 }
 
 }  // namespace tk::qt

@@ -1,12 +1,14 @@
 // Text-box selection on screen: the single-line box keeps the selection the program set (SelStart,
-// SelLength) and passes the user's own selection back. The program's selection made when a click
-// brings the focus (a settings box selects its whole text) outlasts the press that would otherwise
-// move the caret to the click.
+// SelLength), and both kinds of box pass the user's own selection back. The program's selection made
+// when a click brings the focus (a settings box selects its whole text) outlasts the press that would
+// otherwise move the caret to the click.
 #pragma once
 
 #include <functional>
 
 #include <QLineEdit>
+
+class QPlainTextEdit;
 
 namespace tk {
 class TextBox;
@@ -37,5 +39,7 @@ void applySelection(QLineEdit& edit, const tk::TextBox& box, unsigned& appliedRe
 void showSelection(QLineEdit& edit, const tk::TextBox& box);
 // The selection on screen, in characters: start and length.
 std::pair<int, int> shownSelection(const QLineEdit& edit);
+// The same in a multi-line box, counted in the program's text, where a line break is "\r\n".
+std::pair<int, int> shownSelection(const QPlainTextEdit& edit);
 
 }  // namespace tk::qt

@@ -82,6 +82,27 @@ Headless::~Headless()
         std::filesystem::remove_all(programFolder_, ignored);
 }
 
+bool Headless::type(Control& control, const std::string& text)
+{
+    auto* box = dynamic_cast<TextBox*>(&control);
+    return box && program_.userType(*box, text, int(characterCount(text)), 0);
+}
+
+bool Headless::typeKeys(TextBox& box, const std::string& keys)
+{
+    for (std::size_t k = 0, count = characterCount(keys); k < count; ++k) {
+        if (!box.hasFocus())
+            return false;
+        const std::string key = keys.substr(byteOffset(keys, k), byteOffset(keys, k + 1) - byteOffset(keys, k));
+        const std::size_t from = byteOffset(box.Text, std::size_t(box.SelStart()));
+        const std::size_t to = from + box.SelText().size();
+        const std::string typed = box.Text.substr(0, from) + key + box.Text.substr(to);
+        if (!program_.userType(box, typed, box.SelStart() + 1, 0))
+            return false;
+    }
+    return true;
+}
+
 void Headless::queue(std::string description, std::function<bool()> action, double afterSeconds)
 {
     actions_.push_back({std::move(description), std::move(action), clock_->monotonic() + afterSeconds});

@@ -72,7 +72,11 @@ public:
     // --- actions that run now; each says whether the program took it ---
     bool click(Control& control) { return program_.userClick(control); }
     bool dblClick(Control& control) { return program_.userDblClick(control); }
-    bool type(Control& control, const std::string& text) { return program_.userType(control, text); }
+    // A text typed over the box's whole text, in one edit that leaves the caret at its end.
+    bool type(Control& control, const std::string& text);
+    // Keys typed one after another into the box with the focus, as at the keyboard: each replaces
+    // the selection and leaves the caret after it. A box without the focus takes no key.
+    bool typeKeys(TextBox& box, const std::string& keys);
     bool selectText(TextBox& box, int start, int length) { return program_.userSelectText(box, start, length); }
     bool key(Window& window, Key key) { return program_.userKey(window, key); }
     bool close(Window& window) { return program_.userClose(window); }
