@@ -413,7 +413,10 @@ void QtFace::runModal(tk::Window& window)
     QEventLoop loop;
     LoopEntry entry(loops_, &loop);
     modalLoops_.emplace_back(&window, &loop);
-    loop.exec();
+    // A handler that unloads the window and shows it modally again goes on in this loop, which the
+    // unload has told to quit: it runs again while the window is shown.
+    while (!program_.ended() && window.loaded() && window.Visible())
+        loop.exec();
     std::erase(modalLoops_, std::pair<const tk::Window*, QEventLoop*>(&window, &loop));
     syncAll();
 }
