@@ -49,6 +49,9 @@ void Window::resetToDesign()
     top_ = 0;
     width_ = 4800;
     height_ = 3600;
+    // The design reads the window's inner size: the size it gives the window, never the state the
+    // window was left in when it was last unloaded (a minimised one has no inner area at all).
+    windowState_ = tk::WindowState::Normal;
     designWindowState_ = tk::WindowState::Normal;
     scrollBars_.reset();
     for (std::size_t i = 0; i < controls_.size(); ++i) {
