@@ -1,7 +1,8 @@
 // The graph procedures: each checks the number of counts, configures the graph window's graph with
 // the values counted so far and shows the window modally, returning when it is closed. Line Graph and
-// Bar Graph replace the window from inside its own click handler, so closing the newest window returns
-// through every graph call to the pause dialog.
+// Bar Graph replace the window from inside its own click handler: there the modal show returns at
+// once and the window's one modal loop goes on, so however often the teacher switches, closing the
+// window returns once, to the pause dialog.
 #pragma once
 
 #include <cstdint>

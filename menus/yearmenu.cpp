@@ -223,7 +223,7 @@ void YearMenuPage::design()
         label.Top = firstRowTop + rowStep * float(i) + (belowMiddle ? stepOverMiddleRow - rowStep : 0);
         const float text = std::ceil(p.textWidth(label.font, label.Caption) / pixel) * pixel;
         label.Width = autoSized ? text : text + 8 * pixel;
-        widest = std::max(widest, label.Width);
+        widest = std::max<float>(widest, label.Width);
         if (label.name() == frame_.widthLabel)
             widthLabel = &label;
     }

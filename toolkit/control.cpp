@@ -77,12 +77,20 @@ void Control::setFont(const std::string& fontName, float size, bool bold)
     font.bold = bold;
 }
 
+float Extent::checked(float twips)
+{
+    if (twips < 0)
+        throw InvalidPropertyValue("invalid property value: a width or height of " + std::to_string(twips) + " twips");
+    return twips;
+}
+
 void Control::Move(float left, float top, float width, float height)
 {
+    const Extent newWidth(width), newHeight(height);
     Left = left;
     Top = top;
-    Width = width;
-    Height = height;
+    Width = newWidth;
+    Height = newHeight;
 }
 
 void Control::dock(Align edge, float thickness)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,41 @@ enum class ControlKind {
     Graph,
 };
 
+// A value a property cannot take, such as a negative width. The property keeps the value it had, and
+// the handler that set it ends there, unless it handles the error itself (as a resize handler whose
+// design says that any error ends it quietly).
+struct InvalidPropertyValue : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// A control's width or height, in twips. It reads and computes as a float; a negative one is refused
+// with InvalidPropertyValue, as the window toolkit the designs were made on refuses it, so no control
+// ever stands with a negative size.
+class Extent {
+public:
+    Extent() = default;
+    explicit Extent(float twips) : twips_(checked(twips)) {}
+    Extent& operator=(float twips)
+    {
+        twips_ = checked(twips);
+        return *this;
+    }
+    Extent& operator+=(float twips) { return *this = twips_ + twips; }
+    Extent& operator-=(float twips) { return *this = twips_ - twips; }
+    operator float() const { return twips_; }
+    bool operator==(const Extent&) const = default;
+
+private:
+    static float checked(float twips);
+    float twips_ = 0;
+};
+
 // Everything a control's load resets. Places are twips relative to the container; sizes in points.
 struct ControlProperties {
     std::string Caption;  // labels, buttons, frames, option buttons, check boxes
     std::string Text;     // text boxes, combo and list boxes (the selected item)
-    float Left = 0, Top = 0, Width = 0, Height = 0;
+    float Left = 0, Top = 0;
+    Extent Width, Height;
     bool Visible = true;
     bool Enabled = true;
     Font font;
@@ -100,6 +131,7 @@ public:
     bool hasFocus() const;
 
     void setFont(const std::string& name, float size, bool bold = false);
+    // A negative width or height is refused (InvalidPropertyValue) and the control stays where it was.
     void Move(float left, float top, float width, float height);
     // Docks the control to an edge of its window, `thickness` deep, along the whole edge; it then
     // follows the window's inner size. Align::None leaves it where it stands, free.

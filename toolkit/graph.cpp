@@ -305,20 +305,10 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
     out.valueMin = clampFinite(axis.lo * axis.scale);
     out.valueMax = clampFinite(axis.hi * axis.scale);
     out.valueStep = clampFinite(axis.step * axis.scale);
-    // Where a value stands, given as value / scale: the axis's own arithmetic never overflows.
-    const auto scaledY = [&](double scaled) {
-        return out.plot.bottom() - (scaled - axis.lo) / (axis.hi - axis.lo) * out.plot.height;
-    };
-    const auto valueY = [&](double v) {
-        if (std::isinf(v))
-            return v > 0 ? out.plot.top : out.plot.bottom();
-        return scaledY(v / axis.scale);
-    };
     double labelWidth = 0;
     for (long long k = axis.firstTick; k <= axis.lastTick && k - axis.firstTick <= 100; ++k) {
         const double value = double(k) * axis.step * axis.scale;
         AxisMark mark;
-        mark.position = scaledY(double(k) * axis.step);
         // An end of the range past the largest double stands unlabelled.
         if (std::isfinite(value))
             mark.label = formatNumber(value, decimalSeparator);
@@ -332,11 +322,29 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
     out.valueLabelRight = pad + labelWidth;
     out.plot.left = out.valueLabelRight + gap + out.tickLength;
     out.plot.width = std::max(1.0, width - out.plot.left - pad - countLabelWidth / 2);
-    const double spacing = bars ? out.plot.width / std::max(1, points) : points > 1 ? out.plot.width / (points - 1) : 0;
+
+    // Marked points keep their whole marker inside the plot: they, and the ticks of both axes with
+    // them, stand half a marker in from its edges. A marker is never larger than the plot.
+    out.markerSize = std::min({line * 0.6, out.plot.width, out.plot.height});
+    const double inset = !bars && model.pointsMarked() ? out.markerSize / 2 : 0;
+    const double innerHeight = out.plot.height - 2 * inset, innerWidth = out.plot.width - 2 * inset;
+    // Where a value stands, given as value / scale: the axis's own arithmetic never overflows.
+    const auto scaledY = [&](double scaled) {
+        return out.plot.bottom() - inset - (scaled - axis.lo) / (axis.hi - axis.lo) * innerHeight;
+    };
+    const auto valueY = [&](double v) {
+        if (std::isinf(v))
+            return v > 0 ? out.plot.top + inset : out.plot.bottom() - inset;
+        return scaledY(v / axis.scale);
+    };
+    for (std::size_t i = 0; i < out.valueTicks.size(); ++i)
+        out.valueTicks[i].position = scaledY(double(axis.firstTick + (long long)i) * axis.step);
+
+    const double spacing = bars ? out.plot.width / std::max(1, points) : points > 1 ? innerWidth / (points - 1) : 0;
     const auto countX = [&](int i) {
         if (bars)
             return out.plot.left + spacing * (i + 0.5);
-        return points > 1 ? out.plot.left + spacing * i : out.plot.left + out.plot.width / 2;
+        return points > 1 ? out.plot.left + inset + spacing * i : out.plot.left + out.plot.width / 2;
     };
     // Spacings as drawn: the smallest multiples of the model's that leave labels room and ticks apart.
     const auto widened = [&](int every, double needed) {
@@ -356,7 +364,6 @@ GraphLayout layoutGraph(const GraphModel& model, double width, double height, co
     out.countTitle = model.countAxisTitle();
     out.countTitleCentre = {out.plot.left + out.plot.width / 2, out.countLabelTop + line + gap + line / 2};
     out.baseline = std::clamp(valueY(0), out.plot.top, out.plot.bottom());
-    out.markerSize = line * 0.6;
 
     // --- the data ---
     if (bars) {

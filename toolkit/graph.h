@@ -181,6 +181,8 @@ struct GraphLayout {
     GraphPoint countTitleCentre;
     double baseline = 0;   // where value 0 stands, within the plot (bars grow from it)
     double tickLength = 0;
+    // The whole width and height of a marker, its outline included; a marked point stands at least
+    // half of it in from every edge of the plot.
     double markerSize = 0;
     std::vector<GraphLine> lines;
     std::vector<GraphBar> bars;

@@ -12,8 +12,9 @@ void increaseFontSize(Control& text);
 // Four points smaller, down to a size below 10; nothing happens below 10.
 void decreaseFontSize(Control& text);
 
-// Gives the text box the window's inner width and its inner height less 650 twips, and the toolbar
-// strip the inner width. A window too low for the box (inner height below 650) changes nothing.
+// Gives the text box the window's inner height less 650 twips and the inner width, then the toolbar
+// strip the inner width. Any error ends it quietly, leaving what was already set: a window too low for
+// the box (inner height below 650) changes nothing.
 void fitTextPanel(Window& window, Control& text, Control& toolbar);
 
 }  // namespace tk

@@ -49,6 +49,9 @@ void Window::resetToDesign()
     top_ = 0;
     width_ = 4800;
     height_ = 3600;
+    // The design reads the window's inner size: the size it gives the window, never the state the
+    // window was left in when it was last unloaded (a minimised one has no inner area at all).
+    windowState_ = tk::WindowState::Normal;
     designWindowState_ = tk::WindowState::Normal;
     scrollBars_.reset();
     for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -113,6 +116,16 @@ void Window::Show()
 void Window::ShowModal(Window* owner)
 {
     owner_ = owner;
+    // Shown modally again from inside its own modal loop (a window that unloads itself and is drawn
+    // anew from its own click handler): the loop that runs goes on with it, and this call returns at
+    // once. A loop nested for every such show would take the stack a little further each time, until
+    // it ran out.
+    if (program_.topModal() == this) {
+        Show();
+        if (program_.ended())
+            throw ProgramEnded{};
+        return;
+    }
     // Modal before it is shown, so that a face shows it once, as a modal window: shown first as an
     // ordinary one, it would be taken off the screen and shown again to become modal.
     modal_ = true;

@@ -48,7 +48,9 @@ public:
     void ensureLoaded();
     void Show();       // modeless: returns at once
     // Returns when the window is hidden or unloaded. A window that starts centred on its owner is
-    // centred on `owner` when one is given, and on the screen otherwise.
+    // centred on `owner` when one is given, and on the screen otherwise. Called from inside the
+    // window's own modal loop (the modal window in front), it shows the window again and returns at
+    // once: the running loop goes on with it.
     void ShowModal(Window* owner = nullptr);
     void Hide();
     // Runs Form_Unload; unless it cancels, the window is hidden and its controls go back to design.

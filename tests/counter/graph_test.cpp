@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <unistd.h>
 
 #include "counter/frmGraph.h"
 #include "counter/graphs.h"
 #include "tests/counter/rondelo_test.h"
+#include "tests/stack_growth.h"
 
 namespace rondelo {
 namespace {
@@ -453,6 +455,51 @@ TEST(GraphsFromThePause, LineBarLineThenOneCloseShowsThePauseDialogAgain)
         EXPECT_EQ(room.dialogActedAt.size(), 5u);
         EXPECT_TRUE(room.h.msgBoxLog().empty());
     }
+}
+
+TEST(GraphsFromThePause, SwitchingThousandsOfTimesKeepsTheStackFlatAndOneCloseShowsThePauseDialog)
+{
+    testing::Classroom room;
+    frmMain& m = room.start();
+    room.p.settings.speed = 0;
+    PauseDialog& d = room.pauseDialog();
+    frmGraph& g = room.p.instance<frmGraph>();
+    room.pauseAfter(12.5 / 1000);
+    room.inDialog([&] { EXPECT_TRUE(room.h.click(d.cmdGraph)); });
+
+    // Each switch is clicked from the graph window's modal loop; where that loop stands on the stack
+    // tells whether a switch nests another one. A nesting run stops early, before it can overflow.
+    constexpr int switches = 20000;
+    int switched = 0;
+    teststack::StackGrowth stack(16 * 1024);
+    std::function<void()> switchOrClose = [&] {
+        if (switched == 0)
+            g.Move(300, 450, 7000, 5000);
+        if (stack.flatAtThisCall() && switched < switches) {
+            EXPECT_EQ(g.Graph1.model().kind(), switched % 2 ? tk::GraphKind::Bar : tk::GraphKind::Line);
+            ++switched;
+            room.dialogActions.push_front(switchOrClose);  // the next turn, before the pause dialog's
+            EXPECT_TRUE(room.h.click(switched % 2 ? g.cmdBar : g.cmdLine));
+            return;
+        }
+        // Every new window opened where the first was moved to.
+        EXPECT_EQ(g.Left(), 300);
+        EXPECT_EQ(g.Width(), 7000);
+        EXPECT_TRUE(room.h.close(g));
+    };
+    room.inDialog(switchOrClose);
+    room.inDialog([&] {
+        EXPECT_TRUE(d.Visible() && d.isModal());
+        EXPECT_EQ(room.p.topModal(), &d);
+        EXPECT_TRUE(room.h.click(d.cmdStopit));
+    });
+    ASSERT_TRUE(room.h.click(m.cmdStart));
+    EXPECT_EQ(switched, switches);
+    EXPECT_LE(stack.farthest(), stack.flat());
+    // The pause dialog came back once: nothing was left for it to do.
+    EXPECT_TRUE(room.dialogActions.empty());
+    EXPECT_FALSE(room.p.isLoaded<frmGraph>());
+    EXPECT_EQ(room.p.topModal(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "counter/frmList.h"
@@ -157,6 +159,43 @@ TEST_F(Lists, TheTextFillsTheWindowBelowItsButtons)
         EXPECT_TRUE(h.resize(w, 4000, 500));  // too low for the box: nothing changes, nothing fails
         EXPECT_EQ(w.Text1.Height, 3000 - 650);
     });
+}
+
+TEST_F(Lists, AWindowTooSmallForItsTextChangesNoSizeAndSaysNothing)
+{
+    counted({1, 2, 3});
+    const auto sizes = [](const tk::Window& w) {
+        std::vector<std::pair<float, float>> out;
+        for (const tk::Control* c : w.controls())
+            out.emplace_back(c->Width, c->Height);
+        return out;
+    };
+    inList<frmList>(showlist, [&](frmList& w) {
+        EXPECT_TRUE(h.resize(w, 5000, 3000));
+        const auto fitted = sizes(w);
+        // Too low for the box, as wide as it likes: the fitting ends at the box's height.
+        for (const auto& [width, height] : {std::pair{4000.0f, 649.0f}, {1056, 270}, {0, 0}, {9000, 100}}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+            EXPECT_TRUE(h.resize(w, width, height));
+            EXPECT_EQ(sizes(w), fitted);
+        }
+        // The list has no minimise box for the user; minimised all the same (with its owner), it
+        // keeps its sizes.
+        EXPECT_FALSE(p.userWindowState(w, tk::WindowState::Minimized));
+        p.run([&] { w.setWindowState(tk::WindowState::Minimized); });
+        EXPECT_EQ(sizes(w), fitted);
+        // Closed small and minimised.
+        p.run([&] { w.setWindowState(tk::WindowState::Normal); });
+        EXPECT_TRUE(h.resize(w, 1056, 270));
+        p.run([&] { w.setWindowState(tk::WindowState::Minimized); });
+    });
+    // The next list opens as small: its box keeps the size its design gave it.
+    inList<frmList>(showlist, [&](frmList& w) {
+        EXPECT_EQ(w.ScaleHeight(), 270);
+        EXPECT_GT(w.Text1.Width, 0);
+        EXPECT_GT(w.Text1.Height, 0);
+    });
+    EXPECT_TRUE(h.msgBoxLog().empty());
 }
 
 TEST_F(Lists, AListThatCannotBeBuiltSaysSoAndShowsNoWindow)

@@ -104,5 +104,24 @@ TEST_F(ResultsSheetTest, ResizeFitsTheTextBoxAndAWindowTooLowChangesNothing)
     EXPECT_EQ(sheet.Text1.Height, 3350);
 }
 
+TEST_F(ResultsSheetTest, AMinimisedOrFlatSheetChangesNoSizeAndSaysNothing)
+{
+    frmList& sheet = testing::finishFiveRightFirstTime(p);
+    const std::size_t boxes = h.msgBoxLog().size();
+    const auto sizes = [&] { return std::vector<float>{sheet.Text1.Width, sheet.Text1.Height, sheet.Picture1.Width}; };
+    const std::vector<float> fitted{6000, 3350, 6000};
+    ASSERT_TRUE(h.resize(sheet, 6000, 4000));
+    ASSERT_EQ(sizes(), fitted);
+    ASSERT_TRUE(h.resize(sheet, 3000, 0));
+    EXPECT_EQ(sizes(), fitted);
+    ASSERT_TRUE(h.resize(sheet, 6000, 4000));
+    // The sheet has no minimise box for the user; minimised all the same (with its owner), it keeps
+    // its sizes.
+    EXPECT_FALSE(p.userWindowState(sheet, tk::WindowState::Minimized));
+    p.run([&] { sheet.setWindowState(tk::WindowState::Minimized); });
+    EXPECT_EQ(sizes(), fitted);
+    EXPECT_EQ(h.msgBoxLog().size(), boxes);
+}
+
 }  // namespace
 }  // namespace pelorin

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -91,6 +93,45 @@ TEST_F(GraphSmoke, TheWidgetDrawsLinesAndBarsInTheSetsColours)
     const QImage bars = shown();
     smoke::savePng(bars, "graph-widget-bars");
     EXPECT_GT(pixelsLike(bars, Qt::red), 3 * pixelsLike(lines, Qt::red)) << "bars fill more than lines";
+}
+
+TEST_F(GraphSmoke, EveryMarkerIsDrawnInsideThePlot)
+{
+    const struct {
+        const char* name;
+        std::vector<double> values;
+        int marker;
+    } cases[] = {
+        {"one-point", {4}, 7},
+        {"two-points", {0, 10}, 3},
+        {"many-points", {0, 1, 4, 9, 16, 25, 36, 49, 64, 81, 100}, 7},
+        {"constant", {3, 3, 3, 3}, 3},
+        {"negative", {-5, -10, -15, -20, -25}, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill({c.values}, 6);
+        graph().set(prop::PointMarking, 5);
+        graph().set(prop::Marker, c.marker);
+        face.syncAll();
+        const QImage image = shown();
+        smoke::savePng(image, std::string("graph-markers-") + c.name);
+        const tk::GraphBox plot =
+            tk::qt::graphLayout(graph(), QSizeF(image.size()), 1 / double(face.twipsPerPixel()), face.decimalSeparator()).plot;
+        // The set's red, as filled, outlined and blended with the background: every pixel of it
+        // touches the plot.
+        int inside = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() < pixel.green() + 60 || pixel.red() < pixel.blue() + 60)
+                    continue;
+                const bool off = x + 1 <= plot.left || x >= plot.right() || y + 1 <= plot.top || y >= plot.bottom();
+                ++(off ? outside : inside);
+            }
+        EXPECT_GT(inside, 20);
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 TEST_F(GraphSmoke, ExtremeValuesDrawWithoutFault)

@@ -3,6 +3,7 @@
 // line graph, a saved bitmap and a printout, each read back.
 #include <gtest/gtest.h>
 
+#include <functional>
 
 #include <QDialog>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include "counter/frmGraph.h"
 #include "counter/graphs.h"
 #include "smoke_util.h"
+#include "tests/stack_growth.h"
 #include "toolkit/qt/qt_filedialog.h"
 #include "toolkit/qt/qt_printer.h"
 
@@ -113,6 +115,32 @@ TEST_F(RondeloGraph, LineThenBarThenLineFromTheirOwnButtonsAndOneCloseEndsThemAl
     EXPECT_FALSE(graphWindow().loaded());
     EXPECT_EQ(p.topModal(), nullptr);
     EXPECT_FALSE(face.widgetFor(graphWindow())->isVisible());
+}
+
+TEST_F(RondeloGraph, SwitchingThousandsOfTimesGoesOnInOneModalLoop)
+{
+    counted(10, 1);
+    // Each switch is clicked from the modal loop that runs then; where that loop stands on the stack
+    // tells whether a switch nests another one. A nesting run stops early, before it can overflow.
+    constexpr int switches = 5000;
+    int switched = 0;
+    teststack::StackGrowth stack(64 * 1024);
+    std::function<void()> step = [&] {
+        if (!stack.flatAtThisCall() || switched == switches) {
+            face.widgetFor(graphWindow())->close();
+            return;
+        }
+        ++switched;
+        // Queued first, so that a loop the click might start runs it.
+        smoke::soon(step);
+        click(switched % 2 ? graphWindow().cmdBar : graphWindow().cmdLine);
+    };
+    whenShown(tk::GraphKind::Line, step);
+    ASSERT_TRUE(returns([&] { rondelo::showlinegraph(p); }));
+    EXPECT_EQ(switched, switches);
+    EXPECT_LE(stack.farthest(), stack.flat());
+    EXPECT_FALSE(graphWindow().loaded());
+    EXPECT_EQ(p.topModal(), nullptr);
 }
 
 TEST_F(RondeloGraph, TwoCountersDrawTwoColours)

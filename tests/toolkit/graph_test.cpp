@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "toolkit/bitmap.h"
 #include "toolkit/graph.h"
@@ -418,6 +421,41 @@ TEST(GraphLayout, LinesJoinEveryPointAndMarkThemWhenAsked)
     EXPECT_EQ(l.lines[0].marker, tk::MarkerShape::Square);
     EXPECT_EQ(l.lines[1].marker, tk::MarkerShape::Triangle);
     EXPECT_GT(l.markerSize, 0);
+}
+
+TEST(GraphLayout, EveryMarkerLiesWholeInsideThePlot)
+{
+    const struct {
+        const char* name;
+        std::vector<std::vector<double>> sets;
+    } cases[] = {
+        {"1 point", {{5}}},
+        {"2 points", {{0, 10}}},
+        {"many points", {counting(0, 2, 26)}},
+        {"constant", {{7, 7, 7, 7}}},
+        {"negative", {counting(-5, -5, 10)}},
+        {"two counters", {counting(0, 1, 26), counting(100, -3, 26)}},
+        {"infinite ends", {{-INFINITY, 0, INFINITY}}},
+    };
+    for (const auto& c : cases)
+        for (const auto& [width, height] : {std::pair{640.0, 480.0}, {200, 150}, {30, 30}, {0, 0}}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(int(width)) + " x " + std::to_string(int(height)));
+            GraphModel m = filled(c.sets, tk::GraphKind::Line);
+            m.set(prop::PointMarking, 5);
+            const tk::GraphLayout l = layout(m, width, height);
+            ASSERT_GT(l.markerSize, 0);
+            const double half = l.markerSize / 2, near = 1e-9;
+            std::size_t marks = 0;
+            for (const tk::GraphLine& line : l.lines)
+                for (const tk::GraphPoint& p : line.marks) {
+                    ++marks;
+                    EXPECT_GE(p.x - half, l.plot.left - near);
+                    EXPECT_LE(p.x + half, l.plot.right() + near);
+                    EXPECT_GE(p.y - half, l.plot.top - near);
+                    EXPECT_LE(p.y + half, l.plot.bottom() + near);
+                }
+            EXPECT_EQ(marks, c.sets.size() * c.sets.front().size());
+        }
 }
 
 TEST(GraphLayout, BarsGrowFromZeroSideBySideAndAnUnfilledSetShowsNothing)

@@ -160,6 +160,66 @@ TEST_F(Toolkit, AMaximisedWindowTakesTheSizeTheScreenGivesAndKeepsItsRestoredSiz
     EXPECT_EQ(d.ScaleHeight(), restoredHeight);
 }
 
+// A window whose design reads the inner size it gives the window, as designs that lay a box out on it do.
+class Sheet : public tk::Window {
+public:
+    explicit Sheet(tk::Program& program) : tk::Window(program, "Sheet") {}
+    float designedWidth = -1, designedHeight = -1;
+
+protected:
+    void design() override
+    {
+        setClientSize(6000, 4000);
+        designedWidth = ScaleWidth();
+        designedHeight = ScaleHeight();
+    }
+};
+
+TEST_F(Toolkit, TheDesignReadsItsOwnSizeWhateverStateTheWindowWasUnloadedIn)
+{
+    for (tk::WindowState state : {tk::WindowState::Minimized, tk::WindowState::Maximized}) {
+        SCOPED_TRACE(state == tk::WindowState::Minimized ? "minimised" : "maximised");
+        Sheet& w = program.win<Sheet>();
+        w.Show();
+        w.setWindowState(state);
+        ASSERT_TRUE(w.Unload());
+        program.win<Sheet>();
+        EXPECT_EQ(w.designedWidth, 6000);
+        EXPECT_EQ(w.designedHeight, 4000);
+        EXPECT_EQ(w.windowState(), tk::WindowState::Normal);
+        ASSERT_TRUE(w.Unload());
+    }
+}
+
+TEST_F(Toolkit, ANegativeWidthOrHeightIsRefusedAndTheControlStaysAsItWas)
+{
+    tk::Label& l = program.win<Dialog>().lblText;
+    const struct {
+        const char* name;
+        std::function<void()> set;
+    } refused[] = {
+        {"Width", [&] { l.Width = -1; }},
+        {"Height", [&] { l.Height = -0.5f; }},
+        {"Height made smaller than nothing", [&] { l.Height -= 301; }},
+        {"Move with a negative width", [&] { l.Move(0, 0, -15, 300); }},
+        {"Move with a negative height", [&] { l.Move(0, 0, 1500, -15); }},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        l.Move(120, 240, 1200, 300);
+        EXPECT_THROW(r.set(), tk::InvalidPropertyValue);
+        EXPECT_EQ(l.Left, 120);
+        EXPECT_EQ(l.Top, 240);
+        EXPECT_EQ(l.Width, 1200);
+        EXPECT_EQ(l.Height, 300);
+    }
+    // No size at all is a size; places may be negative.
+    l.Move(-60, -30, 0, 0);
+    EXPECT_EQ(l.Left, -60);
+    EXPECT_EQ(l.Width, 0);
+    EXPECT_EQ(l.Height, 0);
+}
+
 TEST_F(Toolkit, EnterPressesTheFocusedButtonOrElseTheDefaultAndEscapeTheCancel)
 {
     Dialog& d = program.win<Dialog>();

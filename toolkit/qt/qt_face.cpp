@@ -237,17 +237,26 @@ void QtFace::runModal(tk::Window& window)
     QEventLoop loop;
     LoopEntry entry(loops_, &loop);
     modalLoops_.push_back({&window, &loop, false});
+    const auto thisLoop = [this, &loop] {
+        return std::find_if(modalLoops_.begin(), modalLoops_.end(), [&loop](const ModalLoop& m) { return m.loop == &loop; });
+    };
     {
         // The modal window takes input, whatever the code that showed it was doing.
         InputGate::Scope taking(*gate_, GateMode::Normal);
         gate_->releaseSoon();
-        loop.exec();
+        // A handler that unloads the window and shows it modally again goes on in this loop, which the
+        // unload has told to quit: it runs again while the window is shown, and takes input again.
+        do {
+            if (thisLoop()->answered) {
+                thisLoop()->answered = false;
+                gate_->leave(GateMode::ModalAnswered);
+            }
+            loop.exec();
+        } while (!program_.ended() && window.loaded() && window.Visible());
     }
-    const auto modal = std::find_if(modalLoops_.begin(), modalLoops_.end(),
-                                    [&loop](const ModalLoop& m) { return m.loop == &loop; });
-    if (modal->answered)
+    if (thisLoop()->answered)
         gate_->leave(GateMode::ModalAnswered);
-    modalLoops_.erase(modal);
+    modalLoops_.erase(thisLoop());
     syncAll();
     gate_->releaseSoon();
 }

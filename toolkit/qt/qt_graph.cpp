@@ -1,5 +1,6 @@
 #include "toolkit/qt/qt_graph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -42,14 +43,20 @@ void drawMarker(QPainter& painter, tk::MarkerShape shape, QPointF centre, double
 
 }  // namespace
 
+tk::GraphLayout graphLayout(const tk::Graph& graph, QSizeF size, double pixelsPerTwip, char decimalSeparator)
+{
+    const QFontMetricsF metrics(drawingFont(graph.font, pixelsPerTwip * 20));
+    const tk::GraphTextMetrics textMetrics{
+        [&metrics](const std::string& text) { return metrics.horizontalAdvance(toQString(text)); }, metrics.height()};
+    return tk::layoutGraph(graph.model(), size.width(), size.height(), textMetrics, decimalSeparator);
+}
+
 void paintGraph(QPainter& painter, const tk::Graph& graph, QSizeF size, double pixelsPerTwip, char decimalSeparator)
 {
     const double pixelsPerPoint = pixelsPerTwip * 20;
     const QFont font = drawingFont(graph.font, pixelsPerPoint);
     const QFontMetricsF metrics(font);
-    const tk::GraphTextMetrics textMetrics{
-        [&metrics](const std::string& text) { return metrics.horizontalAdvance(toQString(text)); }, metrics.height()};
-    const tk::GraphLayout l = tk::layoutGraph(graph.model(), size.width(), size.height(), textMetrics, decimalSeparator);
+    const tk::GraphLayout l = graphLayout(graph, size, pixelsPerTwip, decimalSeparator);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -91,8 +98,11 @@ void paintGraph(QPainter& painter, const tk::Graph& graph, QSizeF size, double p
         }
         painter.setPen(QPen(colour.darker(150), thin));
         painter.setBrush(colour);
+        // The outline runs along the shape's edge, half of it outside: the shape is an outline's width
+        // smaller, so that the marker as drawn keeps to its size in the layout.
+        const double shape = std::max(0.0, l.markerSize - thin);
         for (const tk::GraphPoint& p : line.marks)
-            drawMarker(painter, line.marker, at(p), l.markerSize);
+            drawMarker(painter, line.marker, at(p), shape);
     }
 
     painter.setBrush(Qt::NoBrush);

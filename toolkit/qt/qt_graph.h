@@ -18,6 +18,10 @@ class QPainter;
 
 namespace tk::qt {
 
+// Where everything of the graph stands on a drawing of `size` pixels, its text measured in the
+// control's font at `pixelsPerTwip`: the layout paintGraph draws.
+tk::GraphLayout graphLayout(const tk::Graph& graph, QSizeF size, double pixelsPerTwip, char decimalSeparator);
+
 // Draws the graph on a drawing of `size` pixels at the painter's origin, its text in the control's
 // font at `pixelsPerTwip`; the painter's transform may scale the whole onto any device.
 void paintGraph(QPainter& painter, const tk::Graph& graph, QSizeF size, double pixelsPerTwip, char decimalSeparator);
