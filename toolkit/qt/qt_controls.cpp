@@ -46,7 +46,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
         // Shift+Tab and a click into a text box move Qt's focus first; the toolkit follows.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!face_.syncing() && (reason == Qt::MouseFocusReason || reason == Qt::BacktabFocusReason) &&
-            !control_.hasFocus() && face_.gate().admitsFocus(watched))
+            !control_.hasFocus() && program.takesInput(control_.window()) && face_.gate().admitsFocus(watched))
             face_.act([&] {
                 control_.SetFocus();
                 return true;
