@@ -202,6 +202,12 @@ inline QRect rootGeometry(xcb_window_t window)
     return rect;
 }
 
+inline std::string text(const QRect& r)
+{
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+}
+
 // The child of the root that holds the window: the window manager's frame around it, or the window
 // itself where the manager did not reparent it.
 inline xcb_window_t topAncestor(xcb_window_t window)
@@ -286,7 +292,8 @@ public:
     void SetUp() override
     {
         int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
+        if (pipe(pipeFds) != 0)
+            fatal("no pipe");
         // The server picks a free display number itself and writes it on the pipe once it listens.
         xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
                        "tcp"},
@@ -294,13 +301,15 @@ public:
         close(pipeFds[1]);
         const std::string number = readLine(pipeFds[0], 10000);
         close(pipeFds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        if (number.empty())
+            fatal("Xvfb did not start");
         const std::string display = ":" + number;
         setenv("DISPLAY", display.c_str(), 1);
         // Qt's platform is chosen here, before the QApplication exists.
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         connectionSlot() = xcb_connect(display.c_str(), nullptr);
-        ASSERT_FALSE(xcb_connection_has_error(connection()));
+        if (xcb_connection_has_error(connection()))
+            fatal("no connection to Xvfb on " + display);
         startManager(display);
         alarm(limitSeconds_);
     }
@@ -332,18 +341,20 @@ private:
             // Both read their settings over a session bus (xfconf, GSettings); this one lives as long
             // as the test program.
             int pipeFds[2];
-            ASSERT_EQ(pipe(pipeFds), 0);
+            if (pipe(pipeFds) != 0)
+                fatal("no pipe");
             bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(pipeFds[1])}, env,
                          pipeFds[1]);
             close(pipeFds[1]);
             const std::string address = readLine(pipeFds[0], 10000);
             close(pipeFds[0]);
-            ASSERT_FALSE(address.empty()) << "the session bus for " << name << " did not start";
+            if (address.empty())
+                fatal("the session bus for " + name + " did not start");
             env.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
             command = name == "xfwm4" ? std::vector<std::string>{"xfwm4", "--compositor=off", "--sm-client-disable"}
                                       : std::vector<std::string>{"marco", "--no-composite", "--sm-disable"};
         } else {
-            FAIL() << "CLASSROOM_WM names no window manager the tests know: " << name;
+            fatal("CLASSROOM_WM names no window manager the tests know: " + name);
         }
         env.push_back("DISPLAY=" + display);
         // The manager is ready once it names its check window on the root, and that window names
@@ -356,7 +367,38 @@ private:
             const std::vector<std::uint32_t> self = property(check[0], "_NET_SUPPORTING_WM_CHECK");
             return !self.empty() && self[0] == check[0];
         });
-        ASSERT_TRUE(ready) << name << " did not take the screen";
+        if (!ready)
+            fatal(name + " did not take the screen");
+        // A manager names itself before it handles windows, and openbox drops the requests to map a
+        // window that come meanwhile: it is ready once it has put a window of the harness's own on
+        // screen, asked again until it does.
+        const xcb_window_t probe = xcb_generate_id(connection());
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+        xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const bool managing = waitForServer([probe] {
+            if (wmState(probe) == WmState::Normal && viewable(probe))
+                return true;
+            if (topAncestor(probe) != probe)
+                return false;  // taken in hand
+            xcb_unmap_window(connection(), probe);
+            xcb_map_window(connection(), probe);
+            xcb_flush(connection());
+            QThread::msleep(50);
+            return false;
+        });
+        xcb_destroy_window(connection(), probe);
+        xcb_flush(connection());
+        if (!managing)
+            fatal(name + " puts no window on screen");
+    }
+
+    // A server that cannot be had fails the test program: its tests are not skipped.
+    [[noreturn]] static void fatal(const std::string& why)
+    {
+        std::fprintf(stderr, "The X tests' server: %s\n", why.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
     }
 
     // Polls the server without Qt (there is no QApplication yet), for ten seconds at most.
