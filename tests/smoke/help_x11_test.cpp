@@ -7,7 +7,7 @@
 
 #include "counter/frmMain.h"
 #include "menus/frmMenu.h"
-#include "smoke_util.h"
+#include "either_program.h"
 #include "x11_server.h"
 
 namespace {
@@ -65,11 +65,8 @@ class HelpOnX : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
 {
-    smoke::app();
-    std::unique_ptr<tk::Program> program = GetParam().name == std::string("pelorin")
-                                               ? std::unique_ptr<tk::Program>(new pelorin::Pelorin)
-                                               : std::unique_ptr<tk::Program>(new rondelo::Rondelo);
-    tk::qt::QtFace face(*program, CLASSROOM_ASSETS_DIR);
+    smoke::EitherProgram running(GetParam().name);
+    auto& [program, face] = running;
     std::pair<const tk::Control*, const tk::Window*> opened;
     program->run([&] { opened = GetParam().start(*program); });
     auto [button, ownerWindow] = opened;
@@ -105,15 +102,12 @@ TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
 
     // The owner minimised takes the help off the screen with it.
     if (!GetParam().ownerMinimises) {
-        program->run([&] { program->End(); });
         return;
     }
     askManager(ownerX, "WM_CHANGE_STATE", iconicState);
     EXPECT_TRUE(x11::waitFor([&] { return x11::wmState(ownerX) == x11::WmState::Iconic; }))
         << "the owner was not minimised";
     EXPECT_TRUE(x11::waitFor([&] { return !x11::viewable(helpX); })) << "the help stays on screen without its owner";
-
-    program->run([&] { program->End(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

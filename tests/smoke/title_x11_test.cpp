@@ -6,7 +6,7 @@
 
 #include "counter/frmCountTitle.h"
 #include "menus/frmTitle.h"
-#include "smoke_util.h"
+#include "either_program.h"
 #include "x11_server.h"
 
 namespace {
@@ -35,11 +35,8 @@ int unlike(const QImage& image, QPoint from, QPoint step, int count, QRgb colour
 
 TEST_P(TitleOnX, TheManagerDrawsNoFrameAndTheWindowShowsItsBorderAtTheMiddleOfTheScreen)
 {
-    smoke::app();
-    std::unique_ptr<tk::Program> program = GetParam().name == std::string("pelorin")
-                                               ? std::unique_ptr<tk::Program>(new pelorin::Pelorin)
-                                               : std::unique_ptr<tk::Program>(new rondelo::Rondelo);
-    tk::qt::QtFace face(*program, CLASSROOM_ASSETS_DIR);
+    smoke::EitherProgram running(GetParam().name);
+    auto& [program, face] = running;
     tk::Window* title = nullptr;
     program->run([&] { title = &GetParam().show(*program); });
     QWidget* widget = face.widgetFor(*title);
@@ -83,8 +80,6 @@ TEST_P(TitleOnX, TheManagerDrawsNoFrameAndTheWindowShowsItsBorderAtTheMiddleOfTh
                   unlike(shot, {1, 1}, {0, 1}, h - 2, back) + unlike(shot, {w - 2, 1}, {0, 1}, h - 2, back),
               w + h)
         << "the line is not a single one";
-
-    program->run([&] { program->End(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TitleOnX,
