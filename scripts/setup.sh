@@ -10,7 +10,9 @@ packages=(
   fonts-comic-neue fonts-liberation
   poppler-utils
   locales
+  qt6-wayland
   xvfb openbox
+  xfwm4 marco mate-settings-daemon-common dbus-daemon
 )
 
 missing=()

@@ -1,24 +1,15 @@
-// Modal windows on a real X server with a window manager (Xvfb and openbox, started by this test),
-// opened and closed many times: rondelo's pause dialog (Pause during a run, then Continue or Stop)
-// and pelorin's New User dialogs (first name, surname, birth month and year). Each one must be mapped
-// and managed by the window manager, as the X server tells, and take the keyboard: the server's focus
-// window is the dialog's, and keys pressed there act. A dialog that is not on screen in time fails the
+// Modal windows on a real X server with a window manager (x11_server.h), opened and closed many
+// times: rondelo's pause dialog (Pause during a run, then Continue or Stop) and pelorin's New User
+// dialogs (first name, surname, birth month and year). Each one must be mapped and managed by the
+// window manager, as the X server tells, and take the keyboard: the server's focus window is the
+// dialog's, and keys pressed there act. A dialog that is not on screen in time fails the
 // test and is closed, so that the program's modal loop ends and the run goes on.
 //
 // The number of cycles of each program is CLASSROOM_MODAL_CYCLES (CI's default below); by hand, e.g.
-//   CLASSROOM_MODAL_CYCLES=3000 build/tests/smoke/test_modal_x11
+//   CLASSROOM_MODAL_CYCLES=3000 CLASSROOM_WM=xfwm4 build/tests/smoke/test_modal_x11
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 #include <QDeadlineTimer>
@@ -31,6 +22,7 @@
 #include "menus/frmMenu.h"
 #include "menus/pupildialogs.h"
 #include "smoke_util.h"
+#include "x11_server.h"
 
 namespace {
 
@@ -38,131 +30,11 @@ namespace {
 constexpr int defaultCycles = 200;
 // A dialog is on screen within this time or counts as never shown.
 constexpr int onScreenMs = 5000;
-// WM_STATE's state of a window the window manager shows (ICCCM).
-constexpr std::uint32_t wmStateNormal = 1;
 
-int cycles()
-{
-    const char* asked = std::getenv("CLASSROOM_MODAL_CYCLES");
-    const int n = asked ? std::atoi(asked) : 0;
-    return n > 0 ? n : defaultCycles;
-}
+int cycles() { return x11::envCount("CLASSROOM_MODAL_CYCLES", defaultCycles); }
 
-// Starts a program that dies with this test process, whatever ends it.
-pid_t spawn(const std::vector<std::string>& args, int keepFd = -1)
-{
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int quiet = open("/dev/null", O_RDWR);
-    dup2(quiet, STDIN_FILENO);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
-    for (int fd = 3; fd < 1024; ++fd)
-        if (fd != keepFd)
-            close(fd);
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-}
-
-void stop(pid_t& pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    pid = 0;
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
-                              nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
-// The 32-bit values of a window's property, empty where it has none.
-std::vector<std::uint32_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
-{
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_ANY, 0, 16), nullptr);
-    std::vector<std::uint32_t> values;
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
-}
-
-// An X server without a screen and a window manager on it, for the whole test program; the Qt
-// application of the smoke helpers opens on it.
-class XServer : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        // The server picks a free display number itself and writes it on the pipe once it listens.
-        xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                       "tcp"},
-                      pipeFds[1]);
-        close(pipeFds[1]);
-        std::string number;
-        pollfd wait{pipeFds[0], POLLIN, 0};
-        char c;
-        while (::poll(&wait, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(pipeFds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        const std::string display = ":" + number;
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-
-        // The window manager is ready once it names its check window on the root: the root's
-        // property changes are watched from before it starts.
-        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-        ASSERT_FALSE(xcb_connection_has_error(connection));
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const std::uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &watch);
-        const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
-        wm_ = spawn({"openbox", "--sm-disable"});
-        QDeadlineTimer deadline(10000);
-        bool ready = false;
-        pollfd changes{xcb_get_file_descriptor(connection), POLLIN, 0};
-        while (!(ready = !property(connection, root, check).empty()) && !deadline.hasExpired()) {
-            ::poll(&changes, 1, int(deadline.remainingTime()));
-            while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
-                std::free(event);
-        }
-        xcb_disconnect(connection);
-        ASSERT_TRUE(ready) << "openbox did not start";
-        // Whatever hangs, the test program ends after two seconds a round (the rounds take a
-        // fraction of that); the X server and the window manager go with it.
-        alarm(unsigned(60 + 2 * cycles()));
-    }
-
-    void TearDown() override
-    {
-        stop(wm_);
-        stop(xvfb_);
-    }
-
-private:
-    pid_t xvfb_ = 0;
-    pid_t wm_ = 0;
-};
-
-[[maybe_unused]] ::testing::Environment* const xServer = ::testing::AddGlobalTestEnvironment(new XServer);
+// Whatever hangs, the test program ends after two seconds a round (the rounds take a fraction of that).
+[[maybe_unused]] const bool onXServer = (x11::useServer(unsigned(60 + 2 * cycles())), true);
 
 // What the X server says of a top-level widget's window.
 struct OnScreen {
@@ -181,24 +53,8 @@ struct OnScreen {
 
 OnScreen onScreen(QWidget& widget)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
-    const auto window = xcb_window_t(widget.winId());
-    OnScreen seen{window};
-    if (xcb_get_window_attributes_reply_t* attributes =
-            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr)) {
-        seen.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(attributes);
-    }
-    const xcb_atom_t wmState = atom(connection, "WM_STATE");
-    const std::vector<std::uint32_t> state = property(connection, window, wmState);
-    seen.normalState = !state.empty() && state[0] == wmStateNormal;
-    if (xcb_get_input_focus_reply_t* focus =
-            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)) {
-        seen.hasFocus = focus->focus == window;
-        std::free(focus);
-    }
-    return seen;
+    const xcb_window_t window = x11::windowOf(widget);
+    return {window, x11::viewable(window), x11::wmState(window) == x11::WmState::Normal, x11::inputFocus() == window};
 }
 
 std::string qtName(const QObject* object)

@@ -10,8 +10,12 @@
 #include "counter/frmPaused.h"
 #include "counter/frmSettings.h"
 #include "walk.h"
+#include "x11_server.h"
 
 namespace {
+
+// On an X server of its own with the window manager CLASSROOM_WM names, where it names one.
+[[maybe_unused]] const bool onXServer = (x11::useServerIfAsked(600), true);
 
 using namespace rondelo;
 

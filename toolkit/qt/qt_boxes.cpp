@@ -153,8 +153,13 @@ void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner
     // While a modal window is up, the help window stands with it so that it can still be read.
     const tk::Window* ownerWindow = program_.topModal() ? program_.topModal() : owner;
     QWidget* ownerWidget = ownerWindow ? widgetFor(*ownerWindow) : nullptr;
-    if (help_->parentWidget() != ownerWidget)
-        help_->setParent(ownerWidget, Qt::Window);
+    // A dialog to the window system: on X11 only a window of that kind is told its owner
+    // (WM_TRANSIENT_FOR), which keeps it in front of the owner, takes it off the screen with it, and
+    // has the window manager open it over the owner.
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    if (help_->windowType() != Qt::Dialog || help_->parentWidget() != ownerWidget)
+        help_->setParent(ownerWidget, flags);
     help_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     const QString title = help_->documentTitle();
     help_->setWindowTitle(title.isEmpty() ? QString::fromStdString(file.stem().string()) : title);

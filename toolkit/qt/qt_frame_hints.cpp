@@ -67,14 +67,15 @@ bool hasCaptionBar(const tk::Window& w)
     return w.borderStyle != tk::BorderStyle::None && !(fixedBorder(w.borderStyle) && !w.ControlBox && w.Caption.empty());
 }
 
+bool drawsOwnBorder(const tk::Window& w) { return !hasCaptionBar(w) && w.borderStyle != tk::BorderStyle::None; }
+
 FrameHints frameHints(const tk::Window& w)
 {
     FrameHints hints;
-    if (!hasCaptionBar(w)) {
-        if (w.borderStyle != tk::BorderStyle::None)
-            hints.decorations = motif::border;
+    // A window with no caption bar gets no decoration at all: several window managers (xfwm4, marco)
+    // answer a border alone with a whole title bar. Its border is drawn by the face (drawsOwnBorder).
+    if (!hasCaptionBar(w))
         return hints;
-    }
     const bool sizable = !fixedBorder(w.borderStyle);
     hints.functions = motif::move | (sizable ? motif::resize : 0);
     hints.decorations = motif::border | motif::title | (sizable ? motif::resizeHandle : 0);

@@ -32,6 +32,9 @@ struct FrameHints {
 bool fixedBorder(tk::BorderStyle style);
 // Whether the window has a caption bar at all.
 bool hasCaptionBar(const tk::Window& window);
+// Whether the window's border is drawn by the face, inside the window, rather than by the window
+// manager: a window with a border and no caption bar, which the manager shows with no frame.
+bool drawsOwnBorder(const tk::Window& window);
 
 FrameHints frameHints(const tk::Window& window);
 Qt::WindowFlags frameFlags(const tk::Window& window);

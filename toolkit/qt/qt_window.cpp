@@ -199,7 +199,11 @@ void WindowWidget::syncGeometry()
             resize(client);
         }
     }
-    const QPoint place(face_.px(w.Left()), face_.px(w.Top()));
+    QPoint place(face_.px(w.Left()), face_.px(w.Top()));
+    // A window that draws its own border has no frame outside its inside: the inside stands where
+    // the design's frame puts it, so that the window is centred as the design centres it.
+    if (drawsOwnBorder(w))
+        place += QPoint(face_.px(w.frameWidth() / 2), face_.px(w.frameHeight() - w.frameWidth() / 2));
     if (!geometryApplied_ || place != appliedPos_) {
         appliedPos_ = place;
         move(place);
@@ -537,6 +541,17 @@ void WindowWidget::putBackState()
     // meanwhile waited for the window to be normal on screen: the program's goes again.
     geometryApplied_ = false;
     syncGeometry();
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!drawsOwnBorder(window_))
+        return;
+    // The design's single line along the edge, under the controls.
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,127 @@
+// The help window on the X server with a window manager (x11_server.h): the window manager is told
+// whose it is (WM_TRANSIENT_FOR names the owner's X window), so that it stays in front of its owner
+// when the owner is made active, goes with it when the owner is minimised, and opens over it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "counter/frmMain.h"
+#include "menus/frmMenu.h"
+#include "either_program.h"
+#include "x11_server.h"
+
+namespace {
+
+[[maybe_unused]] const bool onXServer = (x11::useServer(120), true);
+
+// A window of the test's own as a taskbar or the user asks the window manager: make it active, or
+// minimise it (EWMH, ICCCM).
+void askManager(xcb_window_t window, const char* message, std::uint32_t value)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = x11::atom(message);
+    event.data.data32[0] = value;
+    xcb_send_event(x11::connection(), 0, x11::root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(x11::connection());
+}
+constexpr std::uint32_t fromPager = 2;  // _NET_ACTIVE_WINDOW's source: a pager or taskbar, as a user's click
+constexpr std::uint32_t iconicState = 3;
+
+// Whether `above` stands higher than `below` in the root's stacking order, frames and all.
+bool stacksAbove(xcb_window_t above, xcb_window_t below)
+{
+    const xcb_window_t top = x11::topAncestor(above), bottom = x11::topAncestor(below);
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(x11::connection(), xcb_query_tree(x11::connection(), x11::root()), nullptr);
+    int topAt = -1, bottomAt = -1;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            topAt = children[i] == top ? i : topAt;
+            bottomAt = children[i] == bottom ? i : bottomAt;
+        }
+    }
+    std::free(tree);
+    return topAt > bottomAt && bottomAt >= 0;
+}
+
+struct HelpCase {
+    const char* name;
+    // Whether the owner has a minimise button: pelorin's main menu has none, and the program puts it
+    // back at once when the window manager minimises it all the same.
+    bool ownerMinimises;
+    // Starts the program, gives its help button and the window that owns the help.
+    std::function<std::pair<const tk::Control*, const tk::Window*>(tk::Program&)> start;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
+
+class HelpOnX : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
+{
+    smoke::EitherProgram running(GetParam().name);
+    auto& [program, face] = running;
+    std::pair<const tk::Control*, const tk::Window*> opened;
+    program->run([&] { opened = GetParam().start(*program); });
+    auto [button, ownerWindow] = opened;
+    QWidget* owner = face.widgetFor(*ownerWindow);
+    ASSERT_NE(owner, nullptr);
+    const xcb_window_t ownerX = x11::windowOf(*owner);
+    ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(ownerX) == x11::WmState::Normal; }));
+
+    QTest::mouseClick(face.widgetFor(*button), Qt::LeftButton);
+    QWidget* help = smoke::openHelpWindow();
+    ASSERT_NE(help, nullptr);
+    const xcb_window_t helpX = x11::windowOf(*help);
+    ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(helpX) == x11::WmState::Normal && x11::viewable(helpX); }))
+        << "the help window is not on screen";
+    // It opens in front, the active window.
+    EXPECT_TRUE(x11::waitFor([&] { return x11::activeWindow() == helpX; })) << "the help window never became active";
+
+    // Whose it is, as the server has it.
+    EXPECT_EQ(x11::transientFor(helpX), ownerX);
+
+    // Over its owner: the window manager places a window it knows to be the owner's on it.
+    const QRect ownerRect = x11::rootGeometry(ownerX), helpRect = x11::rootGeometry(helpX);
+    const QPoint offCentre = helpRect.center() - ownerRect.center();
+    EXPECT_LE(offCentre.manhattanLength(), 60) << "help at " << helpRect.x() << "," << helpRect.y() << " "
+                                               << helpRect.width() << "x" << helpRect.height() << ", owner at "
+                                               << ownerRect.x() << "," << ownerRect.y() << " " << ownerRect.width()
+                                               << "x" << ownerRect.height();
+
+    // The owner made active (a click on it, or its taskbar button) stays behind the help.
+    askManager(ownerX, "_NET_ACTIVE_WINDOW", fromPager);
+    EXPECT_TRUE(x11::waitFor([&] { return x11::activeWindow() == ownerX; })) << "the owner never became active";
+    EXPECT_TRUE(stacksAbove(helpX, ownerX)) << "the owner came in front of the help";
+
+    // The owner minimised takes the help off the screen with it.
+    if (!GetParam().ownerMinimises) {
+        return;
+    }
+    askManager(ownerX, "WM_CHANGE_STATE", iconicState);
+    EXPECT_TRUE(x11::waitFor([&] { return x11::wmState(ownerX) == x11::WmState::Iconic; }))
+        << "the owner was not minimised";
+    EXPECT_TRUE(x11::waitFor([&] { return !x11::viewable(helpX); })) << "the help stays on screen without its owner";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, HelpOnX,
+    ::testing::Values(HelpCase{"pelorin", false,
+                               [](tk::Program& p) -> std::pair<const tk::Control*, const tk::Window*> {
+                                   auto& menu = p.win<pelorin::frmMenu>();
+                                   return {&menu.cmdHelp, &menu};
+                               }},
+                      HelpCase{"rondelo", true,
+                               [](tk::Program& p) -> std::pair<const tk::Control*, const tk::Window*> {
+                                   auto& main = p.win<rondelo::frmMain>();
+                                   return {&main.cmdHelp, &main};
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,433 @@
+// The X tests' server: an X server without a screen (Xvfb) and a window manager on it, started by the
+// test program for itself on a free display before the QApplication exists, and the reads of the
+// server the tests make through a connection of their own, so that they see what the window system
+// was told, not what Qt believes.
+//
+// The window manager is the one CLASSROOM_WM names: openbox (the default), xfwm4 (Xfce's) or marco
+// (MATE's), each with its default theme and settings. ctest runs every X test once under each.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QRect>
+#include <QThread>
+#include <QWidget>
+
+namespace x11 {
+
+// The window manager the test runs under.
+inline std::string managerName()
+{
+    const char* asked = std::getenv("CLASSROOM_WM");
+    return asked && *asked ? asked : "openbox";
+}
+
+// A whole number from the environment, for counts raised by hand; `fallback` where it is not set.
+inline int envCount(const char* name, int fallback)
+{
+    const char* asked = std::getenv(name);
+    const int n = asked ? std::atoi(asked) : 0;
+    return n > 0 ? n : fallback;
+}
+
+// Starts a program that dies with this test process, whatever ends it, with `env` added to its
+// environment; `keepFd` stays open in it.
+inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {}, int keepFd = -1)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int quiet = open("/dev/null", O_RDWR);
+    dup2(quiet, STDIN_FILENO);
+    if (!std::getenv("CLASSROOM_X11_VERBOSE")) {
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+    }
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keepFd)
+            close(fd);
+    for (const std::string& e : env)
+        putenv(const_cast<char*>(e.c_str()));
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+inline void stop(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+}
+
+// Reads one line a child program writes on a pipe (a display number, a bus address), within `ms`.
+inline std::string readLine(int fd, int ms)
+{
+    std::string line;
+    pollfd wait{fd, POLLIN, 0};
+    const QDeadlineTimer deadline(ms);
+    char c;
+    while (!deadline.hasExpired() && ::poll(&wait, 1, int(deadline.remainingTime())) > 0 && read(fd, &c, 1) == 1 &&
+           c != '\n')
+        line += c;
+    return line;
+}
+
+// --- reading the server ---
+
+inline xcb_connection_t*& connectionSlot()
+{
+    static xcb_connection_t* connection = nullptr;
+    return connection;
+}
+
+// The tests' own connection to the server.
+inline xcb_connection_t* connection() { return connectionSlot(); }
+
+inline xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+inline xcb_atom_t atom(const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection(), xcb_intern_atom(connection(), 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// The 32-bit values of a window's property, empty where it has none.
+inline std::vector<std::uint32_t> property(xcb_window_t window, const char* name)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, window, atom(name), XCB_ATOM_ANY, 0, 64), nullptr);
+    std::vector<std::uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+// WM_STATE (ICCCM): how the window manager holds the window.
+enum class WmState { Withdrawn = 0, Normal = 1, Iconic = 3 };
+inline WmState wmState(xcb_window_t window)
+{
+    const std::vector<std::uint32_t> state = property(window, "WM_STATE");
+    return state.empty() ? WmState::Withdrawn : WmState(state[0]);
+}
+
+// Whether _NET_WM_STATE holds the state named, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
+inline bool hasNetState(xcb_window_t window, const char* state)
+{
+    const xcb_atom_t wanted = atom(state);
+    for (std::uint32_t a : property(window, "_NET_WM_STATE"))
+        if (a == wanted)
+            return true;
+    return false;
+}
+inline bool maximised(xcb_window_t window)
+{
+    return hasNetState(window, "_NET_WM_STATE_MAXIMIZED_VERT") && hasNetState(window, "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// WM_TRANSIENT_FOR: the window the window manager keeps this one with; 0 where none.
+inline xcb_window_t transientFor(xcb_window_t window)
+{
+    const std::vector<std::uint32_t> owner = property(window, "WM_TRANSIENT_FOR");
+    return owner.empty() ? 0 : owner[0];
+}
+
+// _NET_FRAME_EXTENTS: the frame the window manager draws around the window.
+struct Extents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    bool none() const { return left == 0 && right == 0 && top == 0 && bottom == 0; }
+};
+inline std::optional<Extents> frameExtents(xcb_window_t window)
+{
+    const std::vector<std::uint32_t> e = property(window, "_NET_FRAME_EXTENTS");
+    if (e.size() < 4)
+        return std::nullopt;
+    return Extents{int(e[0]), int(e[1]), int(e[2]), int(e[3])};
+}
+
+inline bool viewable(xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr);
+    const bool on = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return on;
+}
+
+// The window's inside (without the window manager's frame) in root coordinates; empty when the
+// window is gone.
+inline QRect rootGeometry(xcb_window_t window)
+{
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr);
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr);
+    QRect rect;
+    if (geometry && place)
+        rect = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+    std::free(geometry);
+    std::free(place);
+    return rect;
+}
+
+inline std::string text(const QRect& r)
+{
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+}
+
+// The child of the root that holds the window: the window manager's frame around it, or the window
+// itself where the manager did not reparent it.
+inline xcb_window_t topAncestor(xcb_window_t window)
+{
+    for (int depth = 0; depth < 16; ++depth) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = tree->parent, rootWindow = tree->root;
+        std::free(tree);
+        if (parent == rootWindow || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+    return window;
+}
+
+inline xcb_window_t inputFocus()
+{
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const xcb_window_t window = focus ? focus->focus : 0;
+    std::free(focus);
+    return window;
+}
+
+// _NET_ACTIVE_WINDOW on the root: the window the window manager calls active.
+inline xcb_window_t activeWindow()
+{
+    const std::vector<std::uint32_t> active = property(root(), "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active[0];
+}
+
+inline QSize screenSize()
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+    return {screen->width_in_pixels, screen->height_in_pixels};
+}
+
+// What the screen shows in `rect` (root coordinates), as the X server has it.
+inline QImage screenshot(const QRect& rect)
+{
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        connection(),
+        xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), std::int16_t(rect.x()), std::int16_t(rect.y()),
+                      std::uint16_t(rect.width()), std::uint16_t(rect.height()), ~0u),
+        nullptr);
+    QImage image;
+    // Xvfb's 24-bit screen keeps a pixel in 32 bits, blue first, as QImage's RGB32 does.
+    if (reply && xcb_get_image_data_length(reply) >= rect.width() * rect.height() * 4)
+        image = QImage(xcb_get_image_data(reply), rect.width(), rect.height(), rect.width() * 4, QImage::Format_RGB32)
+                    .copy();
+    std::free(reply);
+    return image;
+}
+
+// Lets Qt handle its events until `done` holds, for `ms` at most; gives whether it holds.
+inline bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    const QDeadlineTimer deadline(ms);
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (done())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+}
+
+// The X window of a top-level widget.
+inline xcb_window_t windowOf(const QWidget& widget) { return xcb_window_t(widget.winId()); }
+
+// --- the server and the window manager ---
+
+class Server : public ::testing::Environment {
+public:
+    // The test program ends after `limitSeconds` whatever hangs; the server and the manager go with it.
+    explicit Server(unsigned limitSeconds) : limitSeconds_(limitSeconds) {}
+
+    void SetUp() override
+    {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            fatal("no pipe");
+        // The server picks a free display number itself and writes it on the pipe once it listens.
+        xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                       "tcp"},
+                      {}, pipeFds[1]);
+        close(pipeFds[1]);
+        const std::string number = readLine(pipeFds[0], 10000);
+        close(pipeFds[0]);
+        if (number.empty())
+            fatal("Xvfb did not start");
+        const std::string display = ":" + number;
+        setenv("DISPLAY", display.c_str(), 1);
+        // Qt's platform is chosen here, before the QApplication exists.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        connectionSlot() = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(connection()))
+            fatal("no connection to Xvfb on " + display);
+        startManager(display);
+        alarm(limitSeconds_);
+    }
+
+    void TearDown() override
+    {
+        stop(manager_);
+        stop(bus_);
+        xcb_disconnect(connection());
+        connectionSlot() = nullptr;
+        stop(xvfb_);
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+
+private:
+    void startManager(const std::string& display)
+    {
+        const std::string name = managerName();
+        // Settings of the manager's own, so that a developer's desktop settings do not reach it: every
+        // manager runs with its defaults.
+        home_ = std::filesystem::temp_directory_path() / ("classroom-wm-" + std::to_string(getpid()));
+        std::filesystem::create_directories(home_);
+        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home_.string(), "NO_AT_BRIDGE=1"};
+        std::vector<std::string> command;
+        if (name == "openbox") {
+            command = {"openbox", "--sm-disable"};
+        } else if (name == "xfwm4" || name == "marco") {
+            // Both read their settings over a session bus (xfconf, GSettings); this one lives as long
+            // as the test program.
+            int pipeFds[2];
+            if (pipe(pipeFds) != 0)
+                fatal("no pipe");
+            bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(pipeFds[1])}, env,
+                         pipeFds[1]);
+            close(pipeFds[1]);
+            const std::string address = readLine(pipeFds[0], 10000);
+            close(pipeFds[0]);
+            if (address.empty())
+                fatal("the session bus for " + name + " did not start");
+            env.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+            command = name == "xfwm4" ? std::vector<std::string>{"xfwm4", "--compositor=off", "--sm-client-disable"}
+                                      : std::vector<std::string>{"marco", "--no-composite", "--sm-disable"};
+        } else {
+            fatal("CLASSROOM_WM names no window manager the tests know: " + name);
+        }
+        env.push_back("DISPLAY=" + display);
+        // The manager is ready once it names its check window on the root, and that window names
+        // itself (EWMH).
+        manager_ = spawn(command, env);
+        const bool ready = waitForServer([] {
+            const std::vector<std::uint32_t> check = property(root(), "_NET_SUPPORTING_WM_CHECK");
+            if (check.empty())
+                return false;
+            const std::vector<std::uint32_t> self = property(check[0], "_NET_SUPPORTING_WM_CHECK");
+            return !self.empty() && self[0] == check[0];
+        });
+        if (!ready)
+            fatal(name + " did not take the screen");
+        // A manager names itself before it handles windows, and openbox drops the requests to map a
+        // window that come meanwhile: it is ready once it has put a window of the harness's own on
+        // screen, asked again until it does.
+        const xcb_window_t probe = xcb_generate_id(connection());
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+        xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const bool managing = waitForServer([probe] {
+            if (wmState(probe) == WmState::Normal && viewable(probe))
+                return true;
+            if (topAncestor(probe) != probe)
+                return false;  // taken in hand
+            xcb_unmap_window(connection(), probe);
+            xcb_map_window(connection(), probe);
+            xcb_flush(connection());
+            QThread::msleep(50);
+            return false;
+        });
+        xcb_destroy_window(connection(), probe);
+        xcb_flush(connection());
+        if (!managing)
+            fatal(name + " puts no window on screen");
+    }
+
+    // A server that cannot be had fails the test program: its tests are not skipped.
+    [[noreturn]] static void fatal(const std::string& why)
+    {
+        std::fprintf(stderr, "The X tests' server: %s\n", why.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    // Polls the server without Qt (there is no QApplication yet), for ten seconds at most.
+    static bool waitForServer(const std::function<bool()>& done)
+    {
+        const QDeadlineTimer deadline(10000);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+    unsigned limitSeconds_;
+    pid_t xvfb_ = 0;
+    pid_t bus_ = 0;
+    pid_t manager_ = 0;
+    std::filesystem::path home_;
+};
+
+// Runs the test program on an X server of its own with a window manager.
+inline void useServer(unsigned limitSeconds) { ::testing::AddGlobalTestEnvironment(new Server(limitSeconds)); }
+
+// The same, for a test program that runs offscreen unless CLASSROOM_WM names a window manager.
+inline void useServerIfAsked(unsigned limitSeconds)
+{
+    if (std::getenv("CLASSROOM_WM"))
+        useServer(limitSeconds);
+}
+
+}  // namespace x11
