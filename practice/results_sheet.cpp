@@ -94,7 +94,7 @@ void ResultsSheet::Form_Load()
     in.firstName = p.pupil.firstName;
     in.surname = p.pupil.surname;
     in.objectiveCaption = p.settings.objectiveCaption;
-    in.missingNumberLayout = p.settings.missingNumberLayout == "True";
+    in.missingNumberLayout = p.settings.missingNumberLayout;
     for (tk::Label* o : practice.operatorLabels())
         in.signs.push_back(o->Caption);
     in.equals = practice.lblEquals.Caption;

@@ -30,7 +30,7 @@ struct PracticeSettings {
     double scaleFactor = 0;
     std::int16_t secondScaleFactor = 0;
     std::string objectiveCaption;
-    std::string missingNumberLayout;  // "True" or "False"
+    bool missingNumberLayout = false;  // the row takes the missing-number order
 };
 
 // One set's questions, indexed 0 to 25 and used from 1.
