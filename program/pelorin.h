@@ -59,6 +59,8 @@ struct TeacherOptions {
     tk::Flag16 autoSave = False;
     tk::Flag16 saveDisabled = False;
     std::string resultsFolder;  // the program's own folder at the start (see setdefaults)
+
+    bool operator==(const TeacherOptions&) const = default;
 };
 
 struct PupilDetails {
