@@ -61,7 +61,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     rondelo::Rondelo p;
     tk::qt::QtFace face(p, CLASSROOM_ASSETS_DIR);
-    p.graphSaveNumber = 1;
     // A graph window the size of a whiteboard's main window.
     p.graphPlacement = {18000, 12000, 300, 300, true};
     rondelo::frmGraph& window = p.instance<rondelo::frmGraph>();

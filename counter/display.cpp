@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "counter/frmMain.h"
-
 namespace rondelo {
 
 namespace {
@@ -16,70 +14,60 @@ constexpr float smallestToShrink = 50;
 constexpr float toolbarThickness = 655;
 }  // namespace
 
-void startCounterSize(frmMain& main)
+void startCounterSize(CounterBoard board)
 {
-    for (tk::Label* counter : {&main.lblCounter1, &main.lblCounter2}) {
-        counter->Height = frmMain::counterHeight;
-        counter->font.size = frmMain::counterFontSize;
+    for (tk::Label* counter : {&board.counter1, &board.counter2}) {
+        counter->Height = counterHeight;
+        counter->font.size = counterFontSize;
     }
-    main.lblCounter1.Top = frmMain::counterTop;
-    main.lblCounter2.Top = frmMain::counterTop + frmMain::counterHeight;
+    board.counter1.Top = counterTop;
+    board.counter2.Top = counterTop + counterHeight;
 }
 
-void stepCounterSize(frmMain& main, int direction)
+void stepCounterSize(CounterBoard board, int direction)
 {
-    main.cmdStart.SetFocus();
-    const float size = main.lblCounter1.font.size;
+    board.start.SetFocus();
+    const float size = board.counter1.font.size;
     if ((direction > 0 && size > largestToGrow) || (direction < 0 && size < smallestToShrink))
         return;
-    for (tk::Label* counter : {&main.lblCounter1, &main.lblCounter2}) {
+    for (tk::Label* counter : {&board.counter1, &board.counter2}) {
         counter->font.size += fontStep * float(direction);
         counter->Height += heightStep * float(direction);
     }
-    main.lblCounter2.Top = main.lblCounter1.Height + frmMain::counterTop;
-    main.cmdStart.SetFocus();
+    board.counter2.Top = board.counter1.Height + counterTop;
+    board.start.SetFocus();
 }
 
-void recolour(frmMain& main, bool background)
+void recolour(CounterBoard board, bool background)
 {
     // Cancel and every failure of the chooser leave the colours as they are.
     try {
-        const std::optional<tk::Colour> chosen = main.program().colourDialog().chooseColour();
+        const std::optional<tk::Colour> chosen = board.window.program().colourDialog().chooseColour();
         if (chosen && background) {
-            main.BackColor = *chosen;
-            main.lblCounter1.BackColor = *chosen;
-            main.lblCounter2.BackColor = *chosen;
+            board.window.BackColor = *chosen;
+            board.counter1.BackColor = *chosen;
+            board.counter2.BackColor = *chosen;
         } else if (chosen) {
-            main.lblCounter1.ForeColor = *chosen;
-            main.lblCounter2.ForeColor = *chosen;
+            board.counter1.ForeColor = *chosen;
+            board.counter2.ForeColor = *chosen;
         }
     } catch (const tk::ColourDialogError&) {
     }
-    main.cmdStart.SetFocus();
+    board.start.SetFocus();
 }
 
-void togglemask(frmMain& main, tk::Label& counter)
+void togglemask(CounterBoard board, tk::Label& counter)
 {
-    counter.BackColor = counter.BackColor == counter.ForeColor ? main.BackColor : counter.ForeColor;
+    counter.BackColor = counter.BackColor == counter.ForeColor ? board.window.BackColor : counter.ForeColor;
 }
 
-void toggleMasks(frmMain& main, std::initializer_list<tk::Label*> counters)
+void toggleMasks(CounterBoard board, std::initializer_list<tk::Label*> counters)
 {
     for (tk::Label* counter : counters)
-        togglemask(main, *counter);
+        togglemask(board, *counter);
     // While idle the focus goes back to Start, so that Enter starts a count; during a run Start is
     // disabled and cannot take it, and the focus stays on the mask button.
-    main.cmdStart.SetFocus();
-}
-
-void showMaskSet(frmMain& main, bool twoCounters)
-{
-    for (tk::CommandButton* b : {&main.cmdMaskBoth, &main.cmdMaskCounter1, &main.cmdMaskCounter2}) {
-        b->Visible = twoCounters;
-        b->Enabled = twoCounters;
-    }
-    main.cmdMaskC1.Visible = !twoCounters;
-    main.cmdMaskC1.Enabled = !twoCounters;
+    board.start.SetFocus();
 }
 
 ToolbarEdge nextToolbarEdge(ToolbarEdge edge)
@@ -95,15 +83,15 @@ ToolbarEdge nextToolbarEdge(ToolbarEdge edge)
     return ToolbarEdge::Top;
 }
 
-void placeToolbar(frmMain& main, ToolbarEdge edge)
+void placeToolbar(tk::PictureBox& panel, std::span<const ToolbarSlot> slots, ToolbarEdge edge)
 {
     // The slots run along the panel: across it at the top, down it at either side. Hidden buttons
     // are placed like the others; the counters stay where they are, under the panel where it meets them.
     const bool across = edge == ToolbarEdge::Top;
-    main.Picture1.dock(across ? tk::Align::Top : edge == ToolbarEdge::Right ? tk::Align::Right : tk::Align::Left,
-                       toolbarThickness);
-    for (const frmMain::ToolbarSlot& s : main.toolbarSlots()) {
-        const float offset = frmMain::slotSize * float(s.slot);
+    panel.dock(across ? tk::Align::Top : edge == ToolbarEdge::Right ? tk::Align::Right : tk::Align::Left,
+               toolbarThickness);
+    for (const ToolbarSlot& s : slots) {
+        const float offset = toolButtonSize * float(s.slot);
         s.button->Left = across ? offset : 0;
         s.button->Top = across ? 0 : offset;
     }

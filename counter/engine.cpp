@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "counter/frmList.h"
-#include "counter/frmMain.h"
 #include "counter/frmPaused.h"
 #include "counter/graphs.h"
 #include "counter/predict.h"
@@ -42,7 +41,7 @@ struct Counter {
 
 class Run {
 public:
-    Run(Rondelo& p, int counters) : p_(p), main_(p.win<frmMain>()), two_(counters == 2) {}
+    Run(Rondelo& p, CounterBoard board, int counters) : p_(p), board_(board), two_(counters == 2) {}
 
     void go()
     {
@@ -63,7 +62,6 @@ public:
                 (two_ && !other_.nextIsFinite())) {
                 p_.MsgBox("Rondelo has exceeded the maximum number of counts.", tk::MsgButtons::OkOnly,
                           tk::MsgIcon::Critical, "Rondelo");
-                backToIdle();
                 return;
             }
             ++session.countsMade;
@@ -86,16 +84,10 @@ public:
 private:
     void show()
     {
-        main_.lblCounter1.Caption = p_.num(p_.session.counterValue1);
+        board_.counter1.Caption = p_.num(p_.session.counterValue1);
         if (two_)
-            main_.lblCounter2.Caption = p_.num(p_.session.counterValue2);
-        main_.Refresh();
-    }
-
-    void backToIdle()
-    {
-        main_.enableIdleOnlyButtons(true);
-        main_.cmdStart.SetFocus();
+            board_.counter2.Caption = p_.num(p_.session.counterValue2);
+        board_.window.Refresh();
     }
 
     PauseDialog& dialog() { return two_ ? static_cast<PauseDialog&>(p_.win<frmPaused2>()) : p_.win<frmPaused>(); }
@@ -109,14 +101,13 @@ private:
             if (place.pauseDialogShown != False)
                 d.Move(place.pauseDialogLeft, place.pauseDialogTop, d.Width(), d.Height());
             else
-                d.Move(main_.Left() + 400, main_.Top() + 400, d.Width(), d.Height());
+                d.Move(board_.window.Left() + 400, board_.window.Top() + 400, d.Width(), d.Height());
             place.pauseDialogShown = True;
             d.cmdContinue.SetFocus();
             d.ShowModal();
 
             switch (p_.session.pauseChoice) {
             case PauseChoice::Stop:
-                backToIdle();
                 return false;
             case PauseChoice::Continue:
                 p_.session.pauseRequested = false;
@@ -141,7 +132,7 @@ private:
     }
 
     Rondelo& p_;
-    frmMain& main_;
+    CounterBoard board_;
     bool two_;
     Counter one_{p_.session.counterValue1, p_.session.currentStep1, p_.settings.stepChange1, p_.session.values1};
     Counter other_{p_.session.counterValue2, p_.session.currentStep2, p_.settings.stepChange2, p_.session.values2};
@@ -149,17 +140,17 @@ private:
 
 }  // namespace
 
-void begincount(Rondelo& p)
+void begincount(Rondelo& p, CounterBoard board)
 {
     if (p.settings.numberOfCounters == 1)
-        countloop(p);
+        countloop(p, board);
     else
-        countloop2(p);
+        countloop2(p, board);
 }
 
-void countloop(Rondelo& p) { Run(p, 1).go(); }
+void countloop(Rondelo& p, CounterBoard board) { Run(p, board, 1).go(); }
 
-void countloop2(Rondelo& p) { Run(p, 2).go(); }
+void countloop2(Rondelo& p, CounterBoard board) { Run(p, board, 2).go(); }
 
 void countFaster(CounterSettings& s)
 {

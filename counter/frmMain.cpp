@@ -1,6 +1,5 @@
 #include "counter/frmMain.h"
 
-#include "counter/display.h"
 #include "counter/engine.h"
 #include "counter/frmCountTitle.h"
 #include "counter/frmSettings.h"
@@ -61,6 +60,16 @@ void frmMain::enableIdleOnlyButtons(bool on)
         button->Enabled = on;
 }
 
+void frmMain::showMaskSet(bool twoCounters)
+{
+    for (tk::CommandButton* b : {&cmdMaskBoth, &cmdMaskCounter1, &cmdMaskCounter2}) {
+        b->Visible = twoCounters;
+        b->Enabled = twoCounters;
+    }
+    cmdMaskC1.Visible = !twoCounters;
+    cmdMaskC1.Enabled = !twoCounters;
+}
+
 void frmMain::design()
 {
     Caption = p.productName();
@@ -96,10 +105,10 @@ void frmMain::design()
     for (const ToolButton& t : toolbar)
         designToolButton(t.button, 0, t.toolTip, t.picture);
     Picture1.TabStop = false;
-    placeToolbar(*this, ToolbarEdge::Top);
+    placeToolbar(Picture1, toolbarSlots(), ToolbarEdge::Top);
     cmdStart.setDefault(true);
     // The one-counter mask set is shown at start-up.
-    showMaskSet(*this, false);
+    showMaskSet(false);
 
     for (tk::Label* counter : {&lblCounter1, &lblCounter2}) {
         counter->setFont("Arial", counterFontSize, true);
@@ -126,8 +135,7 @@ void frmMain::Form_Load()
     p.wait(4.0, false);
 
     setdefaults(p);
-    p.listSaveNumber = 1;
-    p.graphSaveNumber = 1;
+    startCounterSize(board());
 
     title.Unload();
     Show();
@@ -171,7 +179,10 @@ void frmMain::cmdStart_Click()
 {
     enableIdleOnlyButtons(false);
     cmdStop.setDefault(true);
-    begincount(p);
+    begincount(p, board());
+    // Stopped, or at the count limit: idle again.
+    enableIdleOnlyButtons(true);
+    cmdStart.SetFocus();
 }
 
 // Pause, Faster and Slower work while idle too, and then hand the focus back to Start so that Enter
@@ -194,26 +205,26 @@ void frmMain::cmdSlower_Click()
     cmdStart.SetFocus();
 }
 
-void frmMain::cmdFontInc_Click() { stepCounterSize(*this, +1); }
+void frmMain::cmdFontInc_Click() { stepCounterSize(board(), +1); }
 
-void frmMain::cmdFontDec_Click() { stepCounterSize(*this, -1); }
+void frmMain::cmdFontDec_Click() { stepCounterSize(board(), -1); }
 
-void frmMain::cmdFontCol_Click() { recolour(*this, false); }
+void frmMain::cmdFontCol_Click() { recolour(board(), false); }
 
-void frmMain::cmdBackCol_Click() { recolour(*this, true); }
+void frmMain::cmdBackCol_Click() { recolour(board(), true); }
 
-void frmMain::cmdMaskC1_Click() { toggleMasks(*this, {&lblCounter1}); }
+void frmMain::cmdMaskC1_Click() { toggleMasks(board(), {&lblCounter1}); }
 
-void frmMain::cmdMaskCounter1_Click() { toggleMasks(*this, {&lblCounter1}); }
+void frmMain::cmdMaskCounter1_Click() { toggleMasks(board(), {&lblCounter1}); }
 
-void frmMain::cmdMaskCounter2_Click() { toggleMasks(*this, {&lblCounter2}); }
+void frmMain::cmdMaskCounter2_Click() { toggleMasks(board(), {&lblCounter2}); }
 
-void frmMain::cmdMaskBoth_Click() { toggleMasks(*this, {&lblCounter1, &lblCounter2}); }
+void frmMain::cmdMaskBoth_Click() { toggleMasks(board(), {&lblCounter1, &lblCounter2}); }
 
 void frmMain::cmdToolbar_Click()
 {
     p.toolbarPosition = nextToolbarEdge(p.toolbarPosition);
-    placeToolbar(*this, p.toolbarPosition);
+    placeToolbar(Picture1, toolbarSlots(), p.toolbarPosition);
     cmdStart.SetFocus();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "counter/display.h"
 #include "counter/rondelo.h"
 
 namespace rondelo {
@@ -11,12 +12,6 @@ namespace rondelo {
 class frmMain : public RondeloWindow {
 public:
     explicit frmMain(tk::Program& program);
-
-    // Counter 1 stands this far down at every size; counter 2 stands right under it.
-    static constexpr float counterTop = 800;
-    // The counters' start size, given by setdefaults before the window is first shown.
-    static constexpr float counterFontSize = 104;
-    static constexpr float counterHeight = 2280;
 
     // Made before the toolbar, so the toolbar stands in front of them where it meets them.
     tk::Label lblCounter1{*this, "lblCounter1"};  // the top counter, counter 1
@@ -40,17 +35,16 @@ public:
     tk::CommandButton cmdHelp{*this, "cmdHelp", &Picture1};
     tk::CommandButton cmdExit{*this, "cmdExit", &Picture1};
 
-    // A toolbar button and its slot: its offset along the panel is slotSize times the slot.
-    static constexpr float slotSize = toolButtonSize;
-    struct ToolbarSlot {
-        tk::CommandButton* button;
-        int slot;
-    };
+    using ToolbarSlot = rondelo::ToolbarSlot;
     std::array<ToolbarSlot, 16> toolbarSlots();
     // The buttons that work only while no run is going on: Start disables them, Stop and the count
     // limit enable them again.
     std::array<tk::CommandButton*, 9> idleOnlyButtons();
     void enableIdleOnlyButtons(bool on);
+    // The one-counter set of mask buttons, or the two-counter set; the other set is hidden and disabled.
+    void showMaskSet(bool twoCounters);
+    // The window and its counters, as the display and the counting change them.
+    CounterBoard board() { return {*this, lblCounter1, lblCounter2, cmdStart}; }
 
     // --- start-up, closing, help, settings and size ---
     void Form_Load() override;

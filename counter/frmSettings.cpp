@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "counter/display.h"
 #include "counter/frmMain.h"
 #include "toolkit/numtext.h"
 
@@ -275,14 +274,14 @@ void frmSettings::cmdOK_Click()
     // The labels show the boxes' texts as typed until a run writes its first value.
     main.lblCounter1.Caption = txtF.Text;
     main.lblCounter2.Caption = "";
-    showMaskSet(main, false);
+    main.showMaskSet(false);
     if (chkC2on.Value == 1) {
         s.numberOfCounters = 2;
         s.firstNumber2 = readSetting(p, txtF2);
         s.firstStep2 = readSetting(p, txtS2);
         s.stepChange2 = readSetting(p, txtI2);
         main.lblCounter2.Caption = txtF2.Text;
-        showMaskSet(main, true);
+        main.showMaskSet(true);
     }
     close();
 }

@@ -1,8 +1,5 @@
 #include "counter/rondelo.h"
 
-#include "counter/display.h"
-#include "counter/frmMain.h"
-
 namespace rondelo {
 
 void designToolButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture)
@@ -14,15 +11,9 @@ void designToolButton(tk::CommandButton& button, float left, const char* toolTip
 
 void setdefaults(Rondelo& p)
 {
-    p.settings = startSettings;
-    p.session.currentStep1 = startSettings.firstStep1;
-    p.session.currentStep2 = startSettings.firstStep2;
-    startCounterSize(p.win<frmMain>());
-    p.pausePlacement.pauseDialogShown = False;
-    p.graphPlacement.set = false;
-    p.listPlacement.set = false;
-    p.toolbarPosition = ToolbarEdge::Top;
-    p.keypadOnRight = True;
+    static_cast<DefaultedState&>(p) = DefaultedState{};
+    p.session.currentStep1 = p.settings.firstStep1;
+    p.session.currentStep2 = p.settings.firstStep2;
 }
 
 }  // namespace rondelo

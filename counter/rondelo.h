@@ -1,6 +1,6 @@
 // The rondelo program object: the counter's module-wide state, one set for the whole run, shared by
-// every window of the program. At program start every number is 0, every text empty and every flag
-// false; `setdefaults` (run once by the main window's load) then gives the start values.
+// every window of the program. Every run starts from the values the members declare: nothing is kept
+// between runs.
 #pragma once
 
 #include <cstdint>
@@ -18,18 +18,15 @@ using tk::True;
 
 // The settings in force.
 struct CounterSettings {
-    std::int16_t numberOfCounters = 0;  // 1 or 2
+    std::int16_t numberOfCounters = 1;  // 1 or 2
     double firstNumber1 = 0;
-    double firstStep1 = 0;
+    double firstStep1 = 1;
     double stepChange1 = 0;  // added to counter 1's step after each count
     double firstNumber2 = 0;
     double firstStep2 = 0;
     double stepChange2 = 0;
-    float speed = 0;  // seconds between two counts; always finite
+    float speed = 1;  // seconds between two counts; always finite
 };
-
-// The settings setdefaults gives; those it does not name stay 0.
-constexpr CounterSettings startSettings{.numberOfCounters = 1, .firstStep1 = 1, .speed = 1};
 
 // What the pause dialog was last left with; None until the first pause of the program run is answered.
 enum class PauseChoice : std::int16_t { None = 0, Stop = 1, Continue = 2, Predict = 3, NumberList = 4, Graph = 5 };
@@ -69,19 +66,23 @@ struct PauseDialogPlacement {
 // The toolbar edges, in the order Move Toolbar goes through them.
 enum class ToolbarEdge : std::int16_t { Top = 1, Right = 2, Left = 3 };
 
-class Rondelo : public tk::Program {
-public:
-    Rondelo() : tk::Program("Rondelo") {}
-
+// The state setdefaults gives its start values; the placements start with no place taken.
+struct DefaultedState {
     CounterSettings settings;
-    CounterSession session;
     NumberListPlacement listPlacement;
     GraphPlacement graphPlacement;
     PauseDialogPlacement pausePlacement;
-    ToolbarEdge toolbarPosition{};     // no edge until setdefaults gives one
-    tk::Flag16 keypadOnRight = False;  // the settings keypad's side
-    std::int16_t listSaveNumber = 0;   // in the next proposed list file name; 1 from the main window's load
-    std::int16_t graphSaveNumber = 0;  // in the next proposed graph file name; 1 from the main window's load
+    ToolbarEdge toolbarPosition = ToolbarEdge::Top;
+    tk::Flag16 keypadOnRight = True;   // the settings keypad's side
+    std::int16_t listSaveNumber = 1;   // in the next proposed list file name
+    std::int16_t graphSaveNumber = 1;  // in the next proposed graph file name
+};
+
+class Rondelo : public tk::Program, public DefaultedState {
+public:
+    Rondelo() : tk::Program("Rondelo") {}
+
+    CounterSession session;
 };
 
 // The base of every rondelo window.
@@ -92,10 +93,9 @@ using RondeloWindow = tk::ProgramWindow<Rondelo>;
 constexpr float toolButtonSize = 600;
 void designToolButton(tk::CommandButton& button, float left, const char* toolTip, const char* picture);
 
-// Gives the settings, the counters' size, the placement flags, the toolbar's edge and the keypad's
-// side their start values; run once, by the main window's load, before the main window is first
-// shown. Captions, colours, the counter values, countsMade, pauseChoice and the stored values stay as
-// they are.
+// Gives the defaulted state its start values, and the steps of the next count the first steps; run
+// once, by the main window's load, before the main window is first shown. The counter values,
+// countsMade, pauseChoice and the stored values stay as they are.
 void setdefaults(Rondelo& p);
 
 }  // namespace rondelo

@@ -35,7 +35,6 @@ public:
     eStyle Style() const { return style_; }
     void setStyle(eStyle style);
     std::int32_t SmallChange(eBar bar) const { return smallChange_[bar]; }
-    void setSmallChange(eBar bar, std::int32_t value) { smallChange_[bar] = value; }
     bool Enabled(eBar bar) const { return enabled_[bar]; }
     void setEnabled(eBar bar, bool enabled);
 

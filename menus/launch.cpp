@@ -30,7 +30,7 @@ void writesettings(PracticeSettings& s, const CurriculumEntry& row)
     assign(s.secondScaleFactor, row.secondScaleFactor);
     s.objectiveNumber = row.kind;
     const ObjectiveRow* objective = findObjective(row.kind);
-    s.missingNumberLayout = objective && objective->missingNumberLayout ? "True" : "False";
+    s.missingNumberLayout = objective && objective->missingNumberLayout;
 }
 
 PracticeWindow& startobjective(Pelorin& p, const CurriculumEntry& row, const std::string& caption)

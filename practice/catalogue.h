@@ -81,7 +81,8 @@ struct ObjectiveRow {
     CheckerId checker;
     // UTF-8: "+", "-", "x" (the letter) or "÷" (U+00F7). Every operator label of the window shows it.
     const char* sign;
-    // The answer box between the sign and "=", the total after it (the launcher writes "True").
+    // The answer box between the sign and "=", the total after it; the launcher copies the flag into
+    // the practice settings.
     bool missingNumberLayout;
     WorkedExample example;
 };

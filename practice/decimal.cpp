@@ -26,13 +26,6 @@ struct Wide {
             w.limb[i] = std::uint32_t(v);
         return w;
     }
-    bool isZero() const
-    {
-        for (auto l : limb)
-            if (l)
-                return false;
-        return true;
-    }
     bool fits96() const
     {
         for (int i = 3; i < 8; ++i)

@@ -62,7 +62,7 @@ void fitRowAndLines(Pelorin& p, PracticeWindow& w)
 {
     for (tk::Label* line : {&w.lblMessage, &w.lblMessage2, &w.lblMessage3, &w.lblMessage4, &w.lblMessage5})
         line->Width = w.ScaleWidth();
-    placequestionrow(w, p.settings.missingNumberLayout == "True");
+    placequestionrow(w, p.settings.missingNumberLayout);
 }
 
 void stepFontSize(Pelorin& p, PracticeWindow& w, float sign)

@@ -38,7 +38,7 @@ void placemessages(PracticeWindow& window)
 
 void setupobjective(Pelorin& p)
 {
-    const bool missing = p.settings.missingNumberLayout == "True";
+    const bool missing = p.settings.missingNumberLayout;
     // Touching a window loads it: Form1 first, then Form2, then Form3, in both layouts.
     if (!missing) {
         placequestionrow(p.win<Form1>(), false);

@@ -21,8 +21,6 @@ void toolButton(tk::CommandButton& b, float left, const char* tip, const char* p
     b.Picture = picture;
 }
 
-std::int32_t wholeTwips(float v) { return std::int32_t(std::nearbyint(double(v))); }
-
 }  // namespace
 
 ResultsSheet::ResultsSheet(tk::Program& program, std::string name) : PelorinWindow(program, std::move(name))
@@ -70,10 +68,10 @@ void ResultsSheet::applyPlacement()
     // kept whole on this screen.
     const ResultsSheetPlacement& placement = p.placement;
     const float screenW = p.screenWidth(), screenH = p.screenHeight();
-    const float width = std::clamp(float(placement.resultsWidth), 0.0f, screenW);
-    const float height = std::clamp(float(placement.resultsHeight), 0.0f, screenH);
-    const float left = std::clamp(float(placement.resultsLeft), 0.0f, screenW - width);
-    const float top = std::clamp(float(placement.resultsTop), 0.0f, screenH - height);
+    const float width = std::clamp(float(placement.width), 0.0f, screenW);
+    const float height = std::clamp(float(placement.height), 0.0f, screenH);
+    const float left = std::clamp(float(placement.left), 0.0f, screenW - width);
+    const float top = std::clamp(float(placement.top), 0.0f, screenH - height);
     Move(left, top, width, height);
     Text1.font.size = placement.resultsFontSize;
 }
@@ -94,7 +92,7 @@ void ResultsSheet::Form_Load()
     in.firstName = p.pupil.firstName;
     in.surname = p.pupil.surname;
     in.objectiveCaption = p.settings.objectiveCaption;
-    in.missingNumberLayout = p.settings.missingNumberLayout == "True";
+    in.missingNumberLayout = p.settings.missingNumberLayout;
     for (tk::Label* o : practice.operatorLabels())
         in.signs.push_back(o->Caption);
     in.equals = practice.lblEquals.Caption;
@@ -124,10 +122,7 @@ void ResultsSheet::Form_Unload(int& cancel)
 {
     (void)cancel;
     ResultsSheetPlacement& placement = p.placement;
-    placement.resultsWidth = wholeTwips(Width());
-    placement.resultsHeight = wholeTwips(Height());
-    placement.resultsTop = wholeTwips(Top());
-    placement.resultsLeft = wholeTwips(Left());
+    placement.remember(*this);
     placement.resultsFontSize = float(std::nearbyint(double(Text1.font.size)));
     p.menuPages().enablemenupage();
 }

@@ -5,7 +5,6 @@
 #include "practice/checkers.h"
 #include "practice/generators.h"
 #include "practice/practice_window.h"
-#include "toolkit/placement.h"
 
 namespace pelorin {
 
@@ -189,17 +188,8 @@ void hardluck(Pelorin& p, PracticeWindow& w)
 void showsummary(Pelorin& p, PracticeWindow& w)
 {
     w.Hide();
-    ResultsSheetPlacement& placement = p.placement;
-    if (!placement.resultsPlacementSet) {
-        // Whole twips, halves to the even number; 32 bits hold any screen.
-        const tk::Placement inside = tk::Placement::inside(w);
-        placement.resultsWidth = std::int32_t(std::nearbyint(inside.width));
-        placement.resultsHeight = std::int32_t(std::nearbyint(inside.height));
-        placement.resultsTop = std::int32_t(std::nearbyint(inside.top));
-        placement.resultsLeft = std::int32_t(std::nearbyint(inside.left));
-        placement.resultsFontSize = 16;
-    }
-    placement.resultsPlacementSet = True;
+    if (p.placement.placeFirstInside([&]() -> tk::Window& { return w; }))
+        p.placement.resultsFontSize = 16;
     w.loadResultsSheet();
 }
 

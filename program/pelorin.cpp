@@ -25,7 +25,7 @@ void setdefaults(Pelorin& p)
 {
     p.options = TeacherOptions{};
     p.options.resultsFolder = p.programFolder().string();
-    p.placement.resultsPlacementSet = False;
+    p.placement.set = false;
 }
 
 }  // namespace pelorin

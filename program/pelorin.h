@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/placement.h"
 #include "toolkit/program.h"
 
 namespace pelorin {
@@ -30,7 +31,7 @@ struct PracticeSettings {
     double scaleFactor = 0;
     std::int16_t secondScaleFactor = 0;
     std::string objectiveCaption;
-    std::string missingNumberLayout;  // "True" or "False"
+    bool missingNumberLayout = false;  // the row takes the missing-number order
 };
 
 // One set's questions, indexed 0 to 25 and used from 1.
@@ -59,6 +60,8 @@ struct TeacherOptions {
     tk::Flag16 autoSave = False;
     tk::Flag16 saveDisabled = False;
     std::string resultsFolder;  // the program's own folder at the start (see setdefaults)
+
+    bool operator==(const TeacherOptions&) const = default;
 };
 
 struct PupilDetails {
@@ -73,14 +76,10 @@ struct MenuPosition {
     std::int16_t menuPage = 0;
 };
 
-// Held in 32 bits and clamped to the screen when applied: a wide screen must not overflow it.
-struct ResultsSheetPlacement {
-    std::int32_t resultsWidth = 0;
-    std::int32_t resultsHeight = 0;
-    std::int32_t resultsTop = 0;
-    std::int32_t resultsLeft = 0;
+// The results sheets' size and place in whole twips, and their text size (points). Held in 32 bits
+// and clamped to the screen when applied: a wide screen must not overflow it.
+struct ResultsSheetPlacement : tk::BasicPlacement<std::int32_t> {
     float resultsFontSize = 0;
-    tk::Flag16 resultsPlacementSet = False;
 };
 
 // What the practice windows and results sheets ask of the year-menu pages. The menus implement it

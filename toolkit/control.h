@@ -258,7 +258,6 @@ public:
     TabControl(Window& w, std::string name, Control* container = nullptr)
         : Control(w, ControlKind::TabControl, std::move(name), container) {}
     void setTabs(std::vector<std::string> captions);
-    int Tabs() const { return int(items.size()); }
     // Shows the tab (ignored outside the tabs there are).
     void setTab(int index);
 };

@@ -82,7 +82,6 @@ public:
     GraphKind kind() const { return kind_; }
     int points() const { return points_; }
     int dataSets() const { return int(sets_.size()); }
-    int currentSet() const { return current_; }
     const GraphDataSet& dataSet(int number) const { return sets_.at(std::size_t(number - 1)); }
     bool pointsMarked() const { return pointsMarked_; }
     int countLabelEvery() const { return labelEvery_; }

@@ -1,20 +1,46 @@
 #include "toolkit/placement.h"
 
+#include <cmath>
+#include <type_traits>
+
 namespace tk {
 
-Placement Placement::inside(const Window& owner)
+namespace {
+
+template <class Twips>
+Twips twips(float v)
 {
-    return {owner.Width() - 800, owner.Height() - 400, owner.Top() + 200, owner.Left() + 400};
+    if constexpr (std::is_integral_v<Twips>)
+        return Twips(std::nearbyint(double(v)));
+    else
+        return v;
 }
 
-void Placement::remember(const Window& window)
+}  // namespace
+
+template <class Twips>
+BasicPlacement<Twips> BasicPlacement<Twips>::inside(const Window& owner)
 {
-    width = window.Width();
-    height = window.Height();
-    top = window.Top();
-    left = window.Left();
+    return {twips<Twips>(owner.Width() - 800), twips<Twips>(owner.Height() - 400), twips<Twips>(owner.Top() + 200),
+            twips<Twips>(owner.Left() + 400)};
 }
 
-void Placement::apply(Window& window) const { window.Move(left, top, width, height); }
+template <class Twips>
+void BasicPlacement<Twips>::remember(const Window& window)
+{
+    width = twips<Twips>(window.Width());
+    height = twips<Twips>(window.Height());
+    top = twips<Twips>(window.Top());
+    left = twips<Twips>(window.Left());
+}
+
+template <class Twips>
+void BasicPlacement<Twips>::apply(Window& window) const
+{
+    window.Move(float(left), float(top), float(width), float(height));
+}
+
+template struct BasicPlacement<float>;
+template struct BasicPlacement<std::int32_t>;
 
 }  // namespace tk

@@ -2,16 +2,21 @@
 // inside the window it opens over, each later one where the last was when it was unloaded.
 #pragma once
 
+#include <cstdint>
+
 #include "toolkit/window.h"
 
 namespace tk {
 
-struct Placement {
-    float width = 0, height = 0, top = 0, left = 0;
+// Twips is float, or a whole number type for a placement kept in whole twips: the window's figures
+// are then rounded to the nearest whole number, halves to the even one.
+template <class Twips>
+struct BasicPlacement {
+    Twips width{}, height{}, top{}, left{};
     bool set = false;  // a place has been taken: the next window opens there
 
     // The rectangle 400 twips in from the owner's left and right edges and 200 from its top and bottom.
-    static Placement inside(const Window& owner);
+    static BasicPlacement inside(const Window& owner);
     // Unless a place is set already, takes the rectangle inside the window `owner()` gives, asking
     // for that window only then; from then on a place is set. True when it took it.
     template <class GetOwner>
@@ -28,5 +33,10 @@ struct Placement {
     // Moves the window to the place.
     void apply(Window& window) const;
 };
+
+using Placement = BasicPlacement<float>;
+
+extern template struct BasicPlacement<float>;
+extern template struct BasicPlacement<std::int32_t>;
 
 }  // namespace tk

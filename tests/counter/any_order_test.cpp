@@ -11,6 +11,7 @@
 
 #include "counter/frmSettings.h"
 #include "tests/counter/rondelo_test.h"
+#include "tests/row_names.h"
 #include "toolkit/numtext.h"
 
 namespace rondelo {
@@ -234,7 +235,7 @@ TEST_P(AnyOrderOfClicks, LeavesTheCounterUsable)
     std::filesystem::remove_all(saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderOfClicks, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderOfClicks, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u), testnames::seed);
 
 }  // namespace
 }  // namespace rondelo

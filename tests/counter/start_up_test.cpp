@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "counter/frmCountTitle.h"
+#include "counter/frmList.h"
 #include "counter/frmMain.h"
 #include "counter/frmSettings.h"
 #include "tests/counter/rondelo_test.h"
@@ -13,6 +14,7 @@ namespace rondelo {
 namespace {
 
 using StartUp = testing::RondeloTest;
+using testing::Shown;
 
 TEST_F(StartUp, TheTitleStaysForJustOverFourSecondsThenTheMainWindowShows)
 {
@@ -37,40 +39,60 @@ TEST_F(StartUp, TheTitleStaysForJustOverFourSecondsThenTheMainWindowShows)
     EXPECT_EQ(main.Picture1.align, tk::Align::Top);
 }
 
-TEST_F(StartUp, SetdefaultsGivesTheStartValues)
+TEST_F(StartUp, TheCountersTakeTheirStartSizeOneRightUnderTheOther)
 {
     frmMain& m = start();
-    const CounterSettings& s = p.settings;
-    EXPECT_EQ(s.numberOfCounters, 1);
-    EXPECT_EQ(s.firstNumber1, 0);
-    EXPECT_EQ(s.firstStep1, 1);
-    EXPECT_EQ(s.stepChange1, 0);
-    EXPECT_EQ(s.firstNumber2, 0);
-    EXPECT_EQ(s.firstStep2, 0);
-    EXPECT_EQ(s.stepChange2, 0);
-    EXPECT_EQ(s.speed, 1.0f);
-    EXPECT_EQ(p.session.currentStep1, 1);
-    EXPECT_EQ(p.session.currentStep2, 0);
-    EXPECT_EQ(p.session.pauseChoice, PauseChoice::None);
-    EXPECT_EQ(p.session.values1.size(), CounterSession::valuesSize);
-    EXPECT_EQ(p.session.values2.size(), CounterSession::valuesSize);
-    EXPECT_EQ(p.toolbarPosition, ToolbarEdge::Top);
-    EXPECT_EQ(p.keypadOnRight, True);
-    EXPECT_EQ(p.listSaveNumber, 1);
-    EXPECT_EQ(p.graphSaveNumber, 1);
-    EXPECT_EQ(p.pausePlacement.pauseDialogShown, False);
-    EXPECT_FALSE(p.graphPlacement.set);
-    EXPECT_FALSE(p.listPlacement.set);
     for (tk::Label* counter : {&m.lblCounter1, &m.lblCounter2}) {
         EXPECT_EQ(counter->font.size, 104);
-        EXPECT_TRUE(counter->font.bold);
-        EXPECT_EQ(counter->font.name, "Arial");
         EXPECT_EQ(counter->Height, 2280);
-        EXPECT_EQ(counter->Left, 120);
-        EXPECT_EQ(counter->alignment, tk::Alignment::Center);
     }
     EXPECT_EQ(m.lblCounter1.Top, 800);
     EXPECT_EQ(m.lblCounter2.Top, 3080);
+}
+
+TEST_F(StartUp, TheFirstRunCountsFrom0InStepsOf1ASecondApartAndItsListIsProposedAsCount1)
+{
+    frmMain& m = start();
+    h.fileDialog().cancel();
+    pauseAfter(2.5);
+    choose(paused().cmdList);  // the one-counter dialog
+    inDialog([&] {
+        frmList& list = p.instance<frmList>();
+        EXPECT_TRUE(h.click(list.cmdList1Save));
+        EXPECT_TRUE(h.close(list));
+    });
+    choose(paused().cmdStopit);
+    const std::int64_t t0 = now();
+    const std::size_t firstPaint = paintsSoFar();
+    ASSERT_TRUE(h.click(m.cmdStart));
+
+    const std::vector<Shown> counted = shownFrom(firstPaint);
+    ASSERT_GE(counted.size(), 3u);
+    EXPECT_EQ(std::vector<Shown>(counted.begin(), counted.begin() + 3),
+              (std::vector<Shown>{{t0, "0", ""}, {t0 + 1001, "1", ""}, {t0 + 2002, "2", ""}}));
+    EXPECT_EQ(p.session.countsMade, 2);
+    ASSERT_EQ(h.fileDialog().requests().size(), 1u);
+    EXPECT_EQ(h.fileDialog().requests().front().fileName, "count1.txt");
+}
+
+TEST_F(StartUp, TheToolbarStartsAtTheTopAndTheKeypadOnTheRightOfTheSettingsAsTheyStart)
+{
+    frmMain& m = start();
+    EXPECT_EQ(m.Picture1.align, tk::Align::Top);
+    inDialog([&] {
+        frmSettings& d = p.instance<frmSettings>();
+        EXPECT_EQ(d.Picture1.align, tk::Align::Right);
+        std::string boxes = d.txtF.Text;
+        for (const tk::TextBox* b : {&d.txtS, &d.txtI, &d.txtSpeed, &d.txtF2, &d.txtS2, &d.txtI2})
+            boxes += "|" + b->Text;
+        EXPECT_EQ(boxes, "0|1|0|1|0|0|0");
+        EXPECT_EQ(d.chkC2on.Value, 0);
+        EXPECT_TRUE(h.click(d.cmdCancel));
+    });
+    ASSERT_TRUE(h.click(m.cmdSettings));
+    // Move Toolbar goes on from the top edge: to the right first.
+    ASSERT_TRUE(h.click(m.cmdToolbar));
+    EXPECT_EQ(m.Picture1.align, tk::Align::Right);
 }
 
 TEST_F(StartUp, TheMainWindowIsLaidOutAsDesigned)
@@ -78,6 +100,12 @@ TEST_F(StartUp, TheMainWindowIsLaidOutAsDesigned)
     frmMain& m = start();
     EXPECT_EQ(m.ScaleWidth(), 11310);
     EXPECT_EQ(m.ScaleHeight(), 7935);
+    for (tk::Label* counter : {&m.lblCounter1, &m.lblCounter2}) {
+        EXPECT_EQ(counter->font.name, "Arial");
+        EXPECT_TRUE(counter->font.bold);
+        EXPECT_EQ(counter->Left, 120);
+        EXPECT_EQ(counter->alignment, tk::Alignment::Center);
+    }
     EXPECT_EQ(m.Left(), (p.screenWidth() - m.Width()) / 2);
     EXPECT_EQ(m.Top(), (p.screenHeight() - m.Height()) / 2);
     EXPECT_EQ(m.borderStyle, tk::BorderStyle::Sizable);

@@ -174,6 +174,7 @@ TEST(Curriculum, WriteSettingsLeavesWhatARowDoesNotGive)
     s.firstNumberMin = 7;
     s.maxAnswer = 99;
     s.scaleFactor = 0.5;
+    s.missingNumberLayout = true;
     writesettings(s, row);
     EXPECT_EQ(s.objectiveNumber, 48);
     EXPECT_EQ(s.firstNumberMin, 7);
@@ -182,7 +183,7 @@ TEST(Curriculum, WriteSettingsLeavesWhatARowDoesNotGive)
     EXPECT_EQ(s.secondNumberMax, 2);
     EXPECT_EQ(s.maxAnswer, 99);
     EXPECT_EQ(s.scaleFactor, 0.5);
-    EXPECT_EQ(s.missingNumberLayout, "False");
+    EXPECT_FALSE(s.missingNumberLayout);
 }
 
 TEST(Curriculum, WriteSettingsTakesTheLayoutOfTheRowsKindFromTheCatalogue)
@@ -191,13 +192,13 @@ TEST(Curriculum, WriteSettingsTakesTheLayoutOfTheRowsKindFromTheCatalogue)
         int year, page;
         std::string_view label;
         ObjectiveKind kind;
-        const char* layout;
+        bool missingNumberLayout;
     } cases[] = {
-        {1, 1, "Label7", 9, "True"},
-        {2, 2, "Label5", 9, "True"},
-        {3, 2, "Label5", 38, "True"},
-        {1, 1, "Label1", 1, "False"},
-        {6, 1, "Label5", 302, "False"},
+        {1, 1, "Label7", 9, true},
+        {2, 2, "Label5", 9, true},
+        {3, 2, "Label5", 38, true},
+        {1, 1, "Label1", 1, false},
+        {6, 1, "Label5", 302, false},
     };
     for (const auto& c : cases) {
         const auto rows = pageRows(c.year, c.page);
@@ -205,9 +206,9 @@ TEST(Curriculum, WriteSettingsTakesTheLayoutOfTheRowsKindFromTheCatalogue)
         ASSERT_NE(row, rows.end()) << c.label;
         ASSERT_EQ(row->kind, c.kind) << c.label;
         PracticeSettings s;
-        s.missingNumberLayout = "stale";
+        s.missingNumberLayout = !c.missingNumberLayout;  // what an earlier launch left
         writesettings(s, *row);
-        EXPECT_EQ(s.missingNumberLayout, c.layout) << c.year << "/" << c.page << " " << c.label;
+        EXPECT_EQ(s.missingNumberLayout, c.missingNumberLayout) << c.year << "/" << c.page << " " << c.label;
     }
 }
 

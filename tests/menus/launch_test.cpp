@@ -49,15 +49,16 @@ TEST_P(LaunchFromEveryPage, WritesTheRowsSettingsAndOpensItsWindowOnTheWorkedExa
     // The last row of the page: below the fold, so it also shows the labels work wherever they stand.
     const CurriculumEntry& row = page.rows().back();
     tk::Label& clicked = *page.objectiveLabel(std::string(row.label));
+    const ObjectiveRow* objective = findObjective(row.kind);
+    ASSERT_TRUE(objective);
     poisonSettings();
+    p.settings.missingNumberLayout = !objective->missingNumberLayout;
     ASSERT_TRUE(h.click(clicked));
 
     const PracticeSettings& s = p.settings;
     EXPECT_EQ(s.objectiveNumber, row.kind);
     EXPECT_EQ(s.objectiveCaption, row.caption);
-    const ObjectiveRow* objective = findObjective(row.kind);
-    ASSERT_TRUE(objective);
-    EXPECT_EQ(s.missingNumberLayout, objective->missingNumberLayout ? "True" : "False");
+    EXPECT_EQ(s.missingNumberLayout, objective->missingNumberLayout);
     EXPECT_EQ(s.firstNumberMin, expected(row.first.min));
     EXPECT_EQ(s.firstNumberMax, expected(row.first.max));
     EXPECT_EQ(s.secondNumberMin, expected(row.second.min));
@@ -108,12 +109,12 @@ TEST_F(Launch, AMissingRowThenANormalRowWritesTrueThenFalse)
 {
     openPage(1, 1);
     h.click(label(1, 1, "Label7"));  // "Know by heart all pairs of numbers that total 10"
-    EXPECT_EQ(p.settings.missingNumberLayout, "True");
+    EXPECT_TRUE(p.settings.missingNumberLayout);
     Form1& w = p.instance<Form1>();
     EXPECT_LT(w.txtAnswer.Left, w.lblEquals.Left);  // the answer box stands before "="
     h.click(w.cmdQuit);
     h.click(label(1, 1, "Label8"));  // "Identify near doubles"
-    EXPECT_EQ(p.settings.missingNumberLayout, "False");
+    EXPECT_FALSE(p.settings.missingNumberLayout);
     EXPECT_GT(w.txtAnswer.Left, w.lblEquals.Left);
     EXPECT_EQ(p.settings.scaleFactor, 1);
 }

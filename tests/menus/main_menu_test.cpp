@@ -62,7 +62,7 @@ TEST_F(MainMenu, TheTitleWaitEndsWhenItStartsJustBeforeMidnight)
 TEST_F(MainMenu, StartUpGivesTheTeacherOptionsTheirStartValues)
 {
     p.options = {9, 9, 99, False, False, False, False, True, True, "/elsewhere"};
-    p.placement.resultsPlacementSet = True;
+    p.placement.set = true;
     start();
     const TeacherOptions& o = p.options;
     EXPECT_EQ(o.questionsPerSet, 5);
@@ -76,7 +76,7 @@ TEST_F(MainMenu, StartUpGivesTheTeacherOptionsTheirStartValues)
     EXPECT_EQ(o.saveDisabled, False);
     EXPECT_EQ(o.resultsFolder, p.programFolder().string());
     EXPECT_FALSE(o.resultsFolder.empty());
-    EXPECT_EQ(p.placement.resultsPlacementSet, False);
+    EXPECT_FALSE(p.placement.set);
 }
 
 TEST_F(MainMenu, LaysTheMenuOutFromItsInnerWidth)

@@ -9,6 +9,7 @@
 #include "practice/practice_window.h"
 #include "practice/results_sheet.h"
 #include "tests/menus/pupil.h"
+#include "tests/row_names.h"
 #include "toolkit/numtext.h"
 #include "toolkit/testing/scripted_dialogs.h"
 
@@ -71,9 +72,9 @@ TEST(MainRoad, FromStartUpThroughASetToTheResultsAndBackToTheMainMenu)
 // Random clicks, keys, typing and closing on whatever is on screen, with every box and dialog
 // answered somehow: the program never ends by itself, never crashes, and always leaves a window
 // that takes the user's input.
-class AnyOrderOfClicks : public ::testing::TestWithParam<unsigned> {};
+class AnyOrderOfClicksOnPelorin : public ::testing::TestWithParam<unsigned> {};
 
-TEST_P(AnyOrderOfClicks, LeavesAWindowThatTakesInput)
+TEST_P(AnyOrderOfClicksOnPelorin, LeavesAWindowThatTakesInput)
 {
     Pelorin p;
     tk::testing::Headless h{p};
@@ -152,7 +153,7 @@ TEST_P(AnyOrderOfClicks, LeavesAWindowThatTakesInput)
     EXPECT_TRUE(seen.count("frmY2menu") && seen.count("Form1") && seen.count("frmList"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderOfClicks, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrderOfClicksOnPelorin, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u), testnames::seed);
 
 }  // namespace
 }  // namespace pelorin

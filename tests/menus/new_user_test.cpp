@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/menus/pupil.h"
+#include "tests/row_names.h"
 
 namespace pelorin {
 namespace {
@@ -73,7 +74,8 @@ TEST_P(NewUserAge, WorksOutTheAgeAndTheYearGroup)
     EXPECT_EQ(p.pupil.birthYear, std::to_string(c.birthYear));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NewUserAge, ::testing::ValuesIn(ageCases));
+INSTANTIATE_TEST_SUITE_P(Cases, NewUserAge, ::testing::ValuesIn(ageCases),
+                         [](const auto& info) { return testnames::words(info.param.what); });
 
 TEST(NewUser, ASecondPupilBeyondYear11HidesTheYearLineShownForTheFirst)
 {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "menus/frmLocation.h"
 #include "menus/frmMenu.h"
@@ -11,6 +12,15 @@
 #include "toolkit/testing/headless.h"
 
 namespace pelorin {
+
+void PrintTo(const TeacherOptions& o, std::ostream* out)
+{
+    *out << "{" << o.questionsPerSet << " questions, " << o.targetSecondsPerQuestion << " s each, "
+         << o.targetSecondsPerSet << " s a set, print " << o.printResultsEnabled << "/" << o.printCertificateEnabled
+         << ", black and white " << o.blackAndWhiteCertificate << ", save " << o.manualSave << "/" << o.autoSave
+         << "/" << o.saveDisabled << ", \"" << o.resultsFolder << "\"}";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -193,22 +203,13 @@ TEST_F(Options, OkWritesEveryOptionAndTheTargetForTheSet)
         then(c.choose);
         h.queueKey(dlg, tk::Key::Enter);  // OK is the default button
         openOptions();
-        const TeacherOptions& o = p.options;
-        EXPECT_EQ(o.questionsPerSet, c.expected.questionsPerSet);
-        EXPECT_EQ(o.targetSecondsPerQuestion, c.expected.targetSecondsPerQuestion);
-        EXPECT_EQ(o.targetSecondsPerSet, c.expected.targetSecondsPerSet);
-        EXPECT_EQ(o.printResultsEnabled, c.expected.printResultsEnabled);
-        EXPECT_EQ(o.printCertificateEnabled, c.expected.printCertificateEnabled);
-        EXPECT_EQ(o.blackAndWhiteCertificate, c.expected.blackAndWhiteCertificate);
-        EXPECT_EQ(o.manualSave, c.expected.manualSave);
-        EXPECT_EQ(o.autoSave, c.expected.autoSave);
-        EXPECT_EQ(o.saveDisabled, c.expected.saveDisabled);
-        EXPECT_EQ(o.resultsFolder, c.expected.resultsFolder);
+        EXPECT_EQ(p.options, c.expected);
     }
 }
 
 TEST_F(Options, CancelKeepsTheOptionsButTheCertificateStyleIsWrittenAtOnce)
 {
+    const TeacherOptions before = p.options;
     for (bool byEscape : {false, true}) {
         SCOPED_TRACE(byEscape ? "Escape" : "Cancel");
         p.win<frmMenu>().Form_Load();
@@ -227,14 +228,9 @@ TEST_F(Options, CancelKeepsTheOptionsButTheCertificateStyleIsWrittenAtOnce)
         else
             h.queueClick(dlg.cmdCancel);
         openOptions();
-        const TeacherOptions& o = p.options;
-        EXPECT_EQ(o.questionsPerSet, 5);
-        EXPECT_EQ(o.targetSecondsPerQuestion, 5);
-        EXPECT_EQ(o.targetSecondsPerSet, 25);
-        EXPECT_EQ(o.printResultsEnabled, True);
-        EXPECT_EQ(o.manualSave, True);
-        EXPECT_EQ(o.saveDisabled, False);
-        EXPECT_EQ(o.blackAndWhiteCertificate, False);
+        TeacherOptions kept = before;
+        kept.blackAndWhiteCertificate = False;
+        EXPECT_EQ(p.options, kept);
     }
 }
 

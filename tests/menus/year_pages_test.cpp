@@ -126,7 +126,8 @@ TEST_P(YearWalk, TheYearLabelOpensPageOneTheLinksPageOnAndBackReturnsToTheMenu)
     EXPECT_EQ(p.menu.menuPage, pages);  // kept until the next year label
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, YearWalk, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Years, YearWalk, ::testing::Range(1, 7),
+                         [](const auto& info) { return "Year" + std::to_string(info.param); });
 
 TEST(YearPages, EveryBackLinkOfAPageUnloadsTheYearsPagesAndEnablesTheMenu)
 {

@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DisplayChoices, ResizeKeepsTheLongerRowsInTheirNormalOrderUnderTheMissingNumberFlag)
 {
     launchForm1(true);
-    ASSERT_EQ(p.settings.missingNumberLayout, "True");
+    ASSERT_TRUE(p.settings.missingNumberLayout);
     for (PracticeWindow* w : {&window(PracticeWindowId::Form2), &window(PracticeWindowId::Form3)}) {
         w->Show();
         ASSERT_TRUE(p.userWindowState(*w, tk::WindowState::Normal));

@@ -137,7 +137,7 @@ TEST(MissingNumberGenerators, EveryCurriculumRowDrawsNewQuestionsWithinItsRules)
         kindsSeen.insert(row.kind);
         PracticeSettings s;
         writesettings(s, row);
-        EXPECT_EQ(s.missingNumberLayout, "True") << row.label;
+        EXPECT_TRUE(s.missingNumberLayout) << row.label;
         const GeneratorFn generator = generatorOfKind(row.kind);
         ASSERT_NE(generator, nullptr) << row.kind;
         const std::string name = std::to_string(row.year) + "/" + std::string(row.label) + " (kind " + std::to_string(row.kind) + ")";

@@ -394,8 +394,8 @@ TEST_F(SheetButtons, ExitEnablesTheMenuPageAndCarriesThePlacement)
     ASSERT_TRUE(face.click(sheet.cmdExit));
     EXPECT_FALSE(sheet.loaded());
     EXPECT_TRUE(p.instance<frmY2menu>().Enabled());
-    EXPECT_EQ(p.placement.resultsWidth, 7000);
-    EXPECT_EQ(p.placement.resultsLeft, 1000);
+    EXPECT_EQ(p.placement.width, 7000);
+    EXPECT_EQ(p.placement.left, 1000);
     frmList& next = testing::finishFiveRightFirstTime(p);
     EXPECT_EQ(next.Width(), 7000);
     EXPECT_EQ(next.Top(), 500);

@@ -30,7 +30,7 @@ TEST_F(ResultsSheetTest, FirstSheetTakesItsPlaceFromThePracticeWindow)
     EXPECT_EQ(sheet.Top(), w.Top() + 200);
     EXPECT_EQ(sheet.Left(), w.Left() + 400);
     EXPECT_EQ(sheet.Text1.font.size, 16);
-    EXPECT_EQ(p.placement.resultsPlacementSet, True);
+    EXPECT_TRUE(p.placement.set);
     EXPECT_EQ(sheet.Caption, "Results");
     EXPECT_TRUE(sheet.Text1.Locked && sheet.Text1.MultiLine);
     EXPECT_TRUE(sheet.cmdPrintResults.Enabled && sheet.cmdCertificate.Enabled && sheet.cmdSaveResults.Enabled);
@@ -51,7 +51,7 @@ TEST_F(ResultsSheetTest, ClosingStoresThePlaceForTheNextSheet)
     EXPECT_FALSE(p.instance<frmY2menu>().Enabled());
     ASSERT_TRUE(h.close(sheet));
     EXPECT_TRUE(p.instance<frmY2menu>().Enabled());
-    EXPECT_EQ(p.placement.resultsWidth, 700);
+    EXPECT_EQ(p.placement.width, 700);
     EXPECT_EQ(p.placement.resultsFontSize, 20);
 
     frmList& next = testing::finishFiveRightFirstTime(p);
@@ -64,11 +64,11 @@ TEST_F(ResultsSheetTest, ClosingStoresThePlaceForTheNextSheet)
 
 TEST_F(ResultsSheetTest, APlaceFromALargerScreenIsKeptOnThisOne)
 {
-    p.placement.resultsPlacementSet = True;
-    p.placement.resultsLeft = 40000;
-    p.placement.resultsTop = -300;
-    p.placement.resultsWidth = 50000;
-    p.placement.resultsHeight = 6000;
+    p.placement.set = true;
+    p.placement.left = 40000;
+    p.placement.top = -300;
+    p.placement.width = 50000;
+    p.placement.height = 6000;
     p.placement.resultsFontSize = 16;
     frmList& sheet = testing::finishFiveRightFirstTime(p);
     EXPECT_EQ(sheet.Width(), p.screenWidth());

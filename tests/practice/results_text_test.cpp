@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "practice/results_text.h"
+#include "tests/row_names.h"
 
 namespace pelorin {
 namespace {
@@ -163,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{61, "1 minute 1 second.", "12 seconds"}, TimeCase{62, "1 minute 2 seconds.", "12 seconds"},
                       TimeCase{120, "exactly 2 minutes.", "24 seconds"}, TimeCase{121, "2 minutes 1 second.", "24 seconds"},
                       TimeCase{125, "2 minutes 5 seconds.", "25 seconds"}, TimeCase{2.5, "3 seconds.", "1 second"},
-                      TimeCase{2.4, "", ""}));
+                      TimeCase{2.4, "", ""}),
+    [](const auto& info) { return "In" + testnames::number(info.param.seconds) + "Seconds"; });
 
 struct JudgementCase {
     double seconds;
@@ -193,7 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "Have another try."},
         JudgementCase{20, 2, "You answered the questions quickly but you made mistakes.", "Have another try."},
         JudgementCase{30, 1, "You made a mistake and need to be a bit quicker.", "Have another try."},
-        JudgementCase{30, 2, "You made mistakes and need to be a bit quicker.", "Have another try."}));
+        JudgementCase{30, 2, "You made mistakes and need to be a bit quicker.", "Have another try."}),
+    [](const auto& info) {
+        return "In" + testnames::number(info.param.seconds) + "SecondsWith" + std::to_string(info.param.extraTries) +
+               "ExtraTries";
+    });
 
 }  // namespace
 }  // namespace pelorin

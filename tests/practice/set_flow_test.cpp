@@ -26,7 +26,7 @@ protected:
         auto value = [](tk::Label* l) { return tk::readNumber(l->Caption).value; };
         const auto& n = w.numberLabels();
         const std::string sign = w.lblOpp.Caption;
-        const bool missing = p.settings.missingNumberLayout == "True";
+        const bool missing = p.settings.missingNumberLayout;
         double a = value(n[0]), b = value(n[1]);
         double r = 0;
         if (missing)

@@ -52,10 +52,6 @@ protected:
         p.pupil.firstName = "Anna";
         p.pupil.surname = "Smith";
         p.settings.objectiveCaption = "Know by heart addition facts for all numbers up to 20";
-        p.options.questionsPerSet = 5;
-        p.options.targetSecondsPerSet = 25;
-        p.options.printResultsEnabled = pelorin::True;
-        p.options.printCertificateEnabled = pelorin::True;
         p.set.setSeconds = 12.3;
         p.set.totalTries = 5;
     }

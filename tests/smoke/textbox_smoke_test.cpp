@@ -54,7 +54,7 @@ void typeInRondelo()
         if (c.box != Box::Speed && c.box != Box::FirstNumber)
             continue;
         SCOPED_TRACE(c.what);
-        p.settings = rondelo::startSettings;  // every opening shows the start values
+        p.settings = rondelo::CounterSettings{};  // every opening shows the start values
         std::string shown;
         smoke::when([&] { return p.topModal() == &d && QApplication::activeWindow() == face.widgetFor(d); }, [&] {
             QLineEdit* box = lineEdit(face, c.box == Box::Speed ? d.txtSpeed : d.txtF);

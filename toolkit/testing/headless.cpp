@@ -149,7 +149,6 @@ void Headless::runDueActions()
 
 void Headless::repaint(Window& window)
 {
-    ++paintCount_;
     if (!recordPaints)
         return;
     Paint paint{window.name(), {}, clock_->monotonic()};

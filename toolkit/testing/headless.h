@@ -139,9 +139,8 @@ public:
     std::function<void(Window&)> actInModal;
 
     const std::vector<Paint>& paints() const { return paints_; }
-    // Long runs paint too often to keep every paint: they switch the record off and count.
+    // Long runs paint too often to keep every paint: they switch the record off.
     bool recordPaints = true;
-    std::size_t paintCount() const { return paintCount_; }
     const std::vector<std::filesystem::path>& helpOpened() const { return helpOpened_; }
     int programEndedCount() const { return ended_; }
 
@@ -190,7 +189,6 @@ private:
     std::vector<std::filesystem::path> helpOpened_;
     std::filesystem::path programFolder_;
     int ended_ = 0;
-    std::size_t paintCount_ = 0;
 };
 
 // What a failing script throws: the test fails with this message. Like ProgramEnded it derives from

@@ -1,0 +1,179 @@
+// The Qt face's waits and modal loops: what they take and hold, how they end, and what they leave of
+// the processor.
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "toolkit_smoke.h"
+
+namespace smoke {
+namespace {
+
+using QtFaceWaits = QtFaceSmoke;
+
+TEST_F(QtFaceWaits, AModalWindowsLoopEndsWhenAHandlerHidesIt)
+{
+    shown();
+    frmModal& m = program.win<frmModal>();
+    Qt::WindowModality modality = Qt::NonModal;
+    bool rescued = false;
+    smoke::soon([&] {
+        modality = face.widgetFor(m)->windowModality();
+        QTest::mouseClick(face.widgetFor(m.cmdClose), Qt::LeftButton);
+    });
+    QTimer* rescue = smoke::guard(5000, [&] {
+        rescued = true;
+        m.Hide();
+    });
+    m.ShowModal();
+    delete rescue;
+    EXPECT_FALSE(rescued);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_FALSE(m.Visible());
+    EXPECT_TRUE(face.widgetFor(m)->isHidden());
+}
+
+TEST_F(QtFaceWaits, EndingTheProgramLeavesEveryLoop)
+{
+    frmSmoke& w = shown();
+    frmModal& m = program.win<frmModal>();
+    bool rescued = false;
+    smoke::soon([&] {
+        smoke::soon([&] { QTest::mouseClick(face.widgetFor(m.cmdEnd), Qt::LeftButton); });
+        program.run([&] { m.ShowModal(); });
+    });
+    QTimer* rescue = smoke::guard(5000, [&] {
+        rescued = true;
+        QCoreApplication::exit(1);
+    });
+    face.exec();
+    delete rescue;
+    EXPECT_FALSE(rescued);
+    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(face.widgetFor(w)->isHidden());
+    EXPECT_TRUE(face.widgetFor(m)->isHidden());
+}
+
+TEST_F(QtFaceWaits, InputDuringAWaitWithoutEventsIsHeldAndTakenAfterItInOrder)
+{
+    frmSmoke& w = shown();
+    w.refuseClose = true;
+    QWidget* answer = face.widgetFor(w.txtAnswer);
+    std::vector<std::string> takenDuringTheWait{"not run"};
+    bool stillShown = false;
+    smoke::soon([&] {
+        QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+        QTest::keyClicks(answer, "42");
+        askToClose(face.widgetFor(w));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+        takenDuringTheWait = w.taken;
+        stillShown = face.widgetFor(w)->isVisible();
+    });
+    program.wait(0.3, false);
+    EXPECT_EQ(takenDuringTheWait, std::vector<std::string>{});
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(w.taken, std::vector<std::string>{});
+    EXPECT_EQ(w.txtAnswer.Text, "");
+
+    // The next wait that takes events takes them, as they came.
+    program.wait(0.05, true);
+    const std::vector<std::string> inOrder{"help", "typed 4", "typed 42", "close", "OK", "label"};
+    EXPECT_EQ(w.taken, inOrder);
+    EXPECT_TRUE(w.loaded());
+    EXPECT_EQ(qobject_cast<QLabel*>(face.widgetFor(w.lblQuestion))->text(), "Well done");
+}
+
+TEST_F(QtFaceWaits, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLaterInput)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    program.wait(0.1, false);
+    // A repaint and a second wait that takes none: still held.
+    w.Refresh();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton); });
+    program.wait(0.1, false);
+    EXPECT_EQ(w.taken, std::vector<std::string>{});
+    face.doEvents();
+    QTest::mouseClick(face.widgetFor(w.cmdOK), Qt::LeftButton);
+    const std::vector<std::string> inOrder{"help", "label", "OK"};
+    EXPECT_EQ(w.taken, inOrder);
+}
+
+TEST_F(QtFaceWaits, InputThatComesWhileSomeIsStillHeldWaitsBehindIt)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    program.wait(0.1, false);
+    // The wait is over, but what it held has not been taken yet.
+    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    smoke::pump();
+    const std::vector<std::string> inOrder{"help", "label"};
+    EXPECT_EQ(w.taken, inOrder);
+}
+
+TEST_F(QtFaceWaits, InputHeldWhenTheProgramEndsIsDropped)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    program.wait(0.1, false);
+    program.run([&] { program.End(); });
+    smoke::pump();
+    EXPECT_EQ(w.helpClicks, 0);
+}
+
+TEST_F(QtFaceWaits, AWaitThatTakesEventsEndsAsSoonAsAHandlerShortensIt)
+{
+    frmSmoke& w = shown();
+    double seconds = 30;
+    w.cmdHelp.onClick = [&] { seconds = 0; };
+    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    bool rescued = false;
+    QTimer* rescue = smoke::guard(5000, [&] {
+        rescued = true;
+        seconds = 0;
+    });
+    program.wait([&] { return seconds; }, true);
+    delete rescue;
+    EXPECT_FALSE(rescued);
+}
+
+TEST_F(QtFaceWaits, AWaitWithoutEventsStillPaints)
+{
+    frmSmoke& w = shown();
+    QWidget* label = face.widgetFor(w.lblQuestion);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    label->installEventFilter(&counter);
+    smoke::soon([&] { label->update(); });
+    program.wait(0.2, false);
+    EXPECT_GE(counter.paints, 1);
+}
+
+TEST_F(QtFaceWaits, AWaitLeavesTheProcessorFree)
+{
+    frmSmoke& w = shown();
+    for (bool processEvents : {false, true}) {
+        // Input held during the wait does not keep it busy either.
+        smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+        const std::clock_t start = std::clock();
+        program.wait(0.4, processEvents);
+        const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_LT(cpuSeconds, 0.04) << (processEvents ? "with events" : "without events");
+    }
+}
+
+}  // namespace
+}  // namespace smoke
