@@ -49,6 +49,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "smoke_util.h"
+#include "x11_server.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_colourdialog.h"
 #include "toolkit/qt/qt_convert.h"
@@ -205,7 +206,29 @@ public:
         static const char* names[] = {"restore", "minimise", "maximise"};
         note(std::string(names[state == Qt::WindowMinimized ? 1 : state == Qt::WindowMaximized ? 2 : 0]) + " " +
              title(window->windowHandle()));
-        window->windowHandle()->setWindowStates(state);
+        // On an X server the window manager is asked, as the user asks it; Qt's own request would tell
+        // Qt the new state before the manager has decided on it.
+        if (x11::connection())
+            x11::askManager(x11::windowOf(*window), state == Qt::WindowMinimized   ? x11::ShownState::Minimised
+                                                    : state == Qt::WindowMaximized ? x11::ShownState::Maximised
+                                                                                   : x11::ShownState::Normal);
+        else
+            window->windowHandle()->setWindowStates(state);
+    }
+    // A window's state as the window system has it: on an X server, as the window manager holds it.
+    static tk::WindowState shownState(const QWidget& window)
+    {
+        if (!x11::connection())
+            return stateOf(window.windowHandle()->windowStates());
+        switch (x11::shownState(x11::windowOf(window))) {
+        case x11::ShownState::Minimised:
+            return tk::WindowState::Minimized;
+        case x11::ShownState::Maximised:
+            return tk::WindowState::Maximized;
+        case x11::ShownState::Normal:
+            break;
+        }
+        return tk::WindowState::Normal;
     }
 
     // The top-level widget that takes the mouse now: the modal one, if any.
@@ -268,7 +291,9 @@ private:
         if (!face_.inputBlocked() && !face_.holdsInput()) {
             const std::string mismatch = screenMismatch();
             if (!mismatch.empty()) {
-                if (++unsettled_ > 8) {
+                // A window manager takes its time with what it is asked: the screen settles within two
+                // seconds.
+                if (++unsettled_ > (x11::connection() ? 400 : 8)) {
                     fail("the window system shows other than the program says:\n" + mismatch);
                     return;
                 }
@@ -330,7 +355,7 @@ private:
             }
             if (!shown)
                 continue;
-            const tk::WindowState state = stateOf(widget->windowHandle()->windowStates());
+            const tk::WindowState state = shownState(*widget);
             if (state != w->windowState()) {
                 out << "  " << w->name() << ": " << nameOf(state) << " on screen, " << nameOf(w->windowState())
                     << " in the program\n";

@@ -157,6 +157,51 @@ inline bool maximised(xcb_window_t window)
     return hasNetState(window, "_NET_WM_STATE_MAXIMIZED_VERT") && hasNetState(window, "_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+// How the window manager holds a shown window: minimised (an icon), maximised or normal.
+enum class ShownState { Normal, Minimised, Maximised };
+inline ShownState shownState(xcb_window_t window)
+{
+    if (wmState(window) == WmState::Iconic)
+        return ShownState::Minimised;
+    return maximised(window) ? ShownState::Maximised : ShownState::Normal;
+}
+
+// Asks the window manager to minimise, maximise or restore a window, as a task bar does (EWMH): the
+// manager decides, and the program hears of it as of the user's own click on the frame.
+inline void askManager(xcb_window_t window, ShownState wanted)
+{
+    const auto send = [window](const char* type, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom(type);
+        message.data.data32[0] = a;
+        message.data.data32[1] = b;
+        message.data.data32[2] = c;
+        message.data.data32[3] = d;
+        xcb_send_event(connection(), 0, root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    };
+    constexpr std::uint32_t iconic = 3, remove = 0, add = 1, fromTaskBar = 2;
+    const std::uint32_t vertical = atom("_NET_WM_STATE_MAXIMIZED_VERT"), horizontal = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    switch (wanted) {
+    case ShownState::Minimised:
+        send("WM_CHANGE_STATE", iconic, 0, 0, 0);
+        break;
+    case ShownState::Maximised:
+        send("_NET_WM_STATE", add, vertical, horizontal, fromTaskBar);
+        break;
+    case ShownState::Normal:
+        send("_NET_WM_STATE", remove, vertical, horizontal, fromTaskBar);
+        if (wmState(window) == WmState::Iconic)
+            send("_NET_ACTIVE_WINDOW", fromTaskBar, XCB_CURRENT_TIME, 0, 0);
+        break;
+    }
+    xcb_flush(connection());
+}
+
 // WM_TRANSIENT_FOR: the window the window manager keeps this one with; 0 where none.
 inline xcb_window_t transientFor(xcb_window_t window)
 {
