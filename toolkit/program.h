@@ -141,6 +141,8 @@ public:
     // Whether a window takes the user's input now: loaded, shown, enabled, and not behind a modal one.
     bool takesInput(const Window& window) const;
     Window* topModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+    // The windows shown modally, the one in front last.
+    const std::vector<Window*>& modalWindows() const { return modalStack_; }
 
     // --- services beside the face: until one is installed, each of them fails at every call ---
     Printer& printer() { return *printer_; }

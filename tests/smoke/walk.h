@@ -1,9 +1,10 @@
 // A seeded random walk over a program on the Qt face: real clicks and keys on the widgets of the windows
 // that take input, resizes, minimise/maximise/restore and close requests as a window manager sends them,
 // and every dialog that comes up answered at random. After every step the window system must show what
-// the program says (each window's visibility, client size and state); every so often, and at the end, a
-// way out (Escape, Cancel, No, Stop, close boxes) must bring the program back to idle. The program ends
-// only on a Yes to its Quit question, which the walk gives once, last.
+// the program says (walk_checks.h: windows, controls, text boxes, the keyboard, owners, and a window that
+// takes input); every so often, and at the end, a way out (Escape, Cancel, No, Stop, close boxes) must
+// bring the program back to idle. The program ends only on a Yes to its Quit question, which the walk
+// gives once, last.
 //
 // The walk is driven from the event loop: each step schedules the next on a timer before it acts, so the
 // steps go on inside every modal window, message box and wait that an action starts. A watchdog thread
@@ -49,6 +50,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "smoke_util.h"
+#include "walk_checks.h"
 #include "x11_server.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_colourdialog.h"
@@ -106,8 +108,8 @@ public:
 
 class Walk {
 public:
-    Walk(tk::Program& program, tk::qt::QtFace& face, Plan plan, std::string name)
-        : program_(program), face_(face), plan_(plan), name_(name), random_(plan.seed),
+    Walk(tk::Program& program, tk::qt::QtFace& face, const tk::Window& main, Plan plan, std::string name)
+        : program_(program), face_(face), checks_(program, face, main), plan_(plan), name_(name), random_(plan.seed),
           folder_(fs::temp_directory_path() /
                   ("walk-" + name + "-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
                    std::to_string(plan.seed)))
@@ -158,9 +160,48 @@ public:
             log_.pop_front();
     }
 
+    // What a window manager does before it passes on a click, or keys to a window shown again: it
+    // activates the window. Offscreen there is none, and Qt activates a window only as it is shown
+    // (not when it is shown again while Qt still has it for its focus window): the walk activates
+    // it for Qt's widgets, at once, as a window manager would before the click.
+    void activate(QWidget* top)
+    {
+        if (!withoutWindowManager() || !top || !top->isVisible() || QApplication::activeWindow() == top ||
+            (modalWidget() && modalWidget() != top))
+            return;
+        note("the window manager activates " + windowName(top->windowHandle()));
+        QApplication::setActiveWindow(top);
+    }
+    // Offscreen, Qt may still have a window that has gone, or one behind a modal window, for the
+    // active one: an activation queued as a window was shown may reach it after it went. A window
+    // manager gives the keyboard to the modal window in front then, or to none.
+    void settleActivation()
+    {
+        QWidget* active = QApplication::activeWindow();
+        if (!withoutWindowManager() || !active)
+            return;
+        QWidget* modal = modalWidget();
+        bool blocked = modal && modal != active;
+        for (QWindow* w = active->windowHandle(); blocked && w; w = w->transientParent())
+            blocked = w != modal->windowHandle();
+        if (active->isVisible() && !blocked)
+            return;
+        note("the window manager activates " + (modal ? windowName(modal->windowHandle()) : std::string("no window")));
+        QApplication::setActiveWindow(modal);
+    }
+    QWindow* keyWindow()
+    {
+        QWindow* front = keyboardWindow();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (front && top->windowHandle() == front)
+                activate(top);
+        return front;
+    }
+
     // A click of the mouse on a widget, at its middle or at `at`.
     void click(QWidget* widget, const std::string& what, QPoint at = {})
     {
+        activate(widget->window());
         note("click " + what);
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
@@ -175,28 +216,28 @@ public:
     // A key pressed on the keyboard: the window system gives it to the window that has the keyboard.
     bool key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWindow* front = QGuiApplication::focusWindow();
+        QWindow* front = keyWindow();
         if (!front)
             return false;
-        note("key " + QKeySequence(int(which) | int(modifiers)).toString().toStdString() + " on " + title(front));
+        note("key " + QKeySequence(int(which) | int(modifiers)).toString().toStdString() + " on " + windowName(front));
         QTest::keyClick(front, which, modifiers);
         return true;
     }
     bool type(const std::string& text)
     {
-        QWindow* front = QGuiApplication::focusWindow();
+        QWindow* front = keyWindow();
         if (!front)
             return false;
-        note("type \"" + text + "\" on " + title(front));
+        note("type \"" + text + "\" on " + windowName(front));
         for (char c : text)
-            if (QWindow* w = QGuiApplication::focusWindow())
+            if (QWindow* w = keyboardWindow())
                 QTest::keyClick(w, c);
         return true;
     }
     // The window manager's close box.
     void closeRequest(QWidget* window)
     {
-        note("close request on " + title(window->windowHandle()));
+        note("close request on " + windowName(window->windowHandle()));
         QCloseEvent request;
         QSpontaneKeyEvent::setSpontaneous(&request);
         QCoreApplication::sendEvent(window->windowHandle(), &request);
@@ -205,7 +246,7 @@ public:
     {
         static const char* names[] = {"restore", "minimise", "maximise"};
         note(std::string(names[state == Qt::WindowMinimized ? 1 : state == Qt::WindowMaximized ? 2 : 0]) + " " +
-             title(window->windowHandle()));
+             windowName(window->windowHandle()));
         // On an X server the window manager is asked, as the user asks it; Qt's own request would tell
         // Qt the new state before the manager has decided on it.
         if (x11::connection())
@@ -215,25 +256,9 @@ public:
         else
             window->windowHandle()->setWindowStates(state);
     }
-    // A window's state as the window system has it: on an X server, as the window manager holds it.
-    static tk::WindowState shownState(const QWidget& window)
-    {
-        if (!x11::connection())
-            return stateOf(window.windowHandle()->windowStates());
-        switch (x11::shownState(x11::windowOf(window))) {
-        case x11::ShownState::Minimised:
-            return tk::WindowState::Minimized;
-        case x11::ShownState::Maximised:
-            return tk::WindowState::Maximized;
-        case x11::ShownState::Normal:
-            break;
-        }
-        return tk::WindowState::Normal;
-    }
 
     // The top-level widget that takes the mouse now: the modal one, if any.
     static QWidget* modalWidget() { return QApplication::activeModalWidget(); }
-    static bool isProgramWindow(const QWidget* widget) { return dynamic_cast<const tk::qt::WindowWidget*>(widget); }
     // Shown program windows whose widget a click reaches (none under a modal one).
     std::vector<tk::Window*> windowsTakingInput() const
     {
@@ -251,18 +276,6 @@ public:
 private:
     enum class Phase { Walking, WayOut, Quitting, Done };
 
-    // A window as the log names it: the program's window name, or the kind and title of Qt's dialog.
-    static std::string title(const QWindow* window)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == window && window) {
-                if (auto* ours = dynamic_cast<tk::qt::WindowWidget*>(w))
-                    return ours->window().name();
-                return std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
-            }
-        return "(no window)";
-    }
-
     void schedule(int ms)
     {
         QTimer::singleShot(ms, &context_, [this] { step(); });
@@ -273,6 +286,7 @@ private:
         if (phase_ == Phase::Done || !failure_.empty())
             return;
         lastStep_.store(now());
+        settleActivation();
         if (program_.ended()) {
             if (!quitAnswered_)
                 fail("the program ended without a Yes to its Quit question");
@@ -289,11 +303,10 @@ private:
         // wait that takes no events holds the user's input back until it ends, and the program hears
         // of what was held in order after it (behind a close request whose question is open, say).
         if (!face_.inputBlocked() && !face_.holdsInput()) {
-            const std::string mismatch = screenMismatch();
+            const std::string mismatch = checks_.mismatch();
             if (!mismatch.empty()) {
-                // A window manager takes its time with what it is asked: the screen settles within two
-                // seconds.
-                if (++unsettled_ > (x11::connection() ? 400 : 8)) {
+                // A window manager answers in its own time: activation and focus come later there.
+                if (++unsettled_ > (withoutWindowManager() ? 8 : 400)) {
                     fail("the window system shows other than the program says:\n" + mismatch);
                     return;
                 }
@@ -324,52 +337,6 @@ private:
         case Phase::Done:
             break;
         }
-    }
-
-    // --- the checks ---
-
-    static tk::WindowState stateOf(Qt::WindowStates states)
-    {
-        if (states & Qt::WindowMinimized)
-            return tk::WindowState::Minimized;
-        if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            return tk::WindowState::Maximized;
-        return tk::WindowState::Normal;
-    }
-    static const char* nameOf(tk::WindowState state)
-    {
-        return state == tk::WindowState::Minimized ? "minimised" : state == tk::WindowState::Maximized ? "maximised" : "normal";
-    }
-
-    std::string screenMismatch() const
-    {
-        std::ostringstream out;
-        for (tk::Window* w : program_.windows()) {
-            const bool shown = w->loaded() && w->Visible();
-            auto* widget = dynamic_cast<tk::qt::WindowWidget*>(face_.widgetFor(*w));
-            const bool onScreen = widget && widget->isVisible();
-            if (onScreen != shown) {
-                out << "  " << w->name() << ": " << (onScreen ? "on screen" : "not on screen") << ", the program has it "
-                    << (shown ? "shown" : w->loaded() ? "hidden" : "unloaded") << "\n";
-                continue;
-            }
-            if (!shown)
-                continue;
-            const tk::WindowState state = shownState(*widget);
-            if (state != w->windowState()) {
-                out << "  " << w->name() << ": " << nameOf(state) << " on screen, " << nameOf(w->windowState())
-                    << " in the program\n";
-                continue;
-            }
-            if (state != tk::WindowState::Normal)
-                continue;
-            const QSize client = widget->inner()->size();
-            const QSize model(face_.px(w->ScaleWidth()), face_.px(w->ScaleHeight()));
-            if (client != model)
-                out << "  " << w->name() << ": client area " << client.width() << "x" << client.height()
-                    << " on screen, " << model.width() << "x" << model.height() << " in the program\n";
-        }
-        return out.str();
     }
 
     // Idle: no modal window or box, the main window shown, normal-sized and enabled, and what the
@@ -458,7 +425,7 @@ private:
 
     void keyStep()
     {
-        QWindow* front = QGuiApplication::focusWindow();
+        QWindow* front = keyboardWindow();
         if (!front || !isOurs(front)) {
             activateSomething();
             return;
@@ -501,8 +468,11 @@ private:
             return;
         }
         QWidget* target = candidates[pick(int(candidates.size()))];
-        note("activate " + title(target->windowHandle()));
-        target->activateWindow();
+        note("activate " + windowName(target->windowHandle()));
+        if (withoutWindowManager())
+            QApplication::setActiveWindow(target);
+        else
+            target->activateWindow();
     }
 
     // The shown top-level windows: the program's, Qt's dialogs and the help window.
@@ -528,14 +498,14 @@ private:
         if (roll < 45) {
             // Within the size limits the window gives the window manager.
             if (target->minimumSize() == target->maximumSize() || target->windowState() != Qt::WindowNoState) {
-                note("no resize of " + title(target->windowHandle()));
+                note("no resize of " + windowName(target->windowHandle()));
                 return;
             }
             const QSize lowest = target->minimumSize().expandedTo(QSize(80, 60));
             const QSize highest = target->maximumSize().boundedTo(QSize(1100, 800));
             const QSize size(lowest.width() + pick(std::max(1, highest.width() - lowest.width())),
                              lowest.height() + pick(std::max(1, highest.height() - lowest.height())));
-            note("resize " + title(target->windowHandle()) + " to " + std::to_string(size.width()) + "x" +
+            note("resize " + windowName(target->windowHandle()) + " to " + std::to_string(size.width()) + "x" +
                  std::to_string(size.height()));
             target->windowHandle()->resize(size);
         } else if (roll < 80) {
@@ -571,7 +541,7 @@ private:
         }
         const int roll = pick(100);
         if (roll < 15 || (wayOut && roll < 50)) {
-            if (QGuiApplication::focusWindow() == dialog->windowHandle())
+            if (keyboardWindow() == dialog->windowHandle())
                 key(Qt::Key_Escape);
             else
                 activateSomething();
@@ -589,7 +559,7 @@ private:
             saveAs->selectFile(QString::fromStdString(file.string()));
             static_cast<QDialog*>(saveAs)->accept();
         } else if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
-            if (chance(70) && QGuiApplication::focusWindow() == input->windowHandle()) {
+            if (chance(70) && keyboardWindow() == input->windowHandle()) {
                 static const char* answers[] = {"12", "0", "-4", "abc", "3.5", ""};
                 type(answers[pick(int(std::size(answers)))]);
                 key(Qt::Key_Return);
@@ -641,7 +611,7 @@ private:
             choices.push_back(b);
         }
         const int roll = pick(100);
-        if (roll < 15 && QGuiApplication::focusWindow() == box.windowHandle() && (quit || wayOut || box.escapeButton())) {
+        if (roll < 15 && keyboardWindow() == box.windowHandle() && (quit || wayOut || box.escapeButton())) {
             key(Qt::Key_Escape);
         } else if (roll < 25) {
             closeRequest(&box);
@@ -758,8 +728,12 @@ private:
             return;
         failure_ = heading() + ": " + what + "\n  last actions:\n" + lastActions();
         phase_ = Phase::Done;
-        // Out of every loop the program runs, so that the test can report.
+        // Out of every loop the program runs, so that the test can report. The program's end closes
+        // the face's boxes, not the dialogs of its services (Save As, colours): those are closed too.
         program_.run([this] { program_.End(); });
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+                dialog->reject();
     }
 
     static std::int64_t now()
@@ -802,6 +776,7 @@ private:
 
     tk::Program& program_;
     tk::qt::QtFace& face_;
+    ScreenChecks checks_;
     Plan plan_;
     std::string name_;
     std::mt19937 random_;
@@ -838,7 +813,7 @@ void walkProgram(unsigned seed, int defaultSteps, const char* name)
     const Plan walkPlan = plan(seed, defaultSteps);
     Program program;
     tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
-    Walk walk(program, face, walkPlan, name);
+    Walk walk(program, face, program.template instance<Main>(), walkPlan, name);
     program.setProgramFolder(walk.folder());
     if (walkPlan.seed % 3 != 0) {
         auto printer = std::make_unique<tk::qt::QtPrinter>();

@@ -46,11 +46,7 @@ protected:
 
 }  // namespace
 
-QWidget* QtFace::frontWindow() const
-{
-    // Owned by the window in front, so the window manager keeps the dialog over it.
-    return program_.topModal() ? widgetFor(*program_.topModal()) : QApplication::activeWindow();
-}
+QWidget* QtFace::frontWindow() const { return ownerWidget(nullptr); }
 
 int QtFace::runDialog(QDialog& dialog)
 {

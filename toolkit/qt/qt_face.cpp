@@ -112,6 +112,32 @@ bool QtFace::answeringCloseOf(const QObject* target) const
     return window && program_.answeringClose(*window);
 }
 
+QWidget* QtFace::ownerWidget(const tk::Window* opened) const
+{
+    // The modal window in front of it, where one is shown; else the program's main window, the first
+    // it shows that is not modal (for a box: the first that takes input). Not the active window: that
+    // may be one just hidden, or the help.
+    const auto& modals = program_.modalWindows();
+    for (auto it = modals.rbegin(); it != modals.rend(); ++it)
+        if (*it != opened && (*it)->loaded() && (*it)->Visible())
+            if (QWidget* widget = widgetFor(**it); widget && widget->isVisible())
+                return widget;
+    // A box stands over a window that takes input, the one the user works in.
+    QWidget* fallback = nullptr;
+    for (tk::Window* window : program_.windows()) {
+        if (window == opened || !window->loaded() || !window->Visible() || window->isModal())
+            continue;
+        QWidget* widget = widgetFor(*window);
+        if (!widget || !widget->isVisible())
+            continue;
+        if (!opened && program_.takesInput(*window))
+            return widget;
+        if (!fallback)
+            fallback = widget;
+    }
+    return fallback;
+}
+
 QImage QtFace::grab(const tk::Window& window)
 {
     syncAll();

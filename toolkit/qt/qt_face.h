@@ -60,6 +60,9 @@ public:
     // The program's window that `target` belongs to: a widget in it, or its widget's window as the
     // window system addresses it; nullptr for the face's own dialogs.
     const tk::Window* windowOf(const QObject* target) const;
+    // The window that owns a modal window the program opens (`opened`), or a box (nullptr): the
+    // window manager keeps it in front of its owner.
+    QWidget* ownerWidget(const tk::Window* opened) const;
     // Whether the program is answering a close request of the window `target` belongs to.
     bool answeringCloseOf(const QObject* target) const;
 
@@ -132,7 +135,7 @@ private:
     void processPaintOnly();
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
-    // The window a dialog of the face's own belongs to: the modal window in front, or the active one.
+    // The window a dialog of the face's own belongs to.
     QWidget* frontWindow() const;
 
     tk::Program& program_;

@@ -83,9 +83,10 @@ Verdict InputGate::decide(const QObject* target, Arrival arrival) const
     if (!window)
         return Verdict::Deliver;
     // What a held event sets off on its way (Qt passes a close request or a click of the window
-    // system's on to the widget) goes with it, unless the program meanwhile stands elsewhere (a modal
+    // system's on to the widget, a held Shift+Tab moves the focus) goes with it, unless the program meanwhile stands elsewhere (a modal
     // window or a box it opened, a wait it began).
-    const bool onItsWay = delivering_ && window == delivering_->window && arrival == delivering_->arrival &&
+    const bool onItsWay = delivering_ && window == delivering_->window &&
+                          (arrival == delivering_->arrival || arrival == Arrival::Focus) &&
                           modes_.size() == deliveringDepth_;
     const GateMode current = onItsWay ? GateMode::Delivering : mode();
     if (current == GateMode::Ended)

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_controls.h"
@@ -354,6 +355,13 @@ void WindowWidget::syncVisibility()
             withdrawing_ = false;
         }
         applyFrameHints(*this, frameHints(window_));
+        // A modal window stands over the window it was opened from.
+        if (window_.isModal()) {
+            QWidget* owner = face_.ownerWidget(&window_);
+            create();
+            if (windowHandle() && owner && owner->windowHandle())
+                windowHandle()->setTransientParent(owner->windowHandle());
+        }
         show();
         // A window shown comes to the front, where the window system can do that.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
