@@ -1,3 +1,4 @@
+#include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/qt_colourdialog.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ bool PaletteDialog::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<tk::Colour> QtColourDialog::chooseColour()
 {
-    PaletteDialog dialog(QApplication::activeWindow());
+    PaletteDialog dialog(serviceDialogOwner());
     const int result = dialog.exec();
     if (result != QDialog::Accepted || !dialog.picked())
         return std::nullopt;

@@ -449,6 +449,14 @@ void QtFace::reportFault(const char* what)
     msgBox({prompt, tk::MsgButtons::OkOnly, tk::MsgIcon::Critical, program_.productName()});
 }
 
+QWidget* serviceDialogOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* active = QApplication::activeWindow();
+    return dynamic_cast<WindowWidget*>(active) && active->isVisible() ? active : nullptr;
+}
+
 // --- platform ---
 
 void preparePlatform()

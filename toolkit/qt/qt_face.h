@@ -39,6 +39,10 @@ void preparePlatform();
 // The face's constructor calls it too; calling it twice does no harm.
 void setupFonts();
 
+// The window a service's dialog (the colour chooser, Save As) stands over: the modal window in front,
+// else the program's window the user works in; never the help window, nor a window just hidden.
+QWidget* serviceDialogOwner();
+
 class QtFace : public tk::Face {
 public:
     // The QApplication must exist. Attaches itself to the program with the system clock and a random

@@ -1,3 +1,4 @@
+#include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/qt_filedialog.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ QStringList nameFilters(const std::string& filter)
 
 std::optional<std::filesystem::path> QtFileDialog::showSave(const tk::SaveAsRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(serviceDialogOwner());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = nameFilters(request.filter);

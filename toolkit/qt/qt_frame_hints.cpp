@@ -131,6 +131,27 @@ void applyFrameHints(QWidget& widget, const FrameHints& hints)
 #endif
 }
 
+void applyOwner(QWidget& widget, const QWidget* owner)
+{
+#ifdef CLASSROOM_WITH_XCB
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const auto window = xcb_window_t(widget.winId());
+    if (owner) {
+        const auto ownerWindow = xcb_window_t(owner->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                            &ownerWindow);
+    } else {
+        xcb_delete_property(connection, window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(connection);
+#else
+    (void)widget;
+    (void)owner;
+#endif
+}
+
 void awaitWindowManager(const QWidget& widget, WindowManagerStep step)
 {
 #ifdef CLASSROOM_WITH_XCB

@@ -44,6 +44,10 @@ Qt::WindowFlags frameFlags(const tk::Window& window);
 // fixed window the resize function: window managers then draw buttons the design does not give.
 void applyFrameHints(QWidget& widget, const FrameHints& hints);
 
+// Tells the window manager, where the window system is X11, which window `widget` stands over
+// (WM_TRANSIENT_FOR): Qt tells it only for windows of a dialog's kind.
+void applyOwner(QWidget& widget, const QWidget* owner);
+
 // What a window manager is asked to do with a top-level window when it is shown or hidden.
 enum class WindowManagerStep { Map, Withdraw };
 // Waits, for a second at most, until the window manager has done the step on the widget's native

@@ -363,6 +363,10 @@ void WindowWidget::syncVisibility()
                 windowHandle()->setTransientParent(owner->windowHandle());
         }
         show();
+        // Written once Qt has shown the window: it clears the property on windows of its own that are
+        // not of a dialog's kind.
+        if (window_.isModal())
+            applyOwner(*this, face_.ownerWidget(&window_));
         // A window shown comes to the front, where the window system can do that.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             raise();
