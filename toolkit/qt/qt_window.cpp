@@ -353,6 +353,10 @@ void WindowWidget::syncVisibility()
         }
         applyFrameHints(*this, frameHints(window_));
         show();
+        // Until the window manager has put the window on screen, what it says of the window's state
+        // is not yet so (marco says a window shown maximised is normal before it maximises it): the
+        // face takes in the window system's word once it is.
+        awaitWindowManager(*this, WindowManagerStep::Map);
         // A window shown comes to the front, where the window system can do that.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             raise();
