@@ -388,6 +388,27 @@ void WindowWidget::syncFocus()
         target->setFocus(Qt::OtherFocusReason);
 }
 
+void WindowWidget::holdFocusWhenActive()
+{
+    if (!isActiveWindow())
+        return;
+    tk::Control* focus = window_.focused();
+    QWidget* target = focus ? widgetFor(*focus) : nullptr;
+    if (target && target->isVisible() && target->isEnabled() && QApplication::focusWidget() != target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool WindowWidget::event(QEvent* event)
+{
+    const bool taken = QWidget::event(event);
+    // A window manager may make a window active without Qt handing the keyboard to its focus widget
+    // (seen under kwin: a pause dialog with no button focused, deaf to Space and Enter). Once the
+    // activation is handled, the control the program gives the focus has it.
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, [this] { holdFocusWhenActive(); });
+    return taken;
+}
+
 QWidget* WindowWidget::widgetFor(const tk::Control& control) const
 {
     auto it = views_.find(&control);
