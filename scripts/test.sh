@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (the windows' tests headless, the smoke tests on Qt's
-# offscreen platform, the modal windows' test on an X server of its own).
+# Builds everything and runs every test: the headless tier, the smoke tier on Qt's offscreen
+# platform, and the x11 tier on X servers of its own with window managers (ctest labels headless,
+# smoke, x11).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
