@@ -180,13 +180,18 @@ protected:
              },
              "a count");
     }
-    // Every eighth round goes on counting: its second of rest after Continue is the longest part.
-    // The last round stops.
+    // Every eighth round goes on counting (Enter, or Space on Continue, which has the focus): its
+    // second of rest after Continue is the longest part. The last round stops.
     void choose()
     {
+        // The keyboard is with the button the program gives the focus, Continue.
+        QWidget* focused = pause->focused() ? widget(*pause->focused()) : nullptr;
+        EXPECT_EQ(pause->focused(), &pause->cmdContinue) << "round " << round + 1;
+        EXPECT_TRUE(focused && QApplication::focusWidget() == focused)
+            << "round " << round + 1 << ": Qt's focus is on " << qtName(QApplication::focusWidget());
         if (++round % 8 == 0 && round < rounds) {
-            key(Qt::Key_Return);  // Continue, the default button
-            EXPECT_FALSE(pause->Visible()) << "round " << round << ": Enter did not continue";
+            key(round % 16 == 0 ? Qt::Key_Return : Qt::Key_Space);
+            EXPECT_FALSE(pause->Visible()) << "round " << round << ": Enter or Space did not continue";
             requestPause();
             return;
         }

@@ -25,22 +25,28 @@ int titleBarWidth(const QString& title)
 }
 
 // Qt sizes a message or input box by its text and buttons alone: a short prompt made a box too narrow
-// for its title ("Rondelo" cut to "R... o"). The box is widened to its title, about the same centre.
+// for its title ("Rondelo" cut to "R... o"). The box is widened to its title when it is shown, about
+// the same centre, and again whenever it lays itself out anew: a message box does that at every
+// layout request, narrow again, also after it is on screen.
 template <class Box>
 class Titled : public Box {
 public:
     using Box::Box;
 
 protected:
-    void showEvent(QShowEvent* event) override
+    bool event(QEvent* event) override
     {
-        Box::showEvent(event);
-        const int needed = titleBarWidth(this->windowTitle());
-        if (this->width() >= needed)
-            return;
-        const int more = needed - this->width();
-        this->setFixedWidth(needed);
-        this->move(this->x() - more / 2, this->y());
+        const bool taken = Box::event(event);
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) {
+            const int needed = titleBarWidth(this->windowTitle());
+            if (this->width() < needed) {
+                const int more = needed - this->width();
+                this->setFixedWidth(needed);
+                if (event->type() == QEvent::Show)
+                    this->move(this->x() - more / 2, this->y());
+            }
+        }
+        return taken;
     }
 };
 

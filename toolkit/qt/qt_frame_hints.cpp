@@ -45,6 +45,28 @@ WmState wmState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pr
     return state;
 }
 
+// Whether _NET_WM_STATE says maximised, both ways (EWMH).
+bool netWmMaximised(xcb_connection_t* connection, xcb_window_t window)
+{
+    static const char stateName[] = "_NET_WM_STATE", horizontal[] = "_NET_WM_STATE_MAXIMIZED_HORZ",
+                      vertical[] = "_NET_WM_STATE_MAXIMIZED_VERT";
+    const xcb_atom_t wanted[2] = {internAtom(connection, horizontal, sizeof horizontal - 1),
+                                  internAtom(connection, vertical, sizeof vertical - 1)};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, internAtom(connection, stateName, sizeof stateName - 1), XCB_ATOM_ATOM,
+                         0, 32),
+        nullptr);
+    int found = 0;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            found += atoms[i] == wanted[0] || atoms[i] == wanted[1];
+    }
+    std::free(reply);
+    return found == 2;
+}
+
 bool mapped(xcb_connection_t* connection, xcb_window_t window)
 {
     xcb_get_window_attributes_reply_t* reply =
@@ -161,13 +183,15 @@ void awaitWindowManager(const QWidget& widget, WindowManagerStep step)
         return;
     static const char name[] = "WM_STATE";
     const xcb_atom_t property = internAtom(connection, name, sizeof name - 1);
+    const bool maximised = widget.windowState() & Qt::WindowMaximized;
     // The window manager is another program: the X server is asked until it has done its part. Under
     // no window manager the server maps and unmaps at once.
     const QDeadlineTimer deadline(1000);
     for (;;) {
         const WmState state = wmState(connection, window, property);
         const bool done = step == WindowManagerStep::Map
-                              ? state != WmState::Withdrawn || mapped(connection, window)
+                              ? state == WmState::Iconic ||
+                                    (mapped(connection, window) && (!maximised || netWmMaximised(connection, window)))
                               : state == WmState::Withdrawn;
         if (done || deadline.hasExpired())
             return;

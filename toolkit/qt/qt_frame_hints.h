@@ -51,7 +51,8 @@ void applyOwner(QWidget& widget, const QWidget* owner);
 // What a window manager is asked to do with a top-level window when it is shown or hidden.
 enum class WindowManagerStep { Map, Withdraw };
 // Waits, for a second at most, until the window manager has done the step on the widget's native
-// window, as the X server tells: mapped it (or made it an icon), or withdrawn it. Where the window
+// window, as the X server tells: mapped it (maximised, if the widget is) or made it an icon, or
+// withdrawn it. Where the window
 // system is not X11, or the widget has no native window, there is nothing to wait for.
 void awaitWindowManager(const QWidget& widget, WindowManagerStep step);
 

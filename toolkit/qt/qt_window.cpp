@@ -367,6 +367,10 @@ void WindowWidget::syncVisibility()
         // not of a dialog's kind.
         if (window_.isModal())
             applyOwner(*this, face_.ownerWidget(&window_));
+        // Until the window manager has put the window on screen, what it says of the window's state
+        // is not yet so (marco says a window shown maximised is normal before it maximises it): the
+        // face takes in the window system's word once it is.
+        awaitWindowManager(*this, WindowManagerStep::Map);
         // A window shown comes to the front, where the window system can do that.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             raise();
@@ -396,6 +400,27 @@ void WindowWidget::syncFocus()
     QWidget* target = focus ? widgetFor(*focus) : nullptr;
     if (target && target->isVisible() && target->isEnabled() && focusWidget() != target)
         target->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowWidget::holdFocusWhenActive()
+{
+    if (!isActiveWindow())
+        return;
+    tk::Control* focus = window_.focused();
+    QWidget* target = focus ? widgetFor(*focus) : nullptr;
+    if (target && target->isVisible() && target->isEnabled() && QApplication::focusWidget() != target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool WindowWidget::event(QEvent* event)
+{
+    const bool taken = QWidget::event(event);
+    // A window manager may make a window active without Qt handing the keyboard to its focus widget
+    // (seen under kwin: a pause dialog with no button focused, deaf to Space and Enter). Once the
+    // activation is handled, the control the program gives the focus has it.
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, [this] { holdFocusWhenActive(); });
+    return taken;
 }
 
 QWidget* WindowWidget::widgetFor(const tk::Control& control) const

@@ -34,6 +34,8 @@ public:
     void sync();
     // Gives the keyboard focus to the control that has it in the toolkit.
     void syncFocus();
+    // Once the window is active: the control that has the focus in the toolkit has Qt's too.
+    void holdFocusWhenActive();
     QWidget* widgetFor(const tk::Control& control) const;
     // The widget that holds the window's controls: the client area less the shown scroll bars.
     QWidget* inner() const { return inner_; }
@@ -53,6 +55,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void syncFrame();
