@@ -58,8 +58,9 @@ int QtFace::runDialog(QDialog& dialog)
 {
     openBox_ = &dialog;
     ++busy_;
-    // The box is a stand of its own: nothing on its way to the program goes on into it.
-    InputGate::Scope stand(*gate_, gate_->mode());
+    // The program waits for the box's answer: its windows take nothing meanwhile, as the window
+    // system's modality has it, and what is held stays held until the box has returned.
+    InputGate::Scope waiting(*gate_, GateMode::Waiting);
     const int result = dialog.exec();
     --busy_;
     openBox_ = nullptr;
