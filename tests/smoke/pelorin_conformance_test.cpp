@@ -95,6 +95,15 @@ public:
         ASSERT_TRUE(smoke::guarded(program, 10000, [&] { click(menu.cmdUser); }));
         ASSERT_EQ(program.pupil.firstName, "Sam");
     }
+    // The main menu, a pupil entered, and year 2's page open.
+    void openYear2()
+    {
+        ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
+        frmMenu& menu = program.win<frmMenu>();
+        enterPupil(menu);
+        click(menu.lblY2);
+        ASSERT_TRUE(program.instance<frmY2menu>().Visible());
+    }
 
     Pelorin program;
     tk::qt::QtFace face;
@@ -277,12 +286,8 @@ TEST(PelorinConformance, AnyKeysAndClicksOnThePracticeWindowLeaveEnterOnTheButto
     smoke::app();
     Road road;
     Pelorin& program = road.program;
-    ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
-    frmMenu& menu = program.win<frmMenu>();
-    road.enterPupil(menu);
-    road.click(menu.lblY2);
+    ASSERT_NO_FATAL_FAILURE(road.openYear2());
     YearMenuPage& page = program.instance<frmY2menu>();
-    ASSERT_TRUE(page.Visible());
     const std::vector<tk::Label*> objectives = plainObjectives(page);
     ASSERT_FALSE(objectives.empty());
     road.click(*objectives[0]);
@@ -361,12 +366,8 @@ TEST(PelorinConformance, ACloseThatComesWithTheColourChoosersOkIsTakenOnceTheCho
     Road road;
     Pelorin& program = road.program;
     program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
-    ASSERT_TRUE(smoke::guarded(program, 8000, [&] { program.run([&] { program.win<frmMenu>(); }); }));
-    frmMenu& menu = program.win<frmMenu>();
-    road.enterPupil(menu);
-    road.click(menu.lblY2);
+    ASSERT_NO_FATAL_FAILURE(road.openYear2());
     YearMenuPage& page = program.instance<frmY2menu>();
-    ASSERT_TRUE(page.Visible());
     road.click(*plainObjectives(page)[0]);
     Form1& practice = program.instance<Form1>();
     ASSERT_TRUE(practice.Visible());
@@ -378,11 +379,7 @@ TEST(PelorinConformance, ACloseThatComesWithTheColourChoosersOkIsTakenOnceTheCho
                     auto* chooser = dynamic_cast<tk::qt::PaletteDialog*>(QApplication::activeModalWidget());
                     QTest::mouseClick(chooser->swatch(8), Qt::LeftButton);
                     // OK and the close box, pending together.
-                    QPushButton* ok = chooser->okButton();
-                    const QPointF at = QPointF(ok->rect().center());
-                    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                        QCoreApplication::postEvent(ok, new QMouseEvent(type, at, ok->mapToGlobal(at), Qt::LeftButton,
-                                                                        Qt::LeftButton, Qt::NoModifier));
+                    smoke::postClick(chooser->okButton());
                     auto* close = new QCloseEvent;
                     QSpontaneKeyEvent::setSpontaneous(close);
                     QCoreApplication::postEvent(practiceWindow, close);

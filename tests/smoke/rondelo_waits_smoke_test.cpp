@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -191,17 +190,12 @@ TEST_F(RondeloWaits, ClicksOnTheCloseBoxDuringAWaitAskTheQuestionOnce)
     // The question the three clicks ask is answered No; a close a second later is answered Yes.
     int asked = 0;
     QTimer answering;
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-        QMessageBox* box = smoke::openMessageBox();
-        if (!box || box->property("seen").toBool())
-            return;
-        box->setProperty("seen", true);
+    smoke::answerEachBox(answering, [&](QMessageBox& box) {
         ++asked;
-        QTest::mouseClick(box->button(asked == 1 ? QMessageBox::No : QMessageBox::Yes), Qt::LeftButton);
+        QTest::mouseClick(box.button(asked == 1 ? QMessageBox::No : QMessageBox::Yes), Qt::LeftButton);
         if (asked == 1)
             QTimer::singleShot(1000, qApp, [&] { askToClose(shown); });
     });
-    answering.start(20);
     EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); }));
     EXPECT_TRUE(program.ended());
     EXPECT_EQ(asked, 2);
@@ -214,32 +208,20 @@ TEST_F(RondeloWaits, AClickThatComesWithTheAnswerNoIsTakenAfterTheQuestionReturn
     frmMain& main = start();
     QWidget* shown = window(main);
     program.settings.speed = 0.2f;
-    const auto post = [](QWidget* target, QEvent::Type type) {
-        const QPointF at = QPointF(target->rect().center());
-        QCoreApplication::postEvent(target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
-                                                             Qt::LeftButton, Qt::NoModifier));
-    };
     int asked = 0;
     bool askedDuringTheRun = false;
     QTimer answering;
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-        QMessageBox* box = smoke::openMessageBox();
-        if (!box || box->property("seen").toBool())
-            return;
-        box->setProperty("seen", true);
+    smoke::answerEachBox(answering, [&](QMessageBox& box) {
         if (++asked == 1) {
             // No and Start, pending together.
-            for (QWidget* target : {static_cast<QWidget*>(box->button(QMessageBox::No)), widget(main.cmdStart)}) {
-                post(target, QEvent::MouseButtonPress);
-                post(target, QEvent::MouseButtonRelease);
-            }
+            smoke::postClick(box.button(QMessageBox::No));
+            smoke::postClick(widget(main.cmdStart));
             smoke::when([&] { return program.session.countsMade >= 1; }, [&] { askToClose(shown); });
             return;
         }
         askedDuringTheRun = program.session.countsMade >= 1 && !widget(main.cmdStart)->isEnabled();
-        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
     });
-    answering.start(20);
     EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
         askToClose(shown);
         QTest::qWaitFor([&] { return program.ended(); }, 8000);
