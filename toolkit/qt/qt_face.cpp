@@ -106,12 +106,6 @@ const tk::Window* QtFace::windowOf(const QObject* target) const
     return nullptr;
 }
 
-bool QtFace::answeringCloseOf(const QObject* target) const
-{
-    const tk::Window* window = windowOf(target);
-    return window && program_.answeringClose(*window);
-}
-
 QWidget* QtFace::ownerWidget(const tk::Window* opened) const
 {
     // The modal window in front of it, where one is shown; else the program's main window, the first

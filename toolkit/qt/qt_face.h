@@ -67,8 +67,6 @@ public:
     // The window that owns a modal window the program opens (`opened`), or a box (nullptr): the
     // window manager keeps it in front of its owner.
     QWidget* ownerWidget(const tk::Window* opened) const;
-    // Whether the program is answering a close request of the window `target` belongs to.
-    bool answeringCloseOf(const QObject* target) const;
 
     // --- Face ---
     void windowChanged(tk::Window& window) override;
