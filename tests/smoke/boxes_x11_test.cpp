@@ -150,6 +150,8 @@ TitleWidths titleWidths(QWidget& box)
     QDialog standIn(box.parentWidget(), box.windowFlags());
     standIn.setWindowModality(box.windowModality());
     standIn.setFixedSize(x11::rootGeometry(boxWindow).size());
+    // Where the box is: openbox may put the stand-in, too, with its bar off the screen.
+    standIn.move(box.pos());
     standIn.show();
     const xcb_window_t window = x11::windowOf(standIn);
     if (!x11::waitFor([&] { return x11::activeWindow() == window && x11::frameExtents(window); }))
