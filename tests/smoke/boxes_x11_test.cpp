@@ -131,13 +131,6 @@ TitleWidths titleWidths(QWidget& box)
 {
     TitleWidths widths;
     const xcb_window_t boxWindow = x11::windowOf(box);
-    // openbox now and then puts a box at the top left corner with its bar off the screen, where no
-    // shot reaches it: it is brought down, as the user would.
-    if (titleBar(boxWindow).top() < 0) {
-        std::printf("%s: the box's title bar is off the screen\n", box.windowTitle().toUtf8().constData());
-        box.move(box.x(), 100);
-        x11::waitFor([&] { return titleBar(boxWindow).top() >= 0; });
-    }
     // The box's bar as the box is, in front: the same in two shots in a row.
     QImage boxBar;
     x11::waitFor([&] {
@@ -150,7 +143,6 @@ TitleWidths titleWidths(QWidget& box)
     QDialog standIn(box.parentWidget(), box.windowFlags());
     standIn.setWindowModality(box.windowModality());
     standIn.setFixedSize(x11::rootGeometry(boxWindow).size());
-    // Where the box is: openbox may put the stand-in, too, with its bar off the screen.
     standIn.move(box.pos());
     standIn.show();
     const xcb_window_t window = x11::windowOf(standIn);
@@ -187,6 +179,10 @@ TEST_P(BoxesOnX, EveryBoxShowsItsTitleWholeInTheTitleBar)
                        x11::frameExtents(window);
             });
             if (seen) {
+                // A box widened once it was on screen was now and then put by openbox at the corner
+                // of the screen with its title bar off it.
+                EXPECT_TRUE(QRect({}, x11::screenSize()).contains(titleBar(window)))
+                    << b.prompt << ": the box's title bar is not on the screen";
                 smoke::savePng(x11::screenshot(titleBar(window)), std::string("box-title-") + GetParam().program +
                                                                        "-" + x11::managerName());
                 const int clientWidth = x11::rootGeometry(window).width();

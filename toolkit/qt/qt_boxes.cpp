@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTextBrowser>
@@ -25,30 +26,24 @@ int titleBarWidth(const QString& title)
 }
 
 // Qt sizes a message or input box by its text and buttons alone: a short prompt made a box too narrow
-// for its title ("Rondelo" cut to "R... o"). The box is widened to its title when it is shown, about
-// the same centre, and again whenever it lays itself out anew: a message box does that at every
-// layout request, narrow again, also after it is on screen.
-template <class Box>
-class Titled : public Box {
-public:
-    using Box::Box;
-
-protected:
-    bool event(QEvent* event) override
-    {
-        const bool taken = Box::event(event);
-        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) {
-            const int needed = titleBarWidth(this->windowTitle());
-            if (this->width() < needed) {
-                const int more = needed - this->width();
-                this->setFixedWidth(needed);
-                if (event->type() == QEvent::Show)
-                    this->move(this->x() - more / 2, this->y());
-            }
-        }
-        return taken;
-    }
-};
+// for its title ("Rondelo" cut to "R... o"). The box's layout is given a strut as wide as the title
+// needs, so the box sizes itself wide enough before it is shown and keeps that width whenever it lays
+// itself out anew. Widening the box after it was mapped had openbox now and then put it at the corner
+// of the screen with its title bar off it.
+void makeRoomForTitle(QDialog& box)
+{
+    box.sizeHint();  // an input box makes its layout only when first asked its size
+    QLayout* layout = box.layout();
+    if (!layout)
+        return;
+    const QMargins margins = layout->contentsMargins();
+    auto* strut = new QSpacerItem(titleBarWidth(box.windowTitle()) - margins.left() - margins.right(), 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(strut);
+}
 
 }  // namespace
 
@@ -56,6 +51,7 @@ QWidget* QtFace::frontWindow() const { return ownerWidget(nullptr); }
 
 int QtFace::runDialog(QDialog& dialog)
 {
+    makeRoomForTitle(dialog);
     openBox_ = &dialog;
     ++busy_;
     // The program waits for the box's answer: its windows take nothing meanwhile, as the window
@@ -71,7 +67,7 @@ int QtFace::runDialog(QDialog& dialog)
 std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 {
     syncAll();
-    Titled<QInputDialog> dialog(frontWindow());
+    QInputDialog dialog(frontWindow());
     dialog.setWindowTitle(toQString(request.title));
     dialog.setLabelText(toQString(request.prompt));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -84,7 +80,7 @@ std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
 {
     syncAll();
-    Titled<QMessageBox> box(frontWindow());
+    QMessageBox box(frontWindow());
     box.setWindowTitle(toQString(request.title));
     box.setText(toQString(request.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);
