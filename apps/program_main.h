@@ -23,8 +23,8 @@ int programMain(int argc, char** argv)
     QApplication::setApplicationName(QString::fromStdString(program.productName()));
     tk::qt::QtFace face(program, assetsFolder());
     program.setPrinter(std::make_unique<tk::qt::QtPrinter>());
-    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
-    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
+    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>(face));
+    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>(face));
     program.run([&] { program.template win<FirstWindow>(); });
     return program.ended() ? 0 : face.exec();
 }

@@ -8,6 +8,7 @@
 
 #include "smoke_util.h"
 #include "toolkit/qt/qt_colourdialog.h"
+#include "toolkit/qt/qt_face.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ std::optional<tk::Colour> runChooser(std::function<void(tk::qt::PaletteDialog&)>
         if (QWidget* w = QApplication::activeModalWidget())
             w->close();
     });
-    tk::qt::QtColourDialog chooser;
+    tk::Program program("Colours");
+    tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
+    tk::qt::QtColourDialog chooser(face);
     const std::optional<tk::Colour> chosen = chooser.chooseColour();
     rescue->stop();
     rescue->deleteLater();

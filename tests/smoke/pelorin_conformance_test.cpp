@@ -365,7 +365,7 @@ TEST(PelorinConformance, ACloseThatComesWithTheColourChoosersOkIsTakenOnceTheCho
     smoke::app();
     Road road;
     Pelorin& program = road.program;
-    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
+    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>(road.face));
     ASSERT_NO_FATAL_FAILURE(road.openYear2());
     YearMenuPage& page = program.instance<frmY2menu>();
     road.click(*plainObjectives(page)[0]);

@@ -177,7 +177,9 @@ TEST(SaveAsDialog, ProposesTheNameCancelsAndAsksBeforeReplacing)
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "existing.txt") << "earlier";
-    tk::qt::QtFileDialog dialog;
+    pelorin::Pelorin program;
+    tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
+    tk::qt::QtFileDialog dialog(face);
     tk::SaveAsRequest request{(folder / "proposed.txt").string(), "Text Files (*.txt)|*.txt|All Files (*.*)|*.*", 1, true};
     QTimer* rescue = smoke::guard(20000, [] {
         if (auto* box = openTopLevel<QMessageBox>())

@@ -32,7 +32,7 @@ protected:
         auto printer = std::make_unique<tk::qt::QtPrinter>();
         qtPrinter = printer.get();
         p.setPrinter(std::move(printer));
-        p.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
+        p.setFileDialog(std::make_unique<tk::qt::QtFileDialog>(face));
         p.graphSaveNumber = 1;
         // The placement a first line graph takes from the main window, given here so that no title
         // window has to be waited for.

@@ -15,6 +15,8 @@
 #include <QTextBrowser>
 
 #include "toolkit_smoke.h"
+#include "toolkit/qt/qt_colourdialog.h"
+#include "toolkit/qt/qt_face.h"
 
 namespace smoke {
 namespace {
@@ -109,6 +111,44 @@ TEST_F(QtFaceBoxes, AnInputBoxBelongsToTheModalWindowInFront)
     delete rescue;
     EXPECT_EQ(owner, face.widgetFor(m));
     EXPECT_EQ(answer, "");
+}
+
+// The window manager activates a clicked window in its own time: a box, and the colour chooser, opened
+// by a click stand over the window clicked in, not over the window still active.
+TEST_F(QtFaceBoxes, DialogsOpenedByAClickStandOverTheWindowClickedIn)
+{
+    frmSmoke& first = shown();
+    frmModal& clicked = program.win<frmModal>();
+    clicked.Show();
+    smoke::pump();
+    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>(face));
+    clicked.cmdClose.onClick = [&] {
+        program.MsgBox("Well done!", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "Smoke");
+        program.colourDialog().chooseColour();
+    };
+    QApplication::setActiveWindow(face.widgetFor(first));
+    QWidget* boxOwner = nullptr;
+    QWidget* chooserOwner = nullptr;
+    smoke::soon([&] {
+        QWidget* box = smoke::openMessageBox();
+        boxOwner = box ? box->parentWidget() : nullptr;
+        smoke::soon([&] {
+            auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            chooserOwner = chooser ? chooser->parentWidget() : nullptr;
+            if (chooser)
+                chooser->reject();
+        });
+        if (box)
+            static_cast<QDialog*>(box)->reject();
+    });
+    QTimer* rescue = smoke::guard(5000, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    QTest::mouseClick(widget(clicked.cmdClose), Qt::LeftButton);
+    delete rescue;
+    EXPECT_EQ(boxOwner, face.widgetFor(clicked));
+    EXPECT_EQ(chooserOwner, face.widgetFor(clicked));
 }
 
 TEST_F(QtFaceBoxes, AnInputBoxOpenWhenTheProgramEndsCloses)

@@ -820,8 +820,8 @@ void walkProgram(unsigned seed, int defaultSteps, const char* name)
         printer->setPdfFile(walk.folder() / "printout.pdf");
         program.setPrinter(std::move(printer));
     }
-    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>());
-    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>());
+    program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>(face));
+    program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>(face));
     Knowledge knowledge(program);
     const std::string failure = walk.run(knowledge, [&] { program.run([&] { program.template win<Main>(); }); });
     EXPECT_TRUE(failure.empty()) << failure;

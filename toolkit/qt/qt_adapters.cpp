@@ -496,7 +496,7 @@ protected:
             const int row = selectedRow(list);
             if (face().syncing() || row < 0 || row == box.ListIndex)
                 return;
-            face().act([&] { return program.userSelect(box, row); });
+            face().act(box.window(), [&] { return program.userSelect(box, row); });
         });
     }
 };

@@ -107,7 +107,7 @@ bool PaletteDialog::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<tk::Colour> QtColourDialog::chooseColour()
 {
-    PaletteDialog dialog(serviceDialogOwner());
+    PaletteDialog dialog(face_.frontWindow());
     const int result = dialog.exec();
     if (result != QDialog::Accepted || !dialog.picked())
         return std::nullopt;

@@ -47,7 +47,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!face_.syncing() && (reason == Qt::MouseFocusReason || reason == Qt::BacktabFocusReason) &&
             !control_.hasFocus() && program.takesInput(control_.window()) && face_.gate().admitsFocus(watched))
-            face_.act([&] {
+            face_.act(control_.window(), [&] {
                 control_.SetFocus();
                 return true;
             });
@@ -58,7 +58,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && adapter_->clicksOnRelease()) {
             skipRelease_ = true;
-            face_.act([&] { return program.userDblClick(control_); });
+            face_.act(control_.window(), [&] { return program.userDblClick(control_); });
             return passive;
         }
         break;
@@ -72,7 +72,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event)
         }
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->rect().contains(mouse->position().toPoint()))
-            face_.act([&] { return program.userClick(control_); });
+            face_.act(control_.window(), [&] { return program.userClick(control_); });
         return passive;
     }
     default:

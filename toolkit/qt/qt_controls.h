@@ -36,7 +36,7 @@ public:
     void userAction(F&& action)
     {
         if (!face_.syncing())
-            face_.act(std::forward<F>(action));
+            face_.act(control_.window(), std::forward<F>(action));
     }
 
 protected:

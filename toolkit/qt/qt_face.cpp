@@ -109,14 +109,18 @@ const tk::Window* QtFace::windowOf(const QObject* target) const
 QWidget* QtFace::ownerWidget(const tk::Window* opened) const
 {
     // The modal window in front of it, where one is shown; else the program's main window, the first
-    // it shows that is not modal (for a box: the first that takes input). Not the active window: that
-    // may be one just hidden, or the help.
+    // it shows that is not modal. Not the active window: that may be one just hidden, or the help, and
+    // the window manager activates a clicked window in its own time.
     const auto& modals = program_.modalWindows();
     for (auto it = modals.rbegin(); it != modals.rend(); ++it)
         if (*it != opened && (*it)->loaded() && (*it)->Visible())
             if (QWidget* widget = widgetFor(**it); widget && widget->isVisible())
                 return widget;
-    // A box stands over a window that takes input, the one the user works in.
+    // A box stands over a window that takes input: the one the user acts in, where it still does.
+    if (!opened)
+        for (auto it = acting_.rbegin(); it != acting_.rend(); ++it)
+            if (QWidget* widget = widgetFor(**it); widget && widget->isVisible() && program_.takesInput(**it))
+                return widget;
     QWidget* fallback = nullptr;
     for (tk::Window* window : program_.windows()) {
         if (window == opened || !window->loaded() || !window->Visible() || window->isModal())
@@ -441,14 +445,6 @@ void QtFace::reportFault(const char* what)
     const std::string prompt = "Something went wrong, and what you asked for was stopped. You can go on using " +
                                program_.productName() + ".\r\n\r\n(" + what + ")";
     msgBox({prompt, tk::MsgButtons::OkOnly, tk::MsgIcon::Critical, program_.productName()});
-}
-
-QWidget* serviceDialogOwner()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    QWidget* active = QApplication::activeWindow();
-    return dynamic_cast<WindowWidget*>(active) && active->isVisible() ? active : nullptr;
 }
 
 // --- platform ---

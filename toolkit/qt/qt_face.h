@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QPointer>
 
 #include "toolkit/program.h"
@@ -39,9 +40,6 @@ void preparePlatform();
 // The face's constructor calls it too; calling it twice does no harm.
 void setupFonts();
 
-// The window a service's dialog (the colour chooser, Save As) stands over: the modal window in front,
-// else the program's window the user works in; never the help window, nor a window just hidden.
-QWidget* serviceDialogOwner();
 
 class QtFace : public tk::Face {
 public:
@@ -93,14 +91,17 @@ public:
     int px(float twips) const;
     // Decides what becomes of what the window system sends while the program cannot take it.
     InputGate& gate() const { return *gate_; }
-    // Runs a user action (one of Program's user* calls), then brings every window up to date. Returns
-    // whether the program took the action. What reaches it has passed the gate.
+    // Runs a user action (one of Program's user* calls) on the window `from`, then brings every window
+    // up to date. Returns whether the program took the action. What reaches it has passed the gate.
+    // While it runs, the dialogs it opens stand over `from` (see frontWindow).
     template <class F>
-    bool act(F&& action)
+    bool act(const tk::Window& from, F&& action)
     {
         if (program_.ended())
             return false;
         ++busy_;
+        acting_.push_back(&from);
+        const auto done = qScopeGuard([this] { acting_.pop_back(); });
         bool taken = false;
         // No exception may cross Qt's event loop: a fault in a handler is stopped, the user is told,
         // and the program goes on, so a pupil's open work is never lost to it.
@@ -114,6 +115,10 @@ public:
         checkAnyShown();
         return taken;
     }
+    // The window a dialog that is not one of the program's (a message or input box, the colour chooser,
+    // Save As) stands over: the modal window in front, else the window the user acts in, else the
+    // first that takes input; never the help window, nor a window just hidden.
+    QWidget* frontWindow() const;
     // True while the program takes no input (a wait that takes none, a modal window answered whose
     // opener has not resumed, the program's end): what comes meanwhile is held or dropped.
     bool inputBlocked() const;
@@ -137,8 +142,6 @@ private:
     void processPaintOnly();
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
-    // The window a dialog of the face's own belongs to.
-    QWidget* frontWindow() const;
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;
@@ -158,6 +161,7 @@ private:
     std::unique_ptr<QTextBrowser> help_;
     int syncing_ = 0;
     int busy_ = 0;
+    std::vector<const tk::Window*> acting_;  // the windows of the user actions being run, innermost last
 };
 
 }  // namespace tk::qt

@@ -312,7 +312,7 @@ void WindowWidget::scrollAction(tk::ScrollBar which, int action)
         return;
     }
     const int track = bar->sliderPosition();
-    face_.act([&] { return face_.program().userScroll(window_, which, int(request), track); });
+    face_.act(window_, [&] { return face_.program().userScroll(window_, which, int(request), track); });
     // The bar moves only where the program put its position; Qt takes this as the new value.
     if (window_.loaded())
         bar->setSliderPosition(window_.scrollBars().get(which, tk::scrollmask::Pos).nPos);
@@ -324,7 +324,7 @@ void WindowWidget::scrollReleased(tk::ScrollBar which)
         return;
     QScrollBar* bar = scrollBar(which);
     const int track = bar->sliderPosition();
-    face_.act([&] {
+    face_.act(window_, [&] {
         const bool taken =
             face_.program().userScroll(window_, which, int(tk::ScrollRequest::ThumbPosition), track);
         face_.program().userScroll(window_, which, int(tk::ScrollRequest::EndScroll), track);
@@ -438,10 +438,10 @@ bool WindowWidget::handleKey(QKeyEvent* event, const tk::Control* from)
         // In a multi-line box Enter starts a new line unless the window has a default button to press.
         if (from && from->kind() == tk::ControlKind::TextBox && from->MultiLine && !window_.defaultButton())
             return false;
-        face_.act([&] { return program.userKey(window_, tk::Key::Enter); });
+        face_.act(window_, [&] { return program.userKey(window_, tk::Key::Enter); });
         return true;
     case Qt::Key_Escape:
-        face_.act([&] { return program.userKey(window_, tk::Key::Escape); });
+        face_.act(window_, [&] { return program.userKey(window_, tk::Key::Escape); });
         return true;
     default:
         return false;
@@ -456,7 +456,7 @@ bool WindowWidget::focusNextPrevChild(bool next)
     // follows once the sync is done.
     if (!next || face_.syncing())
         return QWidget::focusNextPrevChild(next);
-    face_.act([&] { return face_.program().userKey(window_, tk::Key::Tab); });
+    face_.act(window_, [&] { return face_.program().userKey(window_, tk::Key::Tab); });
     return true;
 }
 
@@ -465,7 +465,7 @@ void WindowWidget::closeEvent(QCloseEvent* event)
     // The program decides: the window goes only when the program unloads it.
     event->ignore();
     if (!face_.syncing())
-        face_.act([&] { return face_.program().userClose(window_); });
+        face_.act(window_, [&] { return face_.program().userClose(window_); });
 }
 
 void WindowWidget::tell(Arrival change)
@@ -522,7 +522,7 @@ void WindowWidget::tellSize()
         appliedClient_ = client;
     }
     const float tpp = face_.twipsPerPixel();
-    face_.act([&] { return face_.program().userResize(window_, client.width() * tpp, client.height() * tpp); });
+    face_.act(window_, [&] { return face_.program().userResize(window_, client.width() * tpp, client.height() * tpp); });
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event)
@@ -542,7 +542,7 @@ void WindowWidget::tellPlace()
         return;
     appliedPos_ = place;
     const float tpp = face_.twipsPerPixel();
-    face_.act([&] { return face_.program().userMove(window_, place.x() * tpp, place.y() * tpp); });
+    face_.act(window_, [&] { return face_.program().userMove(window_, place.x() * tpp, place.y() * tpp); });
 }
 
 void WindowWidget::changeEvent(QEvent* event)
@@ -558,7 +558,7 @@ void WindowWidget::tellState()
     const tk::WindowState state = fromQt(windowState());
     if (!window_.loaded() || state == window_.windowState())
         return;
-    if (face_.act([&] { return face_.program().userWindowState(window_, state); })) {
+    if (face_.act(window_, [&] { return face_.program().userWindowState(window_, state); })) {
         // The size that goes with the new state may have come before it, while the old one held (a
         // window resized while minimised): the program hears of it now.
         tellSizeSoon();
