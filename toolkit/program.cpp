@@ -275,10 +275,11 @@ bool Program::userWindowState(Window& window, tk::WindowState state)
     // Some window managers offer minimise and maximise on every window, whatever its frame says. A
     // window without that box refuses it: a minimised modal dialog would leave the program stuck
     // behind a disabled window, with no way back for a pupil.
-    const bool hasBox = window.ControlBox && (state == WindowState::Minimized   ? window.MinButton
-                                              : state == WindowState::Maximized ? window.MaxButton
-                                                                                : true);
-    if (!takesInput(window) || !hasBox)
+    // A minimised window always comes back, to the state it had: it is the user's way back to a
+    // program whose modal window or box stands over it.
+    const bool comesBack = window.windowState() == WindowState::Minimized && state != WindowState::Minimized &&
+                           window.loaded() && window.Visible() && !ended_;
+    if (!comesBack && (!takesInput(window) || !window.offersState(state)))
         return false;
     run([&] { window.setWindowState(state); });
     return true;

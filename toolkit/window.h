@@ -80,6 +80,13 @@ public:
     // says, the whole screen's.
     void setMaximizedClientSize(float scaleWidth, float scaleHeight);
     tk::WindowState windowState() const { return windowState_; }
+    // Whether the window's frame offers the user the state: minimise and maximise need their box.
+    bool offersState(tk::WindowState state) const
+    {
+        return ControlBox && (state == tk::WindowState::Minimized   ? MinButton
+                              : state == tk::WindowState::Maximized ? MaxButton
+                                                                    : true);
+    }
     void setWindowState(tk::WindowState state);
     // The frame around the inner area, in twips, for this window's border and caption.
     float frameWidth() const;

@@ -90,6 +90,24 @@ TEST_F(QtFaceWaits, InputDuringAWaitWithoutEventsIsHeldAndTakenAfterItInOrder)
     EXPECT_EQ(qobject_cast<QLabel*>(face.widgetFor(w.lblQuestion))->text(), "Well done");
 }
 
+// A minimise the window's frame does not offer goes back at once, also in a wait: left minimised until
+// the wait ends (a title shown for seconds), the program looked stuck.
+TEST_F(QtFaceWaits, AMinimiseTheFrameDoesNotOfferGoesBackAlsoDuringAWait)
+{
+    frmSmoke& w = shown();
+    w.MinButton = false;
+    face.doEvents();
+    QWidget* window = face.widgetFor(w);
+    bool minimisedInTheWait = true;
+    smoke::soon([&] {
+        window->setWindowState(Qt::WindowMinimized);
+        QTimer::singleShot(100, qApp, [&] { minimisedInTheWait = window->windowState() & Qt::WindowMinimized; });
+    });
+    program.wait(0.3, false);
+    EXPECT_FALSE(minimisedInTheWait);
+    EXPECT_EQ(w.windowState(), tk::WindowState::Normal);
+}
+
 TEST_F(QtFaceWaits, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLaterInput)
 {
     frmSmoke& w = shown();

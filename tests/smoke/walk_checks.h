@@ -192,6 +192,17 @@ private:
     }
     static bool shown(const tk::Window& w) { return w.loaded() && w.Visible(); }
 
+    // Whether the window a window stands over is minimised, on screen and in the program: window
+    // managers minimise a window's owned windows with it.
+    bool ownerMinimised(const QWidget& widget) const
+    {
+        const QWindow* owner = widget.windowHandle()->transientParent();
+        const tk::Window* window = owner ? face_.windowOf(owner) : nullptr;
+        const tk::qt::WindowWidget* ownerWidget = window ? shownWidget(*window) : nullptr;
+        return ownerWidget && window->windowState() == tk::WindowState::Minimized &&
+               shownState(*ownerWidget) == tk::WindowState::Minimized;
+    }
+
     // Each window's visibility, state and client size.
     void windows(std::ostream& out) const
     {
@@ -207,8 +218,9 @@ private:
                 continue;
             const tk::WindowState state = shownState(*widget);
             if (state != w->windowState()) {
-                out << "  " << w->name() << ": " << nameOf(state) << " on screen, " << nameOf(w->windowState())
-                    << " in the program\n";
+                if (state != tk::WindowState::Minimized || !ownerMinimised(*widget))
+                    out << "  " << w->name() << ": " << nameOf(state) << " on screen, " << nameOf(w->windowState())
+                        << " in the program\n";
                 continue;
             }
             if (state != tk::WindowState::Normal)

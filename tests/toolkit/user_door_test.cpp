@@ -85,6 +85,31 @@ TEST_F(UserDoor, AWindowBehindAModalOneKeepsItsStateAndTheModalOneTakesItsOwn)
     EXPECT_EQ(behind.windowState(), WindowState::Normal);
 }
 
+// A window minimised before a modal window opened over it, or before it was disabled, is the user's
+// way back to the program: it comes back, also maximised as it was, where its frame has no such box.
+TEST_F(UserDoor, AMinimisedWindowAlwaysComesBack)
+{
+    Framed& behind = program.win<Framed>();
+    behind.Show();
+    ASSERT_TRUE(h.setWindowState(behind, WindowState::Maximized));
+    behind.MaxButton = false;
+    ASSERT_TRUE(h.setWindowState(behind, WindowState::Minimized));
+    bool restored = false;
+    h.actInModal = [&](tk::Window& modal) {
+        restored = h.setWindowState(behind, WindowState::Maximized);
+        modal.Unload();
+    };
+    program.win<Dialog>().ShowModal();
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(behind.windowState(), WindowState::Maximized);
+
+    ASSERT_TRUE(h.setWindowState(behind, WindowState::Minimized));
+    behind.setEnabled(false);
+    EXPECT_TRUE(h.setWindowState(behind, WindowState::Normal));
+    EXPECT_EQ(behind.windowState(), WindowState::Normal);
+    EXPECT_FALSE(h.setWindowState(behind, WindowState::Minimized)) << "a disabled window takes no minimise";
+}
+
 TEST_F(UserDoor, AMoveByTheUserIsWhatTheWindowsCodeReadsBackAndAHiddenWindowTakesNone)
 {
     Framed& w = program.win<Framed>();

@@ -75,6 +75,44 @@ bool mapped(xcb_connection_t* connection, xcb_window_t window)
     std::free(reply);
     return on;
 }
+
+void sleepAMoment() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+
+// Brings a window back from an icon, as ICCCM has a client do it: by mapping it. A request made while
+// the manager is still making it an icon (the window still mapped) does nothing, so it is made again
+// once the manager has unmapped it. A manager that does not bring it back so (openbox brings back a
+// window with a modal window of its own on screen only through that window) gets the window anew:
+// withdrawn, then mapped, which every manager shows as a new window, in its normal state.
+void restoreFromIcon(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t wmStateProperty)
+{
+    const auto state = [&] { return wmState(connection, window, wmStateProperty); };
+    const QDeadlineTimer asked(300);
+    while (state() == WmState::Iconic && !asked.hasExpired()) {
+        if (!mapped(connection, window)) {
+            xcb_map_window(connection, window);
+            xcb_flush(connection);
+        }
+        sleepAMoment();
+    }
+    if (state() != WmState::Iconic)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_unmap_window(connection, window);
+    // An icon is unmapped already: the manager hears of the withdrawal from this synthetic notice.
+    xcb_unmap_notify_event_t withdrawn{};
+    withdrawn.response_type = XCB_UNMAP_NOTIFY;
+    withdrawn.event = root;
+    withdrawn.window = window;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&withdrawn));
+    xcb_flush(connection);
+    for (const QDeadlineTimer gone(300); state() != WmState::Withdrawn && !gone.hasExpired();)
+        sleepAMoment();
+    xcb_map_window(connection, window);
+    xcb_flush(connection);
+    for (const QDeadlineTimer shown(400); state() != WmState::Normal && !shown.hasExpired();)
+        sleepAMoment();
+}
 }  // namespace
 #endif
 
@@ -189,13 +227,22 @@ void awaitWindowManager(const QWidget& widget, WindowManagerStep step)
     const QDeadlineTimer deadline(1000);
     for (;;) {
         const WmState state = wmState(connection, window, property);
-        const bool done = step == WindowManagerStep::Map
-                              ? state == WmState::Iconic ||
-                                    (mapped(connection, window) && (!maximised || netWmMaximised(connection, window)))
-                              : state == WmState::Withdrawn;
+        bool done = false;
+        switch (step) {
+        case WindowManagerStep::Map:
+            done = state == WmState::Iconic ||
+                   (mapped(connection, window) && (!maximised || netWmMaximised(connection, window)));
+            break;
+        case WindowManagerStep::Withdraw:
+            done = state == WmState::Withdrawn;
+            break;
+        case WindowManagerStep::Restore:
+            restoreFromIcon(connection, window, property);
+            return;
+        }
         if (done || deadline.hasExpired())
             return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sleepAMoment();
     }
 #else
     (void)widget;

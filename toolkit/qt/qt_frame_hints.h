@@ -48,12 +48,15 @@ void applyFrameHints(QWidget& widget, const FrameHints& hints);
 // (WM_TRANSIENT_FOR): Qt tells it only for windows of a dialog's kind.
 void applyOwner(QWidget& widget, const QWidget* owner);
 
-// What a window manager is asked to do with a top-level window when it is shown or hidden.
-enum class WindowManagerStep { Map, Withdraw };
+// What a window manager is asked to do with a top-level window: show it, hide it, or bring it back
+// from an icon.
+enum class WindowManagerStep { Map, Withdraw, Restore };
 // Waits, for a second at most, until the window manager has done the step on the widget's native
-// window, as the X server tells: mapped it (maximised, if the widget is) or made it an icon, or
-// withdrawn it. Where the window
-// system is not X11, or the widget has no native window, there is nothing to wait for.
+// window, as the X server tells: mapped it (maximised, if the widget is) or made it an icon, withdrawn
+// it, or brought it back from an icon. A window still being made an icon takes no request to come
+// back (it is still mapped, and mapping it does nothing): it is asked again once the manager has
+// unmapped it. Where the window system is not X11, or the widget has no native window, there is
+// nothing to wait for.
 void awaitWindowManager(const QWidget& widget, WindowManagerStep step);
 
 }  // namespace tk::qt

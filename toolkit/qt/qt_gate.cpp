@@ -91,6 +91,10 @@ Verdict InputGate::decide(const QObject* target, Arrival arrival) const
     const GateMode current = onItsWay ? GateMode::Delivering : mode();
     if (current == GateMode::Ended)
         return Verdict::Drop;
+    // A minimise or maximise the window's frame does not offer is refused at once, also in a wait:
+    // the program refuses it whatever it is doing, and a window left minimised meanwhile looks stuck.
+    if (arrival == Arrival::WindowState && static_cast<const WindowWidget*>(target)->showsStateItsFrameLacks())
+        return Verdict::Refuse;
     // Qt takes a close request of a widget that is closing already as done, and its platform window
     // then goes while the program still shows it.
     if (arrival == Arrival::CloseRequest && face_.program().answeringClose(*window))
@@ -139,6 +143,8 @@ bool InputGate::eventFilter(QObject* target, QEvent* event)
 bool InputGate::admits(WindowWidget& widget, Arrival change)
 {
     const Verdict verdict = decide(&widget, change);
+    if (verdict == Verdict::Refuse && change == Arrival::WindowState)
+        widget.refuseState();
     if (verdict == Verdict::Hold) {
         // One entry a window and kind: the program hears of what the widget shows when it is delivered.
         if (!holdsChange(widget, change))

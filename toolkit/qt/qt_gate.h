@@ -53,7 +53,8 @@ enum class Verdict {
 
 // The rules, one row a mode, one column an arrival (in the order declared above). Before the table:
 // the face's own dialogs always take their input; a close request of a window whose close is being
-// answered is refused; the user's input to a window off the screen is dropped; in Normal, what comes while something is held waits behind it; and a close
+// answered is refused; a minimise or maximise of a window whose frame has no such box is refused (also
+// in a wait: the program would refuse it anyway); the user's input to a window off the screen is dropped; in Normal, what comes while something is held waits behind it; and a close
 // request of a window that has one held already adds nothing (a second click on the close box during
 // a wait asks once).
 inline constexpr int arrivalKinds = 6;
@@ -98,7 +99,7 @@ public:
 
     // A change the window system made to a window widget (Move, Resize or WindowState, on screen
     // already): whether the program hears of it now. A change held is told again, through the widget,
-    // when it is delivered, with what the widget shows then.
+    // when it is delivered, with what the widget shows then; a state refused is put back through it.
     bool admits(WindowWidget& widget, Arrival change);
     // Whether a focus change of the window system's may run the program's handlers now.
     bool admitsFocus(QObject* target);

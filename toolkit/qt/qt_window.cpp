@@ -173,8 +173,15 @@ void WindowWidget::syncState()
     // maximised by the user, or one whose window manager did not follow, comes back as the program
     // has it. A change of the user's that the gate holds is the program's to hear of first.
     const tk::WindowState wanted = window_.windowState();
-    if (fromQt(windowState()) != wanted && !face_.gate().holdsChange(*this, Arrival::WindowState))
+    if (fromQt(windowState()) != wanted && !face_.gate().holdsChange(*this, Arrival::WindowState) &&
+        !minimisedWithOwner())
         setWindowState(toQt(wanted));
+}
+
+bool WindowWidget::minimisedWithOwner() const
+{
+    const QWindow* owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    return (windowState() & Qt::WindowMinimized) && owner && (owner->windowStates() & Qt::WindowMinimized);
 }
 
 void WindowWidget::syncGeometry()
@@ -556,7 +563,7 @@ void WindowWidget::changeEvent(QEvent* event)
 void WindowWidget::tellState()
 {
     const tk::WindowState state = fromQt(windowState());
-    if (!window_.loaded() || state == window_.windowState())
+    if (!window_.loaded() || state == window_.windowState() || minimisedWithOwner())
         return;
     if (face_.act(window_, [&] { return face_.program().userWindowState(window_, state); })) {
         // The size that goes with the new state may have come before it, while the old one held (a
@@ -566,6 +573,19 @@ void WindowWidget::tellState()
     }
     // Refused (no such box, or the window takes no input now: disabled, or behind a modal window):
     // the window goes back to the state the program keeps, so that the screen says what it says.
+    refuseState();
+}
+
+bool WindowWidget::showsStateItsFrameLacks() const
+{
+    const tk::WindowState state = fromQt(windowState());
+    // A minimised window always comes back, whatever state it comes back to.
+    return window_.loaded() && state != window_.windowState() && !window_.offersState(state) &&
+           window_.windowState() != tk::WindowState::Minimized && !minimisedWithOwner();
+}
+
+void WindowWidget::refuseState()
+{
     QTimer::singleShot(0, this, [this] { putBackState(); });
 }
 
@@ -573,7 +593,10 @@ void WindowWidget::putBackState()
 {
     if (!window_.loaded() || fromQt(windowState()) == window_.windowState())
         return;
+    const bool wasMinimised = windowState() & Qt::WindowMinimized;
     syncState();
+    if (wasMinimised && !(windowState() & Qt::WindowMinimized))
+        awaitWindowManager(*this, WindowManagerStep::Restore);
     // The window system brings back a place of its own with the state, and a place the program gave
     // meanwhile waited for the window to be normal on screen: the program's goes again.
     geometryApplied_ = false;

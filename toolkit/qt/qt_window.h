@@ -44,6 +44,11 @@ public:
     // Tells the program of a change the window system made to the window (its place, size or state)
     // that the gate held: what the widget shows now.
     void tell(Arrival change);
+    // Whether the window shows a state its frame does not offer (a window manager may minimise or
+    // maximise any window): one the program refuses whatever it is doing.
+    bool showsStateItsFrameLacks() const;
+    // Puts back the state the gate refused: the window shows the program's again.
+    void refuseState();
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
 
@@ -60,6 +65,9 @@ protected:
 private:
     void syncFrame();
     void syncState();
+    // Minimised on screen together with the window it stands over, as window managers minimise a
+    // window's owned windows with it: the owner's to bring back, not the program's to hear of.
+    bool minimisedWithOwner() const;
     void syncGeometry();
     void syncControls();
     void syncVisibility();

@@ -1,0 +1,190 @@
+// Minimise and maximise the program refuses, asked of the window manager on the X server (x11_server.h)
+// as a task bar asks it: a window without that box, a disabled window, and a window behind a modal one
+// come back to the state the program keeps, as the server shows it, every time.
+//
+// CLASSROOM_STATE_CYCLES sets the number of requests of each kind (CI's default below).
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "smoke_util.h"
+#include "x11_server.h"
+#include "toolkit/qt/qt_face.h"
+
+namespace {
+
+constexpr int defaultCycles = 15;
+int cycles() { return x11::envCount("CLASSROOM_STATE_CYCLES", defaultCycles); }
+
+[[maybe_unused]] const bool onXServer = (x11::useServer(unsigned(120 + 3 * cycles())), true);
+
+// A window with every frame button but no minimise or maximise box, as the programs' dialogs are.
+class frmFixed : public tk::Window {
+public:
+    explicit frmFixed(tk::Program& p) : tk::Window(p, "frmFixed") {}
+
+protected:
+    void design() override
+    {
+        Caption = "Fixed";
+        borderStyle = tk::BorderStyle::FixedDialog;
+        MinButton = false;
+        MaxButton = false;
+        setClientSize(4000, 2500);
+        setLeft(600);
+        setTop(600);
+    }
+};
+
+// A window with both boxes, as the programs' main windows are.
+class frmSizable : public tk::Window {
+public:
+    explicit frmSizable(tk::Program& p) : tk::Window(p, "frmSizable") {}
+
+protected:
+    void design() override
+    {
+        Caption = "Sizable";
+        borderStyle = tk::BorderStyle::Sizable;
+        setClientSize(7000, 5000);
+        setLeft(3000);
+        setTop(3000);
+    }
+};
+
+struct Case {
+    const char* what;
+    x11::ShownState asked;
+};
+const Case cases[] = {{"minimise", x11::ShownState::Minimised}, {"maximise", x11::ShownState::Maximised}};
+
+// Whether every window the program shows is normal on the server and in the program: a manager may
+// minimise a window's owned windows with it.
+std::string allNormal(tk::Program& program, tk::qt::QtFace& face)
+{
+    std::string out;
+    for (tk::Window* w : program.windows()) {
+        QWidget* widget = w->loaded() && w->Visible() ? face.widgetFor(*w) : nullptr;
+        if (!widget)
+            continue;
+        const xcb_window_t x = x11::windowOf(*widget);
+        if (x11::shownState(x) != x11::ShownState::Normal || !x11::viewable(x))
+            out += " " + w->name() + " is not normal on the server (WM_STATE " + std::to_string(int(x11::wmState(x))) +
+                   ", maximised " + std::to_string(x11::maximised(x)) + ");";
+        if (w->windowState() != tk::WindowState::Normal)
+            out += " " + w->name() + " is not normal in the program;";
+    }
+    return out;
+}
+
+// Asks the manager for each refused state of `window` in turn, many times; gives how often the
+// program's windows stayed other than the program keeps them (normal) on the server.
+int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, const char* why)
+{
+    QWidget* widget = face.widgetFor(window);
+    if (!widget)
+        return -1;
+    const xcb_window_t x = x11::windowOf(*widget);
+    if (!x11::waitFor([&] { return allNormal(program, face).empty(); }))
+        return -1;
+    int failures = 0;
+    for (int round = 0; round < cycles(); ++round)
+        for (const Case& c : cases) {
+            x11::askManager(x, c.asked);
+            // Long enough for the manager to act and for the face to answer it.
+            QDeadlineTimer settle(150);
+            while (!settle.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (!x11::waitFor([&] { return allNormal(program, face).empty(); })) {
+                ++failures;
+                ADD_FAILURE() << "a " << c.what << " of " << window.name() << " (" << why << ", round " << round + 1
+                              << ") is not put back:" << allNormal(program, face);
+                for (tk::Window* w : program.windows())
+                    if (QWidget* shown = w->loaded() && w->Visible() ? face.widgetFor(*w) : nullptr)
+                        x11::askManager(x11::windowOf(*shown), x11::ShownState::Normal);
+                x11::waitFor([&] { return allNormal(program, face).empty(); });
+            }
+        }
+    return failures;
+}
+
+class StatesOnX : public ::testing::Test {
+protected:
+    QApplication& app = smoke::app();
+    tk::Program program{"States"};
+    tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+};
+
+TEST_F(StatesOnX, AWindowWithoutTheBoxComesBack)
+{
+    frmFixed& fixed = program.win<frmFixed>();
+    program.run([&] { fixed.Show(); });
+    EXPECT_EQ(notPutBack(program, face, fixed, "no such box"), 0);
+}
+
+TEST_F(StatesOnX, ADisabledWindowComesBack)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    program.run([&] {
+        sizable.Show();
+        sizable.setEnabled(false);
+    });
+    EXPECT_EQ(notPutBack(program, face, sizable, "disabled"), 0);
+}
+
+TEST_F(StatesOnX, AWindowBehindAModalOneComesBack)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    frmFixed& modal = program.win<frmFixed>();
+    program.run([&] { sizable.Show(); });
+    int failures = -1;
+    smoke::soon([&] {
+        failures = notPutBack(program, face, sizable, "behind a modal window");
+        program.run([&] { modal.Hide(); });
+    });
+    program.run([&] { modal.ShowModal(); });
+    EXPECT_EQ(failures, 0);
+}
+
+// A minimise asked while a message box waits for its answer reaches the program once the box has
+// returned; the manager may have minimised the box and the windows it stands over with it.
+TEST_F(StatesOnX, WindowsMinimisedWhileABoxIsOpenComeBackOnceItIsAnswered)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    frmFixed& modal = program.win<frmFixed>();
+    program.run([&] { sizable.Show(); });
+    int failures = 0;
+    smoke::soon([&] {
+        for (int round = 0; round < cycles(); ++round) {
+            smoke::soon([&] {
+                QMessageBox* box = smoke::openMessageBox();
+                if (!box || !x11::waitFor([&] { return x11::wmState(x11::windowOf(*box)) == x11::WmState::Normal; })) {
+                    ADD_FAILURE() << "the box did not come on screen";
+                    if (box)
+                        box->reject();
+                    return;
+                }
+                x11::askManager(x11::windowOf(*face.widgetFor(round % 2 ? static_cast<tk::Window&>(modal) : sizable)), x11::ShownState::Minimised);
+                QDeadlineTimer settle(150);
+                while (!settle.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                box->button(QMessageBox::Ok)->click();
+            });
+            program.run([&] { program.MsgBox("Well done!", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "States"); });
+            if (!x11::waitFor([&] { return allNormal(program, face).empty(); })) {
+                ++failures;
+                ADD_FAILURE() << "round " << round + 1 << ":" << allNormal(program, face);
+                for (tk::Window* w : {static_cast<tk::Window*>(&sizable), static_cast<tk::Window*>(&modal)})
+                    x11::askManager(x11::windowOf(*face.widgetFor(*w)), x11::ShownState::Normal);
+                x11::waitFor([&] { return allNormal(program, face).empty(); });
+            }
+        }
+        program.run([&] { modal.Hide(); });
+    });
+    program.run([&] { modal.ShowModal(); });
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
