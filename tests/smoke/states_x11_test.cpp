@@ -20,39 +20,26 @@ int cycles() { return x11::envCount("CLASSROOM_STATE_CYCLES", defaultCycles); }
 
 [[maybe_unused]] const bool onXServer = (x11::useServer(unsigned(120 + 3 * cycles())), true);
 
-// A window with every frame button but no minimise or maximise box, as the programs' dialogs are.
-class frmFixed : public tk::Window {
+// A window of the test's: with both boxes, as the programs' main windows are, or fixed with no minimise
+// or maximise box, as their dialogs are.
+template <bool Fixed>
+class frmState : public tk::Window {
 public:
-    explicit frmFixed(tk::Program& p) : tk::Window(p, "frmFixed") {}
+    explicit frmState(tk::Program& p) : tk::Window(p, Fixed ? "frmFixed" : "frmSizable") {}
 
 protected:
     void design() override
     {
-        Caption = "Fixed";
-        borderStyle = tk::BorderStyle::FixedDialog;
-        MinButton = false;
-        MaxButton = false;
-        setClientSize(4000, 2500);
-        setLeft(600);
-        setTop(600);
+        Caption = Fixed ? "Fixed" : "Sizable";
+        borderStyle = Fixed ? tk::BorderStyle::FixedDialog : tk::BorderStyle::Sizable;
+        MinButton = MaxButton = !Fixed;
+        setClientSize(Fixed ? 4000 : 7000, Fixed ? 2500 : 5000);
+        setLeft(Fixed ? 600 : 3000);
+        setTop(Fixed ? 600 : 3000);
     }
 };
-
-// A window with both boxes, as the programs' main windows are.
-class frmSizable : public tk::Window {
-public:
-    explicit frmSizable(tk::Program& p) : tk::Window(p, "frmSizable") {}
-
-protected:
-    void design() override
-    {
-        Caption = "Sizable";
-        borderStyle = tk::BorderStyle::Sizable;
-        setClientSize(7000, 5000);
-        setLeft(3000);
-        setTop(3000);
-    }
-};
+using frmFixed = frmState<true>;
+using frmSizable = frmState<false>;
 
 struct Case {
     const char* what;
