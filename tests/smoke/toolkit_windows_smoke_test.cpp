@@ -41,6 +41,22 @@ protected:
     }
 };
 
+// A window manager gives the keyboard back to the window a closed dialog stood over, also when that
+// window takes no input now (a main menu disabled while a year page is open): the window that takes
+// input gets it, so that keys are not lost.
+TEST_F(QtFaceWindows, TheKeyboardGivenToADisabledWindowGoesToTheWindowThatTakesInput)
+{
+    frmSmoke& disabled = shown();
+    frmModal& other = program.win<frmModal>();
+    other.Show();
+    disabled.setEnabled(false);
+    smoke::pump();
+    face.widgetFor(disabled)->activateWindow();
+    smoke::pump();
+    smoke::pump();
+    EXPECT_EQ(QGuiApplication::focusWindow(), face.widgetFor(other)->windowHandle());
+}
+
 TEST_F(QtFaceWindows, TheCloseBoxOnlyAsksTheProgram)
 {
     struct Case {

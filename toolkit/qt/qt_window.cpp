@@ -413,6 +413,13 @@ void WindowWidget::holdFocusWhenActive()
 {
     if (!isActiveWindow())
         return;
+    // A window that takes no input (disabled, or behind a modal window) does not keep the keyboard a
+    // window manager gives it (back, say, when a dialog over it closes): the window in front takes it.
+    if (!face_.program().takesInput(window_)) {
+        if (QWidget* front = face_.frontWindow(); front && front != this)
+            front->activateWindow();
+        return;
+    }
     tk::Control* focus = window_.focused();
     QWidget* target = focus ? widgetFor(*focus) : nullptr;
     if (target && target->isVisible() && target->isEnabled() && QApplication::focusWidget() != target)
