@@ -10,7 +10,7 @@ packages=(
   fonts-comic-neue fonts-liberation
   poppler-utils
   locales
-  qt6-wayland
+  qt6-wayland weston
   xvfb openbox
   xfwm4 marco mate-settings-daemon-common dbus-daemon
 )

@@ -7,12 +7,6 @@
 // (MATE's), each with its default theme and settings. ctest runs every X test once under each.
 #pragma once
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -33,6 +27,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include "child_process.h"
+
 namespace x11 {
 
 // The window manager the test runs under.
@@ -50,54 +46,13 @@ inline int envCount(const char* name, int fallback)
     return n > 0 ? n : fallback;
 }
 
-// Starts a program that dies with this test process, whatever ends it, with `env` added to its
-// environment; `keepFd` stays open in it.
+// The server's and the manager's processes; CLASSROOM_X11_VERBOSE lets them write on the test's output.
 inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {}, int keepFd = -1)
 {
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int quiet = open("/dev/null", O_RDWR);
-    dup2(quiet, STDIN_FILENO);
-    if (!std::getenv("CLASSROOM_X11_VERBOSE")) {
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-    }
-    for (int fd = 3; fd < 1024; ++fd)
-        if (fd != keepFd)
-            close(fd);
-    for (const std::string& e : env)
-        putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
+    return child::spawn(args, env, keepFd, std::getenv("CLASSROOM_X11_VERBOSE") ? child::inherit : child::quiet);
 }
-
-inline void stop(pid_t& pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    pid = 0;
-}
-
-// Reads one line a child program writes on a pipe (a display number, a bus address), within `ms`.
-inline std::string readLine(int fd, int ms)
-{
-    std::string line;
-    pollfd wait{fd, POLLIN, 0};
-    const QDeadlineTimer deadline(ms);
-    char c;
-    while (!deadline.hasExpired() && ::poll(&wait, 1, int(deadline.remainingTime())) > 0 && read(fd, &c, 1) == 1 &&
-           c != '\n')
-        line += c;
-    return line;
-}
+using child::readLine;
+using child::stop;
 
 // --- reading the server ---
 
@@ -447,16 +402,7 @@ private:
     }
 
     // Polls the server without Qt (there is no QApplication yet), for ten seconds at most.
-    static bool waitForServer(const std::function<bool()>& done)
-    {
-        const QDeadlineTimer deadline(10000);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(5);
-        }
-        return true;
-    }
+    static bool waitForServer(const std::function<bool()>& done) { return child::waitUntil(done, 10000); }
 
     unsigned limitSeconds_;
     pid_t xvfb_ = 0;
