@@ -107,8 +107,9 @@ public:
         windows(out);
         controls(out);
         // On an X server the keyboard is the window manager's to give, and the face does not yet
-        // follow every manager's hand-over (a disabled window keeps the keyboard after a dialog closes;
-        // a graph window's keys go to a widget Qt has not made the focus): compared offscreen only.
+        // follow every manager's hand-over (a modal window now and then opens without the keyboard;
+        // a graph window shown again has the server's focus while Qt has no active window, so no focus
+        // mark shows): compared offscreen only.
         if (!x11::connection())
             keyboard(out);
         owners(out);
