@@ -1,4 +1,5 @@
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_frame_hints.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +56,11 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
     QApplication::setQuitOnLastWindowClosed(false);
     program_.attach(*this, std::make_unique<tk::SystemClock>(), std::make_unique<tk::MixingRandom>(timeSeed()));
     program_.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    watchWindowManagerStates(*context_, [this](WId changed) {
+        for (auto& [window, widget] : widgets_)
+            if (widget->internalWinId() == changed)
+                QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followIconOnServer(); });
+    });
 }
 
 QtFace::~QtFace()

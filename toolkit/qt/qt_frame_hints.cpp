@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -113,6 +115,39 @@ void restoreFromIcon(xcb_connection_t* connection, xcb_window_t window, xcb_atom
     for (const QDeadlineTimer shown(400); state() != WmState::Normal && !shown.hasExpired();)
         sleepAMoment();
 }
+
+xcb_atom_t wmStateAtom(xcb_connection_t* connection)
+{
+    static const char name[] = "WM_STATE";
+    return internAtom(connection, name, sizeof name - 1);
+}
+
+class WmStateWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    WmStateWatch(QObject& owner, xcb_atom_t wmState, std::function<void(WId)> changed)
+        : QObject(&owner), wmState_(wmState), changed_(std::move(changed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~WmStateWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+            if (change->atom == wmState_)
+                changed_(WId(change->window));
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t wmState_;
+    std::function<void(WId)> changed_;
+};
 }  // namespace
 #endif
 
@@ -219,8 +254,7 @@ void awaitWindowManager(const QWidget& widget, WindowManagerStep step)
     const auto window = xcb_window_t(widget.internalWinId());
     if (!connection || !window)
         return;
-    static const char name[] = "WM_STATE";
-    const xcb_atom_t property = internAtom(connection, name, sizeof name - 1);
+    const xcb_atom_t property = wmStateAtom(connection);
     const bool maximised = widget.windowState() & Qt::WindowMaximized;
     // The window manager is another program: the X server is asked until it has done its part. Under
     // no window manager the server maps and unmaps at once.
@@ -247,6 +281,29 @@ void awaitWindowManager(const QWidget& widget, WindowManagerStep step)
 #else
     (void)widget;
     (void)step;
+#endif
+}
+
+bool iconicOnServer(const QWidget& widget)
+{
+#ifdef CLASSROOM_WITH_XCB
+    xcb_connection_t* connection = x11Connection();
+    const auto window = xcb_window_t(widget.internalWinId());
+    return connection && window && wmState(connection, window, wmStateAtom(connection)) == WmState::Iconic;
+#else
+    (void)widget;
+    return false;
+#endif
+}
+
+void watchWindowManagerStates(QObject& owner, std::function<void(WId)> changed)
+{
+#ifdef CLASSROOM_WITH_XCB
+    if (xcb_connection_t* connection = x11Connection())
+        new WmStateWatch(owner, wmStateAtom(connection), std::move(changed));
+#else
+    (void)owner;
+    (void)changed;
 #endif
 }
 

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <Qt>
+#include <QWidget>
 
 #include "toolkit/window.h"
-
-class QWidget;
 
 namespace tk::qt {
 
@@ -58,5 +58,13 @@ enum class WindowManagerStep { Map, Withdraw, Restore };
 // unmapped it. Where the window system is not X11, or the widget has no native window, there is
 // nothing to wait for.
 void awaitWindowManager(const QWidget& widget, WindowManagerStep step);
+
+// Whether the window manager holds the widget's window as an icon, as the X server tells; false where
+// the window system is not X11.
+bool iconicOnServer(const QWidget& widget);
+// Calls `changed` with each native window whose WM_STATE the window manager changes, as long as
+// `owner` lives: Qt reads a state as it is when it gets to the change, and so misses a window made an
+// icon again right after it came back. Nothing where the window system is not X11.
+void watchWindowManagerStates(QObject& owner, std::function<void(WId)> changed);
 
 }  // namespace tk::qt

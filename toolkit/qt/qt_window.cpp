@@ -591,6 +591,13 @@ bool WindowWidget::showsStateItsFrameLacks() const
            window_.windowState() != tk::WindowState::Minimized && !minimisedWithOwner();
 }
 
+void WindowWidget::followIconOnServer()
+{
+    if (!window_.loaded() || !isVisible() || (windowState() & Qt::WindowMinimized) || !iconicOnServer(*this))
+        return;
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
 void WindowWidget::refuseState()
 {
     QTimer::singleShot(0, this, [this] { putBackState(); });
@@ -608,6 +615,12 @@ void WindowWidget::putBackState()
     // meanwhile waited for the window to be normal on screen: the program's goes again.
     geometryApplied_ = false;
     syncGeometry();
+    // The windows a manager minimised with this one come back with it: some (marco) leave them icons.
+    if (wasMinimised)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* owned = dynamic_cast<WindowWidget*>(top);
+                owned && owned->windowHandle() && owned->windowHandle()->transientParent() == windowHandle())
+                owned->putBackState();
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event)
