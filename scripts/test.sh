@@ -3,7 +3,8 @@
 # smoke (the Qt face on Qt's offscreen platform), wayland (both programs under a headless Wayland
 # compositor of their own), x11 (X servers of their own, each with a window manager). The X tests run
 # two at a time: each has a server and a manager of its own, and a machine busy with more would keep the
-# managers from answering in time.
+# managers from answering in time. The random walks on the X servers (label x11-walks) are run by hand
+# for now: `ctest --test-dir build -L x11-walks`.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

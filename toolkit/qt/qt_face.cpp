@@ -59,7 +59,7 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
     watchWindowManagerStates(*context_, [this](WId changed) {
         for (auto& [window, widget] : widgets_)
             if (widget->internalWinId() == changed)
-                QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followIconOnServer(); });
+                QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followStateOnServer(); });
     });
 }
 

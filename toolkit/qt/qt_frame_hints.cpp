@@ -124,8 +124,8 @@ xcb_atom_t wmStateAtom(xcb_connection_t* connection)
 
 class WmStateWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    WmStateWatch(QObject& owner, xcb_atom_t wmState, std::function<void(WId)> changed)
-        : QObject(&owner), wmState_(wmState), changed_(std::move(changed))
+    WmStateWatch(QObject& owner, xcb_atom_t wmState, xcb_atom_t netWmState, std::function<void(WId)> changed)
+        : QObject(&owner), wmState_(wmState), netWmState_(netWmState), changed_(std::move(changed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -138,14 +138,14 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-            if (change->atom == wmState_)
+            if (change->atom == wmState_ || change->atom == netWmState_)
                 changed_(WId(change->window));
         }
         return false;
     }
 
 private:
-    xcb_atom_t wmState_;
+    xcb_atom_t wmState_, netWmState_;
     std::function<void(WId)> changed_;
 };
 }  // namespace
@@ -284,23 +284,35 @@ void awaitWindowManager(const QWidget& widget, WindowManagerStep step)
 #endif
 }
 
-bool iconicOnServer(const QWidget& widget)
+std::optional<Qt::WindowState> stateOnServer(const QWidget& widget)
 {
 #ifdef CLASSROOM_WITH_XCB
     xcb_connection_t* connection = x11Connection();
     const auto window = xcb_window_t(widget.internalWinId());
-    return connection && window && wmState(connection, window, wmStateAtom(connection)) == WmState::Iconic;
+    if (!connection || !window)
+        return std::nullopt;
+    switch (wmState(connection, window, wmStateAtom(connection))) {
+    case WmState::Withdrawn:
+        return std::nullopt;
+    case WmState::Iconic:
+        return Qt::WindowMinimized;
+    case WmState::Normal:
+        break;
+    }
+    return netWmMaximised(connection, window) ? Qt::WindowMaximized : Qt::WindowNoState;
 #else
     (void)widget;
-    return false;
+    return std::nullopt;
 #endif
 }
 
 void watchWindowManagerStates(QObject& owner, std::function<void(WId)> changed)
 {
 #ifdef CLASSROOM_WITH_XCB
+    static const char netWmState[] = "_NET_WM_STATE";
     if (xcb_connection_t* connection = x11Connection())
-        new WmStateWatch(owner, wmStateAtom(connection), std::move(changed));
+        new WmStateWatch(owner, wmStateAtom(connection), internAtom(connection, netWmState, sizeof netWmState - 1),
+                         std::move(changed));
 #else
     (void)owner;
     (void)changed;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <Qt>
 #include <QWidget>
@@ -59,12 +60,13 @@ enum class WindowManagerStep { Map, Withdraw, Restore };
 // nothing to wait for.
 void awaitWindowManager(const QWidget& widget, WindowManagerStep step);
 
-// Whether the window manager holds the widget's window as an icon, as the X server tells; false where
-// the window system is not X11.
-bool iconicOnServer(const QWidget& widget);
-// Calls `changed` with each native window whose WM_STATE the window manager changes, as long as
-// `owner` lives: Qt reads a state as it is when it gets to the change, and so misses a window made an
-// icon again right after it came back. Nothing where the window system is not X11.
+// The state the window manager holds the widget's window in, as the X server tells: minimised (an
+// icon), maximised or normal; nothing where the window system is not X11 or the window is not shown.
+std::optional<Qt::WindowState> stateOnServer(const QWidget& widget);
+// Calls `changed` with each native window whose state (WM_STATE, _NET_WM_STATE) the window manager
+// changes, as long as `owner` lives: Qt reads a state as it is when it gets to the change, and so misses
+// a state that changed and came back in between (made an icon again right after it came back,
+// restored and maximised again). Nothing where the window system is not X11.
 void watchWindowManagerStates(QObject& owner, std::function<void(WId)> changed);
 
 }  // namespace tk::qt

@@ -591,11 +591,13 @@ bool WindowWidget::showsStateItsFrameLacks() const
            window_.windowState() != tk::WindowState::Minimized && !minimisedWithOwner();
 }
 
-void WindowWidget::followIconOnServer()
+void WindowWidget::followStateOnServer()
 {
-    if (!window_.loaded() || !isVisible() || (windowState() & Qt::WindowMinimized) || !iconicOnServer(*this))
+    const std::optional<Qt::WindowState> shown = stateOnServer(*this);
+    if (!window_.loaded() || !isVisible() || !shown || fromQt(windowState()) == fromQt(*shown))
         return;
-    setWindowState(windowState() | Qt::WindowMinimized);
+    // A window restored from an icon comes back maximised where it was maximised before.
+    setWindowState(*shown == Qt::WindowMinimized ? windowState() | Qt::WindowMinimized : Qt::WindowStates(*shown));
 }
 
 void WindowWidget::refuseState()
@@ -615,12 +617,17 @@ void WindowWidget::putBackState()
     // meanwhile waited for the window to be normal on screen: the program's goes again.
     geometryApplied_ = false;
     syncGeometry();
+    if (!wasMinimised)
+        return;
     // The windows a manager minimised with this one come back with it: some (marco) leave them icons.
-    if (wasMinimised)
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* owned = dynamic_cast<WindowWidget*>(top);
-                owned && owned->windowHandle() && owned->windowHandle()->transientParent() == windowHandle())
-                owned->putBackState();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* owned = dynamic_cast<WindowWidget*>(top);
+            owned && owned->windowHandle() && owned->windowHandle()->transientParent() == windowHandle())
+            owned->putBackState();
+    // A window brought back by the program is not given the keyboard by every manager: the window in
+    // front takes it, as it had it before.
+    if (QWidget* front = face_.frontWindow(); front && isVisible())
+        front->activateWindow();
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event)

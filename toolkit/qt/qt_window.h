@@ -49,9 +49,9 @@ public:
     bool showsStateItsFrameLacks() const;
     // Puts back the state the gate refused: the window shows the program's again.
     void refuseState();
-    // After the window manager changed the window's WM_STATE: a window it made an icon without Qt
-    // telling is taken as minimised, as any minimise is.
-    void followIconOnServer();
+    // After the window manager changed the window's state: a state Qt missed (see
+    // watchWindowManagerStates) is taken as Qt takes any, as the user's change.
+    void followStateOnServer();
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
 
