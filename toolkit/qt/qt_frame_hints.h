@@ -54,10 +54,9 @@ void applyOwner(QWidget& widget, const QWidget* owner);
 enum class WindowManagerStep { Map, Withdraw, Restore };
 // Waits, for a second at most, until the window manager has done the step on the widget's native
 // window, as the X server tells: mapped it (maximised, if the widget is) or made it an icon, withdrawn
-// it, or brought it back from an icon. A window still being made an icon takes no request to come
-// back (it is still mapped, and mapping it does nothing): it is asked again once the manager has
-// unmapped it. Where the window system is not X11, or the widget has no native window, there is
-// nothing to wait for.
+// it, or brought it back from an icon (asked again where the request came while the manager was still
+// making it an icon, and shown anew where the manager will not bring it back). Where the window system
+// is not X11, or the widget has no native window, there is nothing to wait for.
 void awaitWindowManager(const QWidget& widget, WindowManagerStep step);
 
 // The state the window manager holds the widget's window in, as the X server tells: minimised (an

@@ -596,7 +596,7 @@ void WindowWidget::followStateOnServer()
     const std::optional<Qt::WindowState> shown = stateOnServer(*this);
     if (!window_.loaded() || !isVisible() || !shown || fromQt(windowState()) == fromQt(*shown))
         return;
-    // A window restored from an icon comes back maximised where it was maximised before.
+    // Made an icon, the window keeps the state it comes back to: maximised where it was.
     setWindowState(*shown == Qt::WindowMinimized ? windowState() | Qt::WindowMinimized : Qt::WindowStates(*shown));
 }
 
