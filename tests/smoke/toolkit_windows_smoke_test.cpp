@@ -57,6 +57,22 @@ TEST_F(QtFaceWindows, TheKeyboardGivenToADisabledWindowGoesToTheWindowThatTakesI
     EXPECT_EQ(QGuiApplication::focusWindow(), face.widgetFor(other)->windowHandle());
 }
 
+// A size the window system gives a window as it goes (a resize that came with a close) never reaches the
+// program: shown again, the window has the program's size.
+TEST_F(QtFaceWindows, AWindowShownAgainHasTheProgramsSize)
+{
+    frmSmoke& w = shown();
+    w.borderStyle = tk::BorderStyle::Sizable;
+    face.doEvents();
+    QWidget* widget = face.widgetFor(w);
+    program.run([&] { w.Hide(); });
+    face.doEvents();
+    widget->resize(700, 90);
+    program.run([&] { w.Show(); });
+    face.doEvents();
+    EXPECT_EQ(widget->size(), QSize(face.px(w.ScaleWidth()), face.px(w.ScaleHeight())));
+}
+
 TEST_F(QtFaceWindows, TheCloseBoxOnlyAsksTheProgram)
 {
     struct Case {

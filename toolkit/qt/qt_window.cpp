@@ -397,6 +397,9 @@ void WindowWidget::withdraw()
     awaitWindowManager(*this, WindowManagerStep::Map);
     hide();
     withdrawing_ = true;
+    // Shown again, the window gets the program's place and size whole: a size the window system
+    // gave it as it went (a resize that came with a close) never reached the program.
+    geometryApplied_ = false;
 }
 
 void WindowWidget::syncFocus()
