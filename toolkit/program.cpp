@@ -275,11 +275,9 @@ bool Program::userWindowState(Window& window, tk::WindowState state)
     // Some window managers offer minimise and maximise on every window, whatever its frame says. A
     // window without that box refuses it: a minimised modal dialog would leave the program stuck
     // behind a disabled window, with no way back for a pupil.
-    // A minimised window always comes back, to the state it had: it is the user's way back to a
-    // program whose modal window or box stands over it.
-    const bool comesBack = window.windowState() == WindowState::Minimized && state != WindowState::Minimized &&
-                           window.loaded() && window.Visible() && !ended_;
-    if (!comesBack && (!takesInput(window) || !window.offersState(state)))
+    // A minimised window comes back also where it takes no input now (see Window::frameRefuses).
+    const bool shown = window.loaded() && window.Visible() && !ended_;
+    if (window.frameRefuses(state) || !(takesInput(window) || (shown && window.comesBackFromIcon(state))))
         return false;
     run([&] { window.setWindowState(state); });
     return true;

@@ -80,12 +80,20 @@ public:
     // says, the whole screen's.
     void setMaximizedClientSize(float scaleWidth, float scaleHeight);
     tk::WindowState windowState() const { return windowState_; }
-    // Whether the window's frame offers the user the state: minimise and maximise need their box.
-    bool offersState(tk::WindowState state) const
+    // Whether the window refuses the user the state whatever the program is doing: minimise and
+    // maximise need their box in the frame, but a minimised window always comes back, to the state it
+    // had (it is the user's way back to a program whose modal window or box stands over it).
+    bool frameRefuses(tk::WindowState state) const
     {
-        return ControlBox && (state == tk::WindowState::Minimized   ? MinButton
-                              : state == tk::WindowState::Maximized ? MaxButton
-                                                                    : true);
+        const bool offered = ControlBox && (state == tk::WindowState::Minimized   ? MinButton
+                                            : state == tk::WindowState::Maximized ? MaxButton
+                                                                                  : true);
+        return !offered && !comesBackFromIcon(state);
+    }
+    // Whether the state brings a minimised window back.
+    bool comesBackFromIcon(tk::WindowState state) const
+    {
+        return windowState_ == tk::WindowState::Minimized && state != tk::WindowState::Minimized;
     }
     void setWindowState(tk::WindowState state);
     // The frame around the inner area, in twips, for this window's border and caption.

@@ -8,9 +8,12 @@
 #include <optional>
 
 #include <Qt>
-#include <QWidget>
+#include <QtGui/qwindowdefs.h>
 
 #include "toolkit/window.h"
+
+class QObject;
+class QWidget;
 
 namespace tk::qt {
 

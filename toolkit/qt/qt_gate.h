@@ -53,10 +53,11 @@ enum class Verdict {
 
 // The rules, one row a mode, one column an arrival (in the order declared above). Before the table:
 // the face's own dialogs always take their input; a close request of a window whose close is being
-// answered is refused; a minimise or maximise of a window whose frame has no such box is refused (also
-// in a wait: the program would refuse it anyway); the user's input to a window off the screen is dropped; in Normal, what comes while something is held waits behind it; and a close
-// request of a window that has one held already adds nothing (a second click on the close box during
-// a wait asks once).
+// answered is refused; a minimise or maximise of a window whose frame has no such box is refused, also
+// in a wait, as the program would refuse it anyway (Window::frameRefuses); the user's input to a window
+// off the screen is dropped; in Normal, what comes while something is held waits behind it; and a
+// close request of a window that has one held already adds nothing (a second click on the close box
+// during a wait asks once).
 inline constexpr int arrivalKinds = 6;
 inline constexpr std::array<std::array<Verdict, arrivalKinds>, 6> gateTable = {{
     // UserInput       CloseRequest     Move             Resize           WindowState      Focus

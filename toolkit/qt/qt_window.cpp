@@ -589,9 +589,7 @@ void WindowWidget::tellState()
 bool WindowWidget::showsStateItsFrameLacks() const
 {
     const tk::WindowState state = fromQt(windowState());
-    // A minimised window always comes back, whatever state it comes back to.
-    return window_.loaded() && state != window_.windowState() && !window_.offersState(state) &&
-           window_.windowState() != tk::WindowState::Minimized && !minimisedWithOwner();
+    return window_.loaded() && state != window_.windowState() && window_.frameRefuses(state) && !minimisedWithOwner();
 }
 
 void WindowWidget::followStateOnServer()
