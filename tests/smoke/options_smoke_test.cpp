@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "menus/frmLocation.h"
 #include "menus/frmMenu.h"
@@ -84,6 +85,38 @@ TEST(OptionsSmoke, ThreeTabsEachShowTheirOwnControlsAndOkCloses)
     EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(program.options.questionsPerSet, 5);
     EXPECT_EQ(program.options.targetSecondsPerSet, 25);
+}
+
+// Left on a button moves Qt's focus back along the window's chain, here onto the tabs, which take it
+// through their tab control: the program's focus follows, so that its focus and the screen's agree.
+TEST(OptionsSmoke, AnArrowKeyThatTakesTheFocusToTheTabsMovesTheProgramsFocusThere)
+{
+    smoke::app();
+    pelorin::Pelorin program;
+    tk::qt::QtFace face(program, CLASSROOM_ASSETS_DIR);
+    pelorin::frmOptions& dlg = program.instance<pelorin::frmOptions>();
+
+    bool checked = false;
+    QTimer* rescue = smoke::guard(20000, [&] { program.run([&] { dlg.Unload(); }); });
+    smoke::soon([&] {
+        auto* tabs = dynamic_cast<tk::qt::TabView*>(face.widgetFor(dlg.SSTab1));
+        ASSERT_NE(tabs, nullptr);
+        QWidget* ok = face.widgetFor(dlg.cmdOK);
+        QApplication::setActiveWindow(face.widgetFor(dlg));
+        program.run([&] { dlg.cmdOK.SetFocus(); });
+        smoke::pump();
+        ASSERT_EQ(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Left);
+        smoke::pump();
+        ASSERT_EQ(QApplication::focusWidget(), tabs->tabBar());
+        EXPECT_EQ(dlg.focused(), &dlg.SSTab1);
+        checked = true;
+        program.run([&] { dlg.Unload(); });
+    });
+    program.run([&] { dlg.ShowModal(); });
+    rescue->stop();
+    smoke::pump();
+    EXPECT_TRUE(checked);
 }
 
 TEST(OptionsSmoke, TheFolderChooserOpensAFolderOnASingleClick)

@@ -5,9 +5,11 @@
 // CLASSROOM_STATE_CYCLES sets the number of requests of each kind (CI's default below).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "smoke_util.h"
 #include "x11_server.h"
@@ -41,6 +43,31 @@ protected:
 using frmFixed = frmState<true>;
 using frmSizable = frmState<false>;
 
+// A dialog whose button unloads it and shows it again, modally, as a window that replaces itself does.
+class frmAgain : public tk::Window {
+public:
+    explicit frmAgain(tk::Program& p) : tk::Window(p, "frmAgain")
+    {
+        cmdAgain.onClick = [this] {
+            Unload();
+            ShowModal();
+        };
+    }
+    tk::CommandButton cmdAgain{*this, "cmdAgain"};
+
+protected:
+    void design() override
+    {
+        Caption = "Again";
+        borderStyle = tk::BorderStyle::FixedDialog;
+        setClientSize(4000, 2500);
+        setLeft(600);
+        setTop(600);
+        cmdAgain.Caption = "Again";
+        cmdAgain.Move(1200, 900, 1600, 500);
+    }
+};
+
 struct Case {
     const char* what;
     x11::ShownState asked;
@@ -66,15 +93,31 @@ std::string allNormal(tk::Program& program, tk::qt::QtFace& face)
     return out;
 }
 
+// Whether the window in front, `front`, has the keyboard on the server and Qt's focus mark.
+std::string keyboardIn(tk::qt::QtFace& face, tk::Window* front)
+{
+    if (!front)
+        return {};
+    QWidget* widget = face.widgetFor(*front);
+    std::string out;
+    if (x11::inputFocus() != x11::windowOf(*widget))
+        out += " the keyboard is not in " + front->name() + " on the server;";
+    if (QApplication::activeWindow() != widget)
+        out += " Qt's widgets do not have " + front->name() + " for the active window;";
+    return out;
+}
+
 // Asks the manager for each refused state of `window` in turn, many times; gives how often the
-// program's windows stayed other than the program keeps them (normal) on the server.
-int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, const char* why)
+// program's windows stayed other than the program keeps them (normal) on the server, or the keyboard
+// was not given back to the window in front, `front`.
+int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, const char* why, tk::Window* front)
 {
     QWidget* widget = face.widgetFor(window);
     if (!widget)
         return -1;
     const xcb_window_t x = x11::windowOf(*widget);
-    if (!x11::waitFor([&] { return allNormal(program, face).empty(); }))
+    const auto putBack = [&] { return allNormal(program, face) + keyboardIn(face, front); };
+    if (!x11::waitFor([&] { return putBack().empty(); }))
         return -1;
     int failures = 0;
     for (int round = 0; round < cycles(); ++round)
@@ -84,14 +127,14 @@ int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, c
             QDeadlineTimer settle(150);
             while (!settle.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (!x11::waitFor([&] { return allNormal(program, face).empty(); })) {
+            if (!x11::waitFor([&] { return putBack().empty(); })) {
                 ++failures;
                 ADD_FAILURE() << "a " << c.what << " of " << window.name() << " (" << why << ", round " << round + 1
-                              << ") is not put back:" << allNormal(program, face);
+                              << ") is not put back:" << putBack();
                 for (tk::Window* w : program.windows())
                     if (QWidget* shown = w->loaded() && w->Visible() ? face.widgetFor(*w) : nullptr)
                         x11::askManager(x11::windowOf(*shown), x11::ShownState::Normal);
-                x11::waitFor([&] { return allNormal(program, face).empty(); });
+                x11::waitFor([&] { return putBack().empty(); });
             }
         }
     return failures;
@@ -108,7 +151,7 @@ TEST_F(StatesOnX, AWindowWithoutTheBoxComesBack)
 {
     frmFixed& fixed = program.win<frmFixed>();
     program.run([&] { fixed.Show(); });
-    EXPECT_EQ(notPutBack(program, face, fixed, "no such box"), 0);
+    EXPECT_EQ(notPutBack(program, face, fixed, "no such box", &fixed), 0);
 }
 
 TEST_F(StatesOnX, ADisabledWindowComesBack)
@@ -118,7 +161,7 @@ TEST_F(StatesOnX, ADisabledWindowComesBack)
         sizable.Show();
         sizable.setEnabled(false);
     });
-    EXPECT_EQ(notPutBack(program, face, sizable, "disabled"), 0);
+    EXPECT_EQ(notPutBack(program, face, sizable, "disabled", nullptr), 0);
 }
 
 TEST_F(StatesOnX, AWindowBehindAModalOneComesBack)
@@ -128,10 +171,37 @@ TEST_F(StatesOnX, AWindowBehindAModalOneComesBack)
     program.run([&] { sizable.Show(); });
     int failures = -1;
     smoke::soon([&] {
-        failures = notPutBack(program, face, sizable, "behind a modal window");
+        failures = notPutBack(program, face, sizable, "behind a modal window", &modal);
         program.run([&] { modal.Hide(); });
     });
     program.run([&] { modal.ShowModal(); });
+    EXPECT_EQ(failures, 0);
+}
+
+// A window that replaces itself, unloaded and shown again modally by its own button, is back on
+// screen before Qt hears that the keyboard left it: Qt still has it for its focus window when the
+// keyboard comes back, and must take it for the active one again, with the focus mark.
+TEST_F(StatesOnX, AWindowThatReplacesItselfHasTheKeyboardAndTheFocusMark)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    frmAgain& again = program.win<frmAgain>();
+    program.run([&] { sizable.Show(); });
+    int rounds = 0, failures = 0;
+    std::function<void()> next = [&] {
+        if (!x11::waitFor([&] { return keyboardIn(face, &again).empty(); })) {
+            ++failures;
+            ADD_FAILURE() << "round " << rounds + 1 << ":" << keyboardIn(face, &again);
+        }
+        if (++rounds >= cycles() || failures >= 3) {
+            program.run([&] { again.Unload(); });
+            return;
+        }
+        smoke::soon(next);
+        QTest::mouseClick(face.widgetFor(again.cmdAgain), Qt::LeftButton);
+    };
+    smoke::soon(next);
+    program.run([&] { again.ShowModal(); });
+    EXPECT_EQ(rounds, cycles());
     EXPECT_EQ(failures, 0);
 }
 

@@ -52,11 +52,18 @@ inline std::string windowName(const QWindow* window)
 
 inline bool withoutWindowManager() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
-// The window that has the keyboard: the window system's focus window. Offscreen, where no window
-// manager activates a window that is clicked or shown again, the walk does it, for Qt's widgets (see
-// Walk::activate): there the window they have for the active one.
+// The window that has the keyboard: on an X server the window the server sends keys to, whatever Qt
+// believes; offscreen, where no window manager activates a window that is clicked or shown again, the
+// walk does it, for Qt's widgets (see Walk::activate): there the window they have for the active one.
 inline QWindow* keyboardWindow()
 {
+    if (x11::connection()) {
+        const xcb_window_t focus = x11::inputFocus();
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && xcb_window_t(w->winId()) == focus)
+                return w;
+        return nullptr;
+    }
     if (withoutWindowManager())
         if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
             return active->windowHandle();
@@ -106,12 +113,7 @@ public:
         std::ostringstream out;
         windows(out);
         controls(out);
-        // On an X server the keyboard is the window manager's to give, and the face does not yet
-        // follow every manager's hand-over (a modal window now and then opens without the keyboard;
-        // a graph window shown again has the server's focus while Qt has no active window, so no focus
-        // mark shows): compared offscreen only.
-        if (!x11::connection())
-            keyboard(out);
+        keyboard(out);
         owners(out);
         someWindowTakesInput(out);
         return out.str();
@@ -318,7 +320,9 @@ private:
         if (!keys) {
             // Only a window manager gives the keyboard to the window left in front when another goes;
             // without one (offscreen) it is nobody's until a window is shown or activated.
-            if (modal && shown(*modal) && modal->windowState() != tk::WindowState::Minimized && !withoutWindowManager())
+            // A modal window minimised with its owner waits for the owner (see windows()).
+            const tk::qt::WindowWidget* front = modal ? shownWidget(*modal) : nullptr;
+            if (front && shownState(*front) != tk::WindowState::Minimized && !withoutWindowManager())
                 out << "  no window has the keyboard; the program's modal " << modal->name() << " is in front\n";
             return;
         }
@@ -332,6 +336,10 @@ private:
             return;
         }
         if (!program_.takesInput(*window)) {
+            // Where the user has made every window that takes input an icon, the window manager gives
+            // the keyboard to one of those left: it is nobody's to take until one comes back.
+            if (!someWindowTakesInputOnScreen())
+                return;
             out << "  the keyboard is in " << window->name() << ", which takes no input in the program ("
                 << (!shown(*window) ? "not shown" : !window->Enabled() ? "disabled" : "behind a modal window") << ")\n";
             return;
@@ -344,7 +352,7 @@ private:
             out << "  " << window->name() << " has the keyboard, its keys go to " << widgetName(keysGoTo)
                 << ", the focus mark is on " << widgetName(QApplication::focusWidget()) << " (Qt's widgets have "
                 << windowName(QApplication::activeWindow() ? QApplication::activeWindow()->windowHandle() : nullptr)
-                << " for the active window)\n";
+                << " for the active window, Qt's focus window is " << windowName(QGuiApplication::focusWindow()) << ")\n";
             return;
         }
         const tk::Control* focus = window->focused();
@@ -363,6 +371,15 @@ private:
         else if (!focus && keysGoTo && controlOf(*window, keysGoTo))
             out << "  " << window->name() << " has the keyboard with the focus on " << widgetName(keysGoTo)
                 << ", the program focuses no control\n";
+    }
+
+    bool someWindowTakesInputOnScreen() const
+    {
+        for (tk::Window* w : program_.windows())
+            if (const QWidget* widget = shownWidget(*w);
+                widget && program_.takesInput(*w) && shownState(*widget) != tk::WindowState::Minimized)
+                return true;
+        return false;
     }
 
     static std::string widgetName(const QWidget* widget)

@@ -26,6 +26,9 @@ void ControlView::makeWidget()
     widget_ = adapter_->create(parent);
     widget_->setObjectName(toQString(control_.name()));
     widget_->installEventFilter(this);
+    // The focus of a widget with a proxy (the tab control's tabs) lands on the proxy: followed there.
+    if (QWidget* proxy = widget_->focusProxy())
+        proxy->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_))
         area->viewport()->installEventFilter(this);
     adapter_->connectSignals();
@@ -37,6 +40,8 @@ void ControlView::makeWidget()
 
 bool ControlView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == widget_->focusProxy() && event->type() != QEvent::FocusIn)
+        return false;
     const bool passive = adapter_->passive();
     tk::Program& program = face_.program();
     switch (event->type()) {

@@ -37,6 +37,15 @@ std::uint64_t timeSeed()
 constexpr double longestPass = 3600.0 * 1000.0;
 
 // Keeps a loop on the face's list while it runs, so that the program's end can leave it.
+// Whether `window` is `owner` or stands over it, directly or through other windows.
+bool ownedBy(const QWidget& window, const QWidget& owner)
+{
+    for (const QWindow* w = window.windowHandle(); w; w = w->transientParent())
+        if (w == owner.windowHandle())
+            return true;
+    return false;
+}
+
 struct LoopEntry {
     std::vector<QEventLoop*>& loops;
     QEventLoop* loop;
@@ -56,11 +65,37 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
     QApplication::setQuitOnLastWindowClosed(false);
     program_.attach(*this, std::make_unique<tk::SystemClock>(), std::make_unique<tk::MixingRandom>(timeSeed()));
     program_.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    watchWindowManagerStates(*context_, [this](WId changed) {
-        for (auto& [window, widget] : widgets_)
-            if (widget->internalWinId() == changed)
-                QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followStateOnServer(); });
-    });
+    watchWindowManager(
+        *context_,
+        [this](WId changed) {
+            for (auto& [window, widget] : widgets_)
+                if (widget->internalWinId() == changed)
+                    QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followStateOnServer(); });
+        },
+        [this] { QTimer::singleShot(0, context_.get(), [] { followKeyboardOnServer(); }); });
+}
+
+void QtFace::followKeyboardOnServer()
+{
+    const std::optional<WId> keyboard = keyboardOnServer();
+    QWidget* given = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (keyboard && top->internalWinId() == *keyboard && top->isVisible())
+            given = top;
+    if (!given)
+        return;
+    // A window behind a modal one takes no keys: the keyboard goes on to the modal window. Qt does
+    // so itself, but only towards the modal window it knows as the keyboard arrives, which may be a
+    // box closing just then (a Save As's question), so that the keyboard stays behind.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !ownedBy(*given, *modal)) {
+        passKeyboard(*modal);
+        return;
+    }
+    // Qt draws the focus mark in the window it has for the active one; keys go where the server sends
+    // them. A window hidden and shown again before Qt heard of the keyboard leaving it, say, has the
+    // keyboard back on the server while Qt has no active window, as its focus window never changed.
+    if (QApplication::activeWindow() != given)
+        QApplication::setActiveWindow(given);
 }
 
 QtFace::~QtFace()

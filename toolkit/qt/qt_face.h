@@ -142,6 +142,8 @@ private:
     void processPaintOnly();
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
+    // Qt's active window becomes the one the X server gives the keyboard to.
+    static void followKeyboardOnServer();
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;

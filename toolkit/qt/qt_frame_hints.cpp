@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #ifdef CLASSROOM_WITH_XCB
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QWindow>
 #include <xcb/xcb.h>
 #endif
 
@@ -78,6 +80,15 @@ bool mapped(xcb_connection_t* connection, xcb_window_t window)
     return on;
 }
 
+bool viewable(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool on = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return on;
+}
+
 void sleepAMoment() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 // Brings a window back from an icon, as ICCCM has a client do it: by mapping it. A request made while
@@ -122,31 +133,45 @@ xcb_atom_t wmStateAtom(xcb_connection_t* connection)
     return internAtom(connection, name, sizeof name - 1);
 }
 
-class WmStateWatch : public QObject, public QAbstractNativeEventFilter {
+class ServerWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    WmStateWatch(QObject& owner, xcb_atom_t wmState, xcb_atom_t netWmState, std::function<void(WId)> changed)
-        : QObject(&owner), wmState_(wmState), netWmState_(netWmState), changed_(std::move(changed))
+    ServerWatch(QObject& owner, xcb_atom_t wmState, xcb_atom_t netWmState, std::function<void(WId)> stateChanged,
+                std::function<void()> keyboardMoved)
+        : QObject(&owner), wmState_(wmState), netWmState_(netWmState), stateChanged_(std::move(stateChanged)),
+          keyboardMoved_(std::move(keyboardMoved))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~WmStateWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~ServerWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
             if (change->atom == wmState_ || change->atom == netWmState_)
-                changed_(WId(change->window));
+                stateChanged_(WId(change->window));
+            break;
+        }
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT:
+            // Sent because of the pointer alone, with the keyboard elsewhere: no move of the keyboard.
+            if (static_cast<const xcb_focus_in_event_t*>(message)->detail != XCB_NOTIFY_DETAIL_POINTER)
+                keyboardMoved_();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
     xcb_atom_t wmState_, netWmState_;
-    std::function<void(WId)> changed_;
+    std::function<void(WId)> stateChanged_;
+    std::function<void()> keyboardMoved_;
 };
 }  // namespace
 #endif
@@ -306,16 +331,61 @@ std::optional<Qt::WindowState> stateOnServer(const QWidget& widget)
 #endif
 }
 
-void watchWindowManagerStates(QObject& owner, std::function<void(WId)> changed)
+void watchWindowManager(QObject& owner, std::function<void(WId)> stateChanged, std::function<void()> keyboardMoved)
 {
 #ifdef CLASSROOM_WITH_XCB
     static const char netWmState[] = "_NET_WM_STATE";
     if (xcb_connection_t* connection = x11Connection())
-        new WmStateWatch(owner, wmStateAtom(connection), internAtom(connection, netWmState, sizeof netWmState - 1),
-                         std::move(changed));
+        new ServerWatch(owner, wmStateAtom(connection), internAtom(connection, netWmState, sizeof netWmState - 1),
+                        std::move(stateChanged), std::move(keyboardMoved));
 #else
     (void)owner;
-    (void)changed;
+    (void)stateChanged;
+    (void)keyboardMoved;
+#endif
+}
+
+void passKeyboard(QWidget& to)
+{
+    if (to.isMinimized())
+        return;
+    to.activateWindow();
+#ifdef CLASSROOM_WITH_XCB
+    xcb_connection_t* connection = x11Connection();
+    const auto window = xcb_window_t(to.internalWinId());
+    const std::optional<WId> holder = keyboardOnServer();
+    if (!connection || !window || !holder || *holder == WId(window))
+        return;
+    // A window the manager is bringing back from an icon, with its owner, is on screen a moment later.
+    for (const QDeadlineTimer shown(300); !viewable(connection, window) && !shown.hasExpired();)
+        sleepAMoment();
+    if (!viewable(connection, window))
+        return;
+    // The keyboard is the program's, or nobody's: the window that had it has gone (it fell back to the
+    // root, or to none) and the manager has not passed it on.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const QList<QWindow*> ours = QGuiApplication::allWindows();
+    const bool nobodys = *holder == XCB_NONE || *holder == XCB_INPUT_FOCUS_POINTER_ROOT || *holder == root;
+    if (!nobodys &&
+        std::none_of(ours.begin(), ours.end(), [&](const QWindow* w) { return w->handle() && w->winId() == *holder; }))
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+#endif
+}
+
+std::optional<WId> keyboardOnServer()
+{
+#ifdef CLASSROOM_WITH_XCB
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const std::optional<WId> focus = reply ? std::optional<WId>(WId(reply->focus)) : std::nullopt;
+    std::free(reply);
+    return focus;
+#else
+    return std::nullopt;
 #endif
 }
 

@@ -65,10 +65,20 @@ void awaitWindowManager(const QWidget& widget, WindowManagerStep step);
 // The state the window manager holds the widget's window in, as the X server tells: minimised (an
 // icon), maximised or normal; nothing where the window system is not X11 or the window is not shown.
 std::optional<Qt::WindowState> stateOnServer(const QWidget& widget);
-// Calls `changed` with each native window whose state (WM_STATE, _NET_WM_STATE) the window manager
-// changes, as long as `owner` lives: Qt reads a state as it is when it gets to the change, and so misses
-// a state that changed and came back in between (made an icon again right after it came back,
-// restored and maximised again). Nothing where the window system is not X11.
-void watchWindowManagerStates(QObject& owner, std::function<void(WId)> changed);
+// Calls `stateChanged` with each native window whose state (WM_STATE, _NET_WM_STATE) the window
+// manager changes, and `keyboardMoved` whenever the keyboard focus moves on the server, as long as
+// `owner` lives: Qt reads a state as it is when it gets to the change, and so misses a state that
+// changed and came back in between (made an icon again right after it came back, restored and
+// maximised again); and it takes a window given the keyboard back for active only when it had taken
+// another for its focus window in between. Nothing where the window system is not X11.
+void watchWindowManager(QObject& owner, std::function<void(WId)> stateChanged, std::function<void()> keyboardMoved);
+// Gives the keyboard to `to`, a shown window of the program's: asks the window manager to activate it,
+// and where the window system is X11 and the keyboard is the program's now, or nobody's, moves it there
+// itself, as a client with the keyboard may among its own windows (ICCCM): some managers (xfwm4)
+// refuse an activation they take for one stolen. A window the user made an icon stays one.
+void passKeyboard(QWidget& to);
+// The native window that has the keyboard, as the X server tells; nothing where the window system is
+// not X11.
+std::optional<WId> keyboardOnServer();
 
 }  // namespace tk::qt

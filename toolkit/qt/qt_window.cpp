@@ -420,7 +420,7 @@ void WindowWidget::holdFocusWhenActive()
     // window manager gives it (back, say, when a dialog over it closes): the window in front takes it.
     if (!face_.program().takesInput(window_)) {
         if (QWidget* front = face_.frontWindow(); front && front != this)
-            front->activateWindow();
+            passKeyboard(*front);
         return;
     }
     tk::Control* focus = window_.focused();
@@ -628,7 +628,7 @@ void WindowWidget::putBackState()
     // A window brought back by the program is not given the keyboard by every manager: the window in
     // front takes it, as it had it before.
     if (QWidget* front = face_.frontWindow(); front && isVisible())
-        front->activateWindow();
+        passKeyboard(*front);
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event)
