@@ -206,18 +206,29 @@ private:
                shownState(*ownerWidget) == tk::WindowState::Minimized;
     }
 
+    // Whether a window's widget is on screen: on an X server, whether the window manager has it (as a
+    // window or an icon), whatever Qt believes.
+    bool onScreen(const tk::Window& w) const
+    {
+        QWidget* widget = face_.widgetFor(w);
+        if (!widget || !x11::connection())
+            return widget && widget->isVisible();
+        const auto native = xcb_window_t(widget->internalWinId());
+        return native && x11::wmState(native) != x11::WmState::Withdrawn;
+    }
+
     // Each window's visibility, state and client size.
     void windows(std::ostream& out) const
     {
         for (tk::Window* w : program_.windows()) {
             const bool inProgram = shown(*w);
-            tk::qt::WindowWidget* widget = shownWidget(*w);
-            if (bool(widget) != inProgram) {
-                out << "  " << w->name() << ": " << (widget ? "on screen" : "not on screen") << ", the program has it "
+            if (onScreen(*w) != inProgram) {
+                out << "  " << w->name() << ": " << (inProgram ? "not on screen" : "on screen") << ", the program has it "
                     << (inProgram ? "shown" : w->loaded() ? "hidden" : "unloaded") << "\n";
                 continue;
             }
-            if (!inProgram)
+            tk::qt::WindowWidget* widget = shownWidget(*w);
+            if (!inProgram || !widget)
                 continue;
             const tk::WindowState state = shownState(*widget);
             if (state != w->windowState()) {
@@ -341,7 +352,8 @@ private:
             if (!someWindowTakesInputOnScreen())
                 return;
             out << "  the keyboard is in " << window->name() << ", which takes no input in the program ("
-                << (!shown(*window) ? "not shown" : !window->Enabled() ? "disabled" : "behind a modal window") << ")\n";
+                << (!shown(*window) ? "not shown" : !window->Enabled() ? "disabled" : "behind a modal window")
+                << "); taking input:" << windowsTakingInputOnScreen() << "\n";
             return;
         }
         // Keys go to the window's focus widget. The application's focus widget, which shows the focus
@@ -373,13 +385,18 @@ private:
                 << ", the program focuses no control\n";
     }
 
-    bool someWindowTakesInputOnScreen() const
+    bool someWindowTakesInputOnScreen() const { return !windowsTakingInputOnScreen().empty(); }
+    // The windows that take input and are not icons on screen, each with its state there.
+    std::string windowsTakingInputOnScreen() const
     {
+        std::string out;
         for (tk::Window* w : program_.windows())
-            if (const QWidget* widget = shownWidget(*w);
-                widget && program_.takesInput(*w) && shownState(*widget) != tk::WindowState::Minimized)
-                return true;
-        return false;
+            if (const QWidget* widget = shownWidget(*w); widget && program_.takesInput(*w)) {
+                const tk::WindowState state = shownState(*widget);
+                if (state != tk::WindowState::Minimized)
+                    out += " " + w->name() + " (" + nameOf(state) + ")";
+            }
+        return out;
     }
 
     static std::string widgetName(const QWidget* widget)

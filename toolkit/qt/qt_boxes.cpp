@@ -9,6 +9,7 @@
 
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_frame_hints.h"
 
 namespace tk::qt {
 
@@ -49,6 +50,14 @@ void makeRoomForTitle(QDialog& box)
 
 QWidget* QtFace::frontWindow() const { return ownerWidget(nullptr); }
 
+int QtFace::execOverFront(QDialog& dialog)
+{
+    const int result = dialog.exec();
+    if (QWidget* front = dialog.parentWidget(); front && front->isVisible())
+        passKeyboard(*front);
+    return result;
+}
+
 int QtFace::runDialog(QDialog& dialog)
 {
     makeRoomForTitle(dialog);
@@ -57,7 +66,7 @@ int QtFace::runDialog(QDialog& dialog)
     // The program waits for the box's answer: its windows take nothing meanwhile, as the window
     // system's modality has it, and what is held stays held until the box has returned.
     InputGate::Scope waiting(*gate_, GateMode::Waiting);
-    const int result = dialog.exec();
+    const int result = execOverFront(dialog);
     --busy_;
     openBox_ = nullptr;
     syncAll();

@@ -108,7 +108,7 @@ bool PaletteDialog::eventFilter(QObject* watched, QEvent* event)
 std::optional<tk::Colour> QtColourDialog::chooseColour()
 {
     PaletteDialog dialog(face_.frontWindow());
-    const int result = dialog.exec();
+    const int result = QtFace::execOverFront(dialog);
     if (result != QDialog::Accepted || !dialog.picked())
         return std::nullopt;
     return dialog.picked();

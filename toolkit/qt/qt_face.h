@@ -119,6 +119,10 @@ public:
     // Save As) stands over: the modal window in front, else the window the user acts in, else the
     // first that takes input; never the help window, nor a window just hidden.
     QWidget* frontWindow() const;
+    // Runs a dialog that stands over the window in front, modally, and once it is answered gives the
+    // keyboard back to that window: a window manager may leave it nowhere when the dialog and a
+    // question over it (Save As's "replace?") close together.
+    static int execOverFront(QDialog& dialog);
     // True while the program takes no input (a wait that takes none, a modal window answered whose
     // opener has not resumed, the program's end): what comes meanwhile is held or dropped.
     bool inputBlocked() const;

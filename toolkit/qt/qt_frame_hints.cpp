@@ -89,6 +89,21 @@ bool viewable(xcb_connection_t* connection, xcb_window_t window)
     return on;
 }
 
+// Whether `holder` is `window` or one of the windows around it (the window manager's frame), short of
+// the root.
+bool holdsWithin(xcb_connection_t* connection, xcb_window_t holder, xcb_window_t window)
+{
+    for (int depth = 0; window != XCB_WINDOW_NONE && depth < 8; ++depth) {
+        if (window == holder)
+            return true;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        const xcb_window_t parent = tree && tree->parent != tree->root ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(tree);
+        window = parent;
+    }
+    return false;
+}
+
 void sleepAMoment() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 // Brings a window back from an icon, as ICCCM has a client do it: by mapping it. A request made while
@@ -347,7 +362,7 @@ void watchWindowManager(QObject& owner, std::function<void(WId)> stateChanged, s
 
 void passKeyboard(QWidget& to)
 {
-    if (to.isMinimized())
+    if (!to.isVisible() || to.isMinimized())
         return;
     to.activateWindow();
 #ifdef CLASSROOM_WITH_XCB
@@ -361,13 +376,15 @@ void passKeyboard(QWidget& to)
         sleepAMoment();
     if (!viewable(connection, window))
         return;
-    // The keyboard is the program's, or nobody's: the window that had it has gone (it fell back to the
-    // root, or to none) and the manager has not passed it on.
+    // The keyboard is the program's (on one of its windows, or on the frame a manager drew around one),
+    // or nobody's: the window that had it has gone (it fell back to the root, or to none) and the
+    // manager has not passed it on.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const QList<QWindow*> ours = QGuiApplication::allWindows();
     const bool nobodys = *holder == XCB_NONE || *holder == XCB_INPUT_FOCUS_POINTER_ROOT || *holder == root;
-    if (!nobodys &&
-        std::none_of(ours.begin(), ours.end(), [&](const QWindow* w) { return w->handle() && w->winId() == *holder; }))
+    const QList<QWindow*> ours = QGuiApplication::allWindows();
+    if (!nobodys && std::none_of(ours.begin(), ours.end(), [&](const QWindow* w) {
+            return w->handle() && w->isTopLevel() && holdsWithin(connection, xcb_window_t(*holder), xcb_window_t(w->winId()));
+        }))
         return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
     xcb_flush(connection);

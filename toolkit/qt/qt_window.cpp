@@ -627,8 +627,11 @@ void WindowWidget::putBackState()
             owned->putBackState();
     // A window brought back by the program is not given the keyboard by every manager: the window in
     // front takes it, as it had it before.
-    if (QWidget* front = face_.frontWindow(); front && isVisible())
+    if (QWidget* front = face_.frontWindow(); front && isVisible()) {
         passKeyboard(*front);
+        // Some managers (marco, xfwm4) take it away once more as they finish bringing the windows back.
+        QTimer::singleShot(300, front, [front] { passKeyboard(*front); });
+    }
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event)
