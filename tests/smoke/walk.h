@@ -511,7 +511,7 @@ private:
         // Mostly where text goes; now and then on a button or a list, as a user types into the wrong place.
         if (roll < (typing ? 40 : 8)) {
             type(someText());
-        } else if (roll < 48) {
+        } else if (roll < (typing ? 48 : 16)) {
             key(Qt::Key_Tab, Qt::ShiftModifier);
         } else {
             key(keys[pick(int(std::size(keys)))]);
