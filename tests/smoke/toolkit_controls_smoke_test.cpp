@@ -261,6 +261,41 @@ TEST_F(QtFaceControls, TheFocusedButtonShowsItsFocusMarkWhereverTheProgramPutsTh
     EXPECT_EQ(ok->grab().toImage(), okPlain) << "the mark leaves with the focus";
 }
 
+// A window with a tab control and a button after it.
+class frmTabbed : public tk::Window {
+public:
+    explicit frmTabbed(tk::Program& p) : tk::Window(p, "frmTabbed") {}
+    tk::TabControl tabs{*this, "tabs"};
+    tk::CommandButton cmdLast{*this, "cmdLast"};
+
+protected:
+    void design() override
+    {
+        Caption = "Tabbed";
+        setClientSize(6000, 4000);
+        tabs.Move(0, 600, 5000, 2500);
+        tabs.setTabs({"One", "Two"});
+        cmdLast.Move(0, 3300, 1200, 495);
+    }
+};
+
+// Shift+Tab is Qt's to move; the focus lands on the tabs inside the tab control, and the program follows.
+TEST_F(QtFaceControls, ShiftTabOntoATabControlGivesItTheProgramsFocus)
+{
+    frmTabbed& w = program.win<frmTabbed>();
+    w.Show();
+    smoke::pump();
+    program.run([&] { w.cmdLast.SetFocus(); });
+    face.doEvents();
+    QWidget* top = face.widgetFor(w);
+    QApplication::setActiveWindow(top);
+    smoke::pump();
+    QTest::keyClick(top->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    smoke::pump();
+    EXPECT_EQ(QApplication::focusWidget(), face.widgetFor(w.tabs)->focusProxy());
+    EXPECT_EQ(w.focused(), &w.tabs);
+}
+
 TEST_F(QtFaceControls, AnActionConvertsOnlyTheTextsThatChanged)
 {
     tk::testing::frmNumbers& w = program.win<tk::testing::frmNumbers>();

@@ -181,10 +181,7 @@ public:
         if (!withoutWindowManager() || !active)
             return;
         QWidget* modal = modalWidget();
-        bool blocked = modal && modal != active;
-        for (QWindow* w = active->windowHandle(); blocked && w; w = w->transientParent())
-            blocked = w != modal->windowHandle();
-        if (active->isVisible() && !blocked)
+        if (active->isVisible() && !blockedByModal(active->windowHandle()))
             return;
         note("the window manager activates " + (modal ? windowName(modal->windowHandle()) : std::string("no window")));
         QApplication::setActiveWindow(modal);
@@ -204,6 +201,12 @@ public:
         activate(widget->window());
         note("click " + what);
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
+    void doubleClick(QWidget* widget, const std::string& what, QPoint at = {})
+    {
+        activate(widget->window());
+        note("double-click " + what);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
     void click(const tk::Control& control)
     {
@@ -234,10 +237,22 @@ public:
                 QTest::keyClick(w, c);
         return true;
     }
-    // The window manager's close box.
+    // The window manager's close box, on any window, also one behind a modal window.
     void closeRequest(QWidget* window)
     {
-        note("close request on " + windowName(window->windowHandle()));
+        const std::string name = windowName(window->windowHandle());
+        if (x11::connection()) {
+            note("close request on " + name);
+            x11::askToClose(x11::windowOf(*window));
+            return;
+        }
+        // Qt drops a close request from the platform for a window a modal window blocks; sent straight
+        // to the window, as here, it would reach it.
+        if (blockedByModal(window->windowHandle())) {
+            note("close request on " + name + " dropped: behind a modal window");
+            return;
+        }
+        note("close request on " + name);
         QCloseEvent request;
         QSpontaneKeyEvent::setSpontaneous(&request);
         QCoreApplication::sendEvent(window->windowHandle(), &request);
@@ -259,6 +274,22 @@ public:
 
     // The top-level widget that takes the mouse now: the modal one, if any.
     static QWidget* modalWidget() { return QApplication::activeModalWidget(); }
+    // Whether Qt has the window blocked by the modal window in front, as QGuiApplication decides it: an
+    // application-modal window blocks every window but itself and those it owns (transients included);
+    // a window-modal one blocks the windows of its own owner.
+    static bool blockedByModal(QWindow* window)
+    {
+        QWidget* modal = modalWidget();
+        QWindow* front = modal ? modal->windowHandle() : nullptr;
+        if (!front || !window || front == window || front->isAncestorOf(window, QWindow::IncludeTransients))
+            return false;
+        if (front->modality() != Qt::WindowModal)
+            return true;
+        for (QWindow* w = window; w; w = w->parent(QWindow::IncludeTransients))
+            if (w->isAncestorOf(front, QWindow::IncludeTransients))
+                return true;
+        return false;
+    }
     // Shown program windows whose widget a click reaches (none under a modal one).
     std::vector<tk::Window*> windowsTakingInput() const
     {
@@ -373,6 +404,8 @@ private:
         const int roll = pick(100);
         if (roll < 30)
             clickSomething();
+        else if (roll < 34)
+            typeIntoTextBox();
         else if (roll < 55)
             keyStep();
         else if (roll < 70) {
@@ -384,43 +417,83 @@ private:
             note("nothing");
     }
 
-    void clickSomething()
+    // The controls of the windows that take input that a click reaches.
+    std::vector<QWidget*> clickableControls() const
     {
-        const std::vector<tk::Window*> windows = windowsTakingInput();
-        std::vector<QWidget*> targets;
-        for (tk::Window* w : windows)
+        std::vector<QWidget*> out;
+        for (tk::Window* w : windowsTakingInput())
             for (tk::Control* c : w->controls())
                 if (QWidget* widget = face_.widgetFor(*c);
                     widget && widget->isVisible() && widget->isEnabled() && knowledge_->mayClick(*c))
-                    targets.push_back(widget);
+                    out.push_back(widget);
+        return out;
+    }
+    static std::string describe(const QWidget* widget)
+    {
+        return widget->window()->windowTitle().toStdString() + "/" + widget->objectName().toStdString();
+    }
+
+    // A click, or now and then a double-click, on any control: a list's row, a button, a text box, a
+    // label, a picture, an option or check box.
+    void clickSomething()
+    {
+        const std::vector<QWidget*> targets = clickableControls();
         if (targets.empty()) {
             note("no control to click");
             return;
         }
-        clickWidget(targets[pick(int(targets.size()))]);
+        QWidget* widget = targets[pick(int(targets.size()))];
+        // A list's row is double-clicked to choose it; anything else is now and then, as users do.
+        clickWidget(widget, chance(qobject_cast<QAbstractItemView*>(widget) ? 20 : 6));
     }
 
     // A click where a user clicks such a widget: on an item of a list, on a tab, elsewhere in its middle.
-    void clickWidget(QWidget* widget)
+    void clickWidget(QWidget* widget, bool twice)
     {
-        const std::string what = widget->window()->windowTitle().toStdString() + "/" + widget->objectName().toStdString();
+        std::string what = describe(widget);
+        QPoint at;
         if (auto* tabs = widget->findChild<QTabBar*>(); tabs && tabs->count() > 0) {
             const int i = pick(tabs->count());
-            click(tabs, what + " tab " + std::to_string(i), tabs->tabRect(i).center());
+            what += " tab " + std::to_string(i);
+            at = tabs->tabRect(i).center();
+            widget = tabs;
         } else if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model() &&
                                                                          view->model()->rowCount() > 0) {
             const QModelIndex index = view->model()->index(pick(view->model()->rowCount()), 0);
             view->scrollTo(index);
-            const QPoint at = view->visualRect(index).center();
-            if (chance(20)) {
-                note("double-click " + what + " row " + std::to_string(index.row()));
-                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-            } else {
-                click(view->viewport(), what + " row " + std::to_string(index.row()), at);
-            }
-        } else {
-            click(widget, what);
+            what += " row " + std::to_string(index.row());
+            at = view->visualRect(index).center();
+            widget = view->viewport();
         }
+        twice ? doubleClick(widget, what, at) : click(widget, what, at);
+    }
+
+    // What the walk types: digits, letters, a sign, a point.
+    const char* someText()
+    {
+        static const char* texts[] = {"7", "0", "-3", "0.5", "Sam", "x", "3", "2.25", "-", "."};
+        return texts[pick(int(std::size(texts)))];
+    }
+
+    // A click into a text box at a random place along it, so that the caret lands inside the text as
+    // often as at its end, and something typed there.
+    void typeIntoTextBox()
+    {
+        std::vector<QWidget*> boxes;
+        for (QWidget* widget : clickableControls())
+            if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
+                boxes.push_back(widget);
+        if (boxes.empty()) {
+            note("no text box to type into");
+            return;
+        }
+        QWidget* box = boxes[pick(int(boxes.size()))];
+        QWidget* surface = box;
+        if (auto* area = qobject_cast<QPlainTextEdit*>(box))
+            surface = area->viewport();
+        const QPoint at(pick(surface->width()), qobject_cast<QLineEdit*>(box) ? surface->height() / 2 : pick(surface->height()));
+        click(surface, describe(box) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()), at);
+        type(someText());
     }
 
     void keyStep()
@@ -435,10 +508,10 @@ private:
         QWidget* focus = QApplication::focusWidget();
         const bool typing = qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
         const int roll = pick(100);
-        if (typing && roll < 40) {
-            static const char* texts[] = {"7", "0", "-3", "0.5", "Sam", "x", "3", "2.25"};
-            type(texts[pick(int(std::size(texts)))]);
-        } else if (roll < 48) {
+        // Mostly where text goes; now and then on a button or a list, as a user types into the wrong place.
+        if (roll < (typing ? 40 : 8)) {
+            type(someText());
+        } else if (roll < (typing ? 48 : 16)) {
             key(Qt::Key_Tab, Qt::ShiftModifier);
         } else {
             key(keys[pick(int(std::size(keys)))]);
@@ -513,9 +586,7 @@ private:
                                                      Qt::WindowNoState};
             setState(target, states[pick(4)]);
         } else {
-            // The window manager's close box reaches no window that a modal one blocks.
-            QWidget* modal = modalWidget();
-            closeRequest(modal ? modal : target);
+            closeRequest(target);
         }
     }
 
@@ -679,8 +750,9 @@ private:
                 setState(widget, Qt::WindowNoState);
                 return;
             }
+        // The help window goes, once no modal window blocks its close box.
         for (QWidget* w : shownTopLevels())
-            if (qobject_cast<QTextBrowser*>(w)) {
+            if (qobject_cast<QTextBrowser*>(w) && !blockedByModal(w->windowHandle())) {
                 closeRequest(w);
                 return;
             }

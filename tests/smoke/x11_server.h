@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -121,39 +122,50 @@ inline ShownState shownState(xcb_window_t window)
     return maximised(window) ? ShownState::Maximised : ShownState::Normal;
 }
 
+// Sends a 32-bit client message about `window` to `to`, with the event mask the receiver listens by.
+inline void sendMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window, const char* type,
+                        std::array<std::uint32_t, 4> data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(type);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        message.data.data32[i] = data[i];
+    xcb_send_event(connection(), 0, to, mask, reinterpret_cast<const char*>(&message));
+}
+
 // Asks the window manager to minimise, maximise or restore a window, as a task bar does (EWMH): the
 // manager decides, and the program hears of it as of the user's own click on the frame.
 inline void askManager(xcb_window_t window, ShownState wanted)
 {
-    const auto send = [window](const char* type, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = atom(type);
-        message.data.data32[0] = a;
-        message.data.data32[1] = b;
-        message.data.data32[2] = c;
-        message.data.data32[3] = d;
-        xcb_send_event(connection(), 0, root(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+    const auto send = [window](const char* type, std::array<std::uint32_t, 4> data) {
+        sendMessage(root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
     };
     constexpr std::uint32_t iconic = 3, remove = 0, add = 1, fromTaskBar = 2;
     const std::uint32_t vertical = atom("_NET_WM_STATE_MAXIMIZED_VERT"), horizontal = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
     switch (wanted) {
     case ShownState::Minimised:
-        send("WM_CHANGE_STATE", iconic, 0, 0, 0);
+        send("WM_CHANGE_STATE", {iconic, 0, 0, 0});
         break;
     case ShownState::Maximised:
-        send("_NET_WM_STATE", add, vertical, horizontal, fromTaskBar);
+        send("_NET_WM_STATE", {add, vertical, horizontal, fromTaskBar});
         break;
     case ShownState::Normal:
-        send("_NET_WM_STATE", remove, vertical, horizontal, fromTaskBar);
+        send("_NET_WM_STATE", {remove, vertical, horizontal, fromTaskBar});
         if (wmState(window) == WmState::Iconic)
-            send("_NET_ACTIVE_WINDOW", fromTaskBar, XCB_CURRENT_TIME, 0, 0);
+            send("_NET_ACTIVE_WINDOW", {fromTaskBar, XCB_CURRENT_TIME, 0, 0});
         break;
     }
+    xcb_flush(connection());
+}
+
+// What the window manager's close box does (ICCCM): WM_PROTOCOLS naming WM_DELETE_WINDOW, sent to the
+// client's window itself with no event mask, whatever window is in front of it.
+inline void askToClose(xcb_window_t window)
+{
+    sendMessage(window, XCB_EVENT_MASK_NO_EVENT, window, "WM_PROTOCOLS", {atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME, 0, 0});
     xcb_flush(connection());
 }
 
