@@ -31,10 +31,6 @@ void ControlView::makeWidget()
         proxy->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_))
         area->viewport()->installEventFilter(this);
-    // The keyboard focus of a control drawn by a widget inside it (a tab control's tabs) lands on that
-    // widget: its focus and keys are the control's.
-    if (QWidget* proxy = widget_->focusProxy())
-        proxy->installEventFilter(this);
     adapter_->connectSignals();
     fontApplied_ = coloursApplied_ = false;
     pointer_ = tk::MousePointer::Default;
