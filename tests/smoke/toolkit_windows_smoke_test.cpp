@@ -57,6 +57,35 @@ TEST_F(QtFaceWindows, TheKeyboardGivenToADisabledWindowGoesToTheWindowThatTakesI
     EXPECT_EQ(QGuiApplication::focusWindow(), face.widgetFor(other)->windowHandle());
 }
 
+// The keyboard left in a window that takes no input, while the window in front is an icon, goes on
+// to the window that takes input once there is one again (a practice set made an icon and closed: the
+// main menu had the keyboard, the year page takes input again).
+TEST_F(QtFaceWindows, TheKeyboardLeftInAWindowThatTakesNoInputGoesToTheWindowThatTakesItAgain)
+{
+    frmSmoke& menu = shown();
+    frmAsks& page = program.win<frmAsks>();
+    frmModal& practice = program.win<frmModal>();
+    program.run([&] {
+        page.Show();
+        practice.Show();
+        practice.setWindowState(tk::WindowState::Minimized);
+        menu.setEnabled(false);
+        page.setEnabled(false);
+    });
+    smoke::pump();
+    face.widgetFor(menu)->activateWindow();
+    smoke::pump();
+    smoke::pump();
+    ASSERT_EQ(QGuiApplication::focusWindow(), face.widgetFor(menu)->windowHandle());
+    program.run([&] {
+        practice.Unload();
+        page.setEnabled(true);
+    });
+    smoke::pump();
+    smoke::pump();
+    EXPECT_EQ(QGuiApplication::focusWindow(), face.widgetFor(page)->windowHandle());
+}
+
 // A size the window system gives a window as it goes (a resize that came with a close) never reaches the
 // program: shown again, the window has the program's size.
 TEST_F(QtFaceWindows, AWindowShownAgainHasTheProgramsSize)

@@ -207,7 +207,16 @@ void QtFace::syncAll()
         return;
     for (tk::Window* window : program_.windows())
         syncWindow(*window);
+    keepKeyboardWhereInputIsTaken();
     quitEndedModalLoops();
+}
+
+void QtFace::keepKeyboardWhereInputIsTaken()
+{
+    // The window with the keyboard may take no input any more (a window over it went, it was
+    // disabled): the keyboard goes on to the window in front.
+    if (auto* active = dynamic_cast<WindowWidget*>(QApplication::activeWindow()))
+        active->holdFocusWhenActive();
 }
 
 bool QtFace::anyShown() const
@@ -246,6 +255,7 @@ void QtFace::windowChanged(tk::Window& window)
     if (syncing_)
         return;
     syncWindow(window);
+    keepKeyboardWhereInputIsTaken();
     quitEndedModalLoops();
 }
 

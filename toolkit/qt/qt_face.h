@@ -138,6 +138,7 @@ public:
 private:
     void reportFault(const char* what);
     void syncWindow(tk::Window& window);
+    void keepKeyboardWhereInputIsTaken();
     WindowWidget* ensureWidget(tk::Window& window);
     bool anyShown() const;
     void checkAnyShown();

@@ -34,7 +34,8 @@ public:
     void sync();
     // Gives the keyboard focus to the control that has it in the toolkit.
     void syncFocus();
-    // Once the window is active: the control that has the focus in the toolkit has Qt's too.
+    // Once the window is active: the control that has the focus in the toolkit has Qt's too; a window
+    // that takes no input passes the keyboard on to the window in front.
     void holdFocusWhenActive();
     QWidget* widgetFor(const tk::Control& control) const;
     // The widget that holds the window's controls: the client area less the shown scroll bars.
