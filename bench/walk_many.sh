@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the random walks over pelorin and rondelo (tests/smoke/*_walk_test.cpp) for many seeds and prints
-# a summary: the seeds that failed, each with its first report line. By hand, not by ctest.
+# a summary: the seeds that failed, each with its first report line. By hand, not by ctest; offscreen,
+# or on an X server of their own under the window manager CLASSROOM_WM names.
 #   bench/walk_many.sh [first seed] [number of seeds] [steps per walk] [build folder]
 set -u
 first=${1:-100}

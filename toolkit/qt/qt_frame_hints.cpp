@@ -104,6 +104,36 @@ bool holdsWithin(xcb_connection_t* connection, xcb_window_t holder, xcb_window_t
     return false;
 }
 
+xcb_atom_t wmStateAtom(xcb_connection_t* connection)
+{
+    static const char name[] = "WM_STATE";
+    return internAtom(connection, name, sizeof name - 1);
+}
+
+// Whether `window` is a client of the window manager's (a window with WM_STATE), or its frame: a
+// client within two levels below it.
+bool holdsAClient(xcb_connection_t* connection, xcb_window_t window, int levels = 2)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (window == XCB_WINDOW_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == root)
+        return false;
+    xcb_get_property_reply_t* state = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, wmStateAtom(connection), XCB_ATOM_ANY, 0, 1), nullptr);
+    const bool client = state && state->type != XCB_ATOM_NONE;
+    std::free(state);
+    if (client || levels == 0)
+        return client;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    bool found = false;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
+            found = holdsAClient(connection, children[i], levels - 1);
+    }
+    std::free(tree);
+    return found;
+}
+
 void sleepAMoment() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 // Brings a window back from an icon, as ICCCM has a client do it: by mapping it. A request made while
@@ -140,12 +170,6 @@ void restoreFromIcon(xcb_connection_t* connection, xcb_window_t window, xcb_atom
     xcb_flush(connection);
     for (const QDeadlineTimer shown(400); state() != WmState::Normal && !shown.hasExpired();)
         sleepAMoment();
-}
-
-xcb_atom_t wmStateAtom(xcb_connection_t* connection)
-{
-    static const char name[] = "WM_STATE";
-    return internAtom(connection, name, sizeof name - 1);
 }
 
 class ServerWatch : public QObject, public QAbstractNativeEventFilter {
@@ -376,15 +400,14 @@ void passKeyboard(QWidget& to)
         sleepAMoment();
     if (!viewable(connection, window))
         return;
-    // The keyboard is the program's (on one of its windows, or on the frame a manager drew around one),
-    // or nobody's: the window that had it has gone (it fell back to the root, or to none) and the
-    // manager has not passed it on.
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const bool nobodys = *holder == XCB_NONE || *holder == XCB_INPUT_FOCUS_POINTER_ROOT || *holder == root;
+    // Never from another program's window: the keyboard is the program's (on one of its windows, or on
+    // the frame a manager drew around one), or nobody's: the window that had it has gone and it fell
+    // back to the root, to none, or to a window of the manager's own.
     const QList<QWindow*> ours = QGuiApplication::allWindows();
-    if (!nobodys && std::none_of(ours.begin(), ours.end(), [&](const QWindow* w) {
-            return w->handle() && w->isTopLevel() && holdsWithin(connection, xcb_window_t(*holder), xcb_window_t(w->winId()));
-        }))
+    const bool programs = std::any_of(ours.begin(), ours.end(), [&](const QWindow* w) {
+        return w->handle() && w->isTopLevel() && holdsWithin(connection, xcb_window_t(*holder), xcb_window_t(w->winId()));
+    });
+    if (!programs && holdsAClient(connection, xcb_window_t(*holder)))
         return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
     xcb_flush(connection);
