@@ -36,7 +36,6 @@ std::uint64_t timeSeed()
 // The longest pass of a wait, in milliseconds: a longer wait is made of several passes.
 constexpr double longestPass = 3600.0 * 1000.0;
 
-// Keeps a loop on the face's list while it runs, so that the program's end can leave it.
 // Whether `window` is `owner` or stands over it, directly or through other windows.
 bool ownedBy(const QWidget& window, const QWidget& owner)
 {
@@ -46,6 +45,7 @@ bool ownedBy(const QWidget& window, const QWidget& owner)
     return false;
 }
 
+// Keeps a loop on the face's list while it runs, so that the program's end can leave it.
 struct LoopEntry {
     std::vector<QEventLoop*>& loops;
     QEventLoop* loop;

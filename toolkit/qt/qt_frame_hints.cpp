@@ -395,11 +395,6 @@ void passKeyboard(QWidget& to)
     const std::optional<WId> holder = keyboardOnServer();
     if (!connection || !window || !holder || *holder == WId(window))
         return;
-    // A window the manager is bringing back from an icon, with its owner, is on screen a moment later.
-    for (const QDeadlineTimer shown(300); !viewable(connection, window) && !shown.hasExpired();)
-        sleepAMoment();
-    if (!viewable(connection, window))
-        return;
     // Never from another program's window: the keyboard is the program's (on one of its windows, or on
     // the frame a manager drew around one), or nobody's: the window that had it has gone and it fell
     // back to the root, to none, or to a window of the manager's own.
@@ -408,6 +403,11 @@ void passKeyboard(QWidget& to)
         return w->handle() && w->isTopLevel() && holdsWithin(connection, xcb_window_t(*holder), xcb_window_t(w->winId()));
     });
     if (!programs && holdsAClient(connection, xcb_window_t(*holder)))
+        return;
+    // A window the manager is bringing back from an icon, with its owner, is on screen a moment later.
+    for (const QDeadlineTimer shown(300); !viewable(connection, window) && !shown.hasExpired();)
+        sleepAMoment();
+    if (!viewable(connection, window))
         return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
     xcb_flush(connection);
