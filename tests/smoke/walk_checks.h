@@ -349,11 +349,12 @@ private:
         if (!program_.takesInput(*window)) {
             // Where the user has made every window that takes input an icon, the window manager gives
             // the keyboard to one of those left: it is nobody's to take until one comes back.
-            if (!someWindowTakesInputOnScreen())
+            const std::string takingInput = windowsTakingInputOnScreen();
+            if (takingInput.empty())
                 return;
             out << "  the keyboard is in " << window->name() << ", which takes no input in the program ("
                 << (!shown(*window) ? "not shown" : !window->Enabled() ? "disabled" : "behind a modal window")
-                << "); taking input:" << windowsTakingInputOnScreen() << "\n";
+                << "); taking input:" << takingInput << "\n";
             return;
         }
         // Keys go to the window's focus widget. The application's focus widget, which shows the focus
@@ -385,7 +386,6 @@ private:
                 << ", the program focuses no control\n";
     }
 
-    bool someWindowTakesInputOnScreen() const { return !windowsTakingInputOnScreen().empty(); }
     // The windows that take input and are not icons on screen, each with its state there.
     std::string windowsTakingInputOnScreen() const
     {

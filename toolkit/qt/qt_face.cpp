@@ -36,15 +36,6 @@ std::uint64_t timeSeed()
 // The longest pass of a wait, in milliseconds: a longer wait is made of several passes.
 constexpr double longestPass = 3600.0 * 1000.0;
 
-// Whether `window` is `owner` or stands over it, directly or through other windows.
-bool ownedBy(const QWidget& window, const QWidget& owner)
-{
-    for (const QWindow* w = window.windowHandle(); w; w = w->transientParent())
-        if (w == owner.windowHandle())
-            return true;
-    return false;
-}
-
 // Keeps a loop on the face's list while it runs, so that the program's end can leave it.
 struct LoopEntry {
     std::vector<QEventLoop*>& loops;
@@ -87,7 +78,9 @@ void QtFace::followKeyboardOnServer()
     // A window behind a modal one takes no keys: the keyboard goes on to the modal window. Qt does
     // so itself, but only towards the modal window it knows as the keyboard arrives, which may be a
     // box closing just then (a Save As's question), so that the keyboard stays behind.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && !ownedBy(*given, *modal)) {
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && modal != given &&
+        !modal->windowHandle()->isAncestorOf(given->windowHandle(), QWindow::IncludeTransients)) {
         passKeyboard(*modal);
         return;
     }

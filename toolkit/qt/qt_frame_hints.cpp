@@ -71,22 +71,25 @@ bool netWmMaximised(xcb_connection_t* connection, xcb_window_t window)
     return found == 2;
 }
 
-bool mapped(xcb_connection_t* connection, xcb_window_t window)
+// The window's map state on the server; unmapped where the window is gone.
+std::uint8_t mapState(xcb_connection_t* connection, xcb_window_t window)
 {
     xcb_get_window_attributes_reply_t* reply =
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool on = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    const std::uint8_t state = reply ? reply->map_state : std::uint8_t(XCB_MAP_STATE_UNMAPPED);
     std::free(reply);
-    return on;
+    return state;
 }
 
+bool mapped(xcb_connection_t* connection, xcb_window_t window)
+{
+    return mapState(connection, window) != XCB_MAP_STATE_UNMAPPED;
+}
+
+// Mapped, and so are the windows around it (the manager's frame): on screen.
 bool viewable(xcb_connection_t* connection, xcb_window_t window)
 {
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool on = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(reply);
-    return on;
+    return mapState(connection, window) == XCB_MAP_STATE_VIEWABLE;
 }
 
 // Whether `holder` is `window` or one of the windows around it (the window manager's frame), short of
@@ -110,17 +113,14 @@ xcb_atom_t wmStateAtom(xcb_connection_t* connection)
     return internAtom(connection, name, sizeof name - 1);
 }
 
-// Whether `window` is a client of the window manager's (a window with WM_STATE), or its frame: a
+// Whether `window` is a client the window manager holds (as a window or an icon), or its frame: such a
 // client within two levels below it.
 bool holdsAClient(xcb_connection_t* connection, xcb_window_t window, int levels = 2)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     if (window == XCB_WINDOW_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == root)
         return false;
-    xcb_get_property_reply_t* state = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, wmStateAtom(connection), XCB_ATOM_ANY, 0, 1), nullptr);
-    const bool client = state && state->type != XCB_ATOM_NONE;
-    std::free(state);
+    const bool client = wmState(connection, window, wmStateAtom(connection)) != WmState::Withdrawn;
     if (client || levels == 0)
         return client;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
