@@ -1,10 +1,14 @@
 // rondelo on Qt's offscreen platform during the waits of a run that take no events: what the window
-// system does to the main window meanwhile reaches the program after the wait.
+// system does to the main window meanwhile reaches the program after the wait, and Pause and the close
+// box, queued by the window system's own road, are answered in every wait, with one counter and with
+// two, at every speed a class uses.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +17,7 @@
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
 #include "smoke_util.h"
+#include "user_input.h"
 #include "toolkit/qt/qt_window.h"
 
 namespace {
@@ -229,6 +234,139 @@ TEST_F(RondeloWaits, AClickThatComesWithTheAnswerNoIsTakenAfterTheQuestionReturn
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(askedDuringTheRun) << "the close box asks during the run the click started";
     EXPECT_TRUE(program.ended());
+}
+
+struct PauseCase {
+    int counters;
+    float speed;
+    int pauseAfterMs;  // after Start
+};
+
+TEST_F(RondeloWaits, PauseOpensThePauseDialogInEveryWait)
+{
+    const PauseCase cases[] = {
+        {1, 1, 2500}, {1, 1, 300},  {2, 1, 300},     {2, 1, 2500},   {1, 0.25f, 900},
+        {2, 0.25f, 900}, {1, 5, 1500}, {2, 5, 7500},
+    };
+    frmMain& main = start();
+    for (const PauseCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.counters << " counters at " << c.speed << " s, Pause after "
+                                        << c.pauseAfterMs << " ms");
+        program.settings.numberOfCounters = c.counters;
+        program.settings.speed = c.speed;
+        rondelo::PauseDialog& pause = c.counters == 2 ? static_cast<rondelo::PauseDialog&>(program.instance<rondelo::frmPaused2>())
+                                                      : program.instance<rondelo::frmPaused>();
+        QElapsedTimer sincePause;
+        qint64 tookMs = -1;
+        QTimer::singleShot(c.pauseAfterMs, qApp, [&] {
+            sincePause.start();
+            user::click(widget(main.cmdStop));
+        });
+        smoke::when([&] { return pause.loaded() && pause.Visible() && widget(pause.cmdStopit)->isVisible(); }, [&] {
+            tookMs = sincePause.elapsed();
+            user::click(widget(pause.cmdStopit));
+        }, 20000);
+        bool stopped = false;
+        smoke::when([&] { return tookMs >= 0 && widget(main.cmdStart)->isEnabled(); }, [&] { stopped = true; }, 20000);
+        EXPECT_TRUE(smoke::guarded(program, 20000, [&] {
+            user::click(widget(main.cmdStart));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 19000));
+        }));
+        EXPECT_GE(tookMs, 0) << "the pause dialog never opened";
+        // A Pause clicked in the run's first wait is taken once the first count is on screen, and the
+        // run stops at the end of the wait after it; later, at the end of the wait it was clicked in.
+        EXPECT_LE(tookMs, qint64(2 * c.speed * 1000) + 1000);
+    }
+}
+
+
+struct CloseCase {
+    int counters;
+    float speed;
+    int closeAfterMs;  // after Start
+};
+
+// The close box asks "Are you sure you want to Quit?" within a second, whatever the wait: No lets the
+// run go on, and a second close answered Yes ends the program.
+TEST(RondeloWaitsClose, TheCloseBoxIsAnsweredWithinASecondInEveryWait)
+{
+    smoke::app();
+    const CloseCase cases[] = {
+        {1, 1, 300}, {1, 1, 2500}, {2, 1, 300}, {2, 1, 2500}, {1, 5, 2000}, {2, 5, 2000}, {1, 600, 2000}, {2, 600, 2000},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.counters << " counters at " << c.speed << " s, close after "
+                                        << c.closeAfterMs << " ms");
+        rondelo::Rondelo program;
+        tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+        program.run([&] { program.win<frmMain>(); });
+        smoke::pump();
+        frmMain& main = program.win<frmMain>();
+        program.settings.numberOfCounters = c.counters;
+        program.settings.speed = c.speed;
+        QWidget* shown = face.widgetFor(main);
+        std::vector<qint64> took;
+        QElapsedTimer sinceClose;
+        bool wentOn = false;
+        const auto closeNow = [&] {
+            sinceClose.start();
+            user::closeBox(shown);
+        };
+        QTimer answering;
+        smoke::answerEachBox(answering, [&](QMessageBox& box) {
+            took.push_back(sinceClose.elapsed());
+            if (took.size() == 1) {
+                user::click(box.button(QMessageBox::No));
+                QTimer::singleShot(1500, qApp, [&] {
+                    wentOn = !program.ended() && shown->isVisible() && !face.widgetFor(main.cmdStart)->isEnabled();
+                    closeNow();
+                });
+            } else {
+                user::click(box.button(QMessageBox::Yes));
+            }
+        });
+        QTimer::singleShot(c.closeAfterMs, qApp, closeNow);
+        EXPECT_TRUE(smoke::guarded(program, 20000, [&] {
+            user::click(face.widgetFor(main.cmdStart));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }, 19000));
+        }));
+        ASSERT_EQ(took.size(), 2u);
+        EXPECT_LT(took[0], 1000);
+        EXPECT_LT(took[1], 1000);
+        EXPECT_TRUE(wentOn) << "No lets the run go on";
+    }
+}
+
+// A close request and Enter, held together near the end of a wait: the Quit question opens, and the
+// Enter typed before it never answers it; it goes to the window it was typed in once the question has
+// its answer.
+TEST_F(RondeloWaits, AKeyTypedBeforeTheQuitQuestionNeverAnswersIt)
+{
+    frmMain& main = start();
+    program.settings.numberOfCounters = 2;
+    program.settings.speed = 1;
+    QWidget* shown = window(main);
+    bool stillAsking = false;
+    QTimer::singleShot(700, qApp, [&] {
+        user::closeBox(shown);
+        user::key(Qt::Key_Return);
+    });
+    QTimer answering;
+    smoke::answerEachBox(answering, [&](QMessageBox& box) {
+        QTimer::singleShot(800, qApp, [&, asking = QPointer<QMessageBox>(&box)] {
+            stillAsking = asking && asking->isVisible() && !program.ended();
+            if (asking)
+                user::click(asking->button(QMessageBox::No));
+        });
+    });
+    rondelo::frmPaused2& pause = program.instance<rondelo::frmPaused2>();
+    smoke::when([&] { return pause.loaded() && pause.Visible(); }, [&] { user::click(widget(pause.cmdStopit)); }, 15000);
+    EXPECT_TRUE(smoke::guarded(program, 15000, [&] {
+        user::click(widget(main.cmdStart));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stillAsking && widget(main.cmdStart)->isEnabled(); }, 14000));
+    }));
+    EXPECT_TRUE(stillAsking) << "the Enter held with the close request answered the question";
+    EXPECT_FALSE(program.ended());
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ void QtFace::processPaintOnly()
 {
     {
         InputGate::Scope waiting(*gate_, GateMode::Waiting);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     gate_->releaseSoon();
 }
@@ -351,12 +351,15 @@ void QtFace::idle(bool processEvents, double secondsLeft)
     deadline.start(milliseconds >= 1 ? int(std::min(milliseconds - early, longestPass)) : 1);
     if (processEvents) {
         ++busy_;
+        gate_->release();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         --busy_;
     } else {
+        // The user's input is taken from the window system as it comes and held by the gate: left in
+        // Qt's own queue, it can stay there past the wait, and a close request behind it too.
         InputGate::Scope waiting(*gate_, GateMode::Waiting);
         while (!due && !program_.ended())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     syncAll();
 }
@@ -391,6 +394,7 @@ void QtFace::doEvents()
     if (program_.ended())
         return;
     ++busy_;
+    gate_->release();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --busy_;
     syncAll();

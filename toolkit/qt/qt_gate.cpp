@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -74,44 +75,34 @@ void InputGate::leave(GateMode mode)
     const auto last = std::find(modes_.rbegin(), modes_.rend(), mode);
     if (last != modes_.rend() && std::next(last) != modes_.rend())
         modes_.erase(std::next(last).base());
+    if (modes_.back() == GateMode::Normal)
+        releaseSoon();
 }
 
 Verdict InputGate::decide(const QObject* target, Arrival arrival) const
 {
-    // A dialog that is not the program's closes as Qt does: by a close request to itself.
     const tk::Window* window = face_.windowOf(target);
     if (!window)
-        return Verdict::Deliver;
+        return tk::decideArrival(mode(), arrival, {.programsWindow = false});
     // What a held event sets off on its way (Qt passes a close request or a click of the window
-    // system's on to the widget, a held Shift+Tab moves the focus) goes with it, unless the program meanwhile stands elsewhere (a modal
-    // window or a box it opened, a wait it began).
-    const bool onItsWay = delivering_ && window == delivering_->window &&
-                          (arrival == delivering_->arrival || arrival == Arrival::Focus) &&
-                          modes_.size() == deliveringDepth_;
-    const GateMode current = onItsWay ? GateMode::Delivering : mode();
-    if (current == GateMode::Ended)
-        return Verdict::Drop;
-    // A minimise or maximise the window's frame does not offer is refused at once, also in a wait:
-    // the program refuses it whatever it is doing, and a window left minimised meanwhile looks stuck.
-    if (arrival == Arrival::WindowState && static_cast<const WindowWidget*>(target)->showsStateItsFrameLacks())
-        return Verdict::Refuse;
-    // Qt takes a close request of a widget that is closing already as done, and its platform window
-    // then goes while the program still shows it.
-    if (arrival == Arrival::CloseRequest && face_.program().answeringClose(*window))
-        return Verdict::Refuse;
-    // A window off the screen takes nothing: the rest of a key or click that answered a modal window
-    // has nowhere to go once the window has gone.
-    if (arrival == Arrival::UserInput && current != GateMode::Delivering && !(window->loaded() && window->Visible()))
-        return Verdict::Drop;
-    Verdict verdict = verdictFor(current, arrival);
-    if (verdict == Verdict::Deliver && current == GateMode::Normal && !held_.empty())
-        verdict = Verdict::Hold;
-    if (verdict == Verdict::Hold && arrival == Arrival::CloseRequest &&
-        std::any_of(held_.begin(), held_.end(), [window](const Held& held) {
+    // system's on to the widget, a held Shift+Tab moves the focus) goes with it, unless the program
+    // meanwhile stands elsewhere (a modal window or a box it opened, a wait it began).
+    const tk::GateFacts facts{
+        .onItsWay = delivering_ && window == delivering_->window &&
+                    (arrival == delivering_->arrival || arrival == Arrival::Focus) &&
+                    modes_.size() == deliveringDepth_,
+        .frameRefusesState = arrival == Arrival::WindowState &&
+                             static_cast<const WindowWidget*>(target)->showsStateItsFrameLacks(),
+        .answeringItsClose = arrival == Arrival::CloseRequest && face_.program().answeringClose(*window),
+        .shown = window->loaded() && window->Visible(),
+        // Input held for a window behind a box that opened since waits for the box, and keeps nothing
+        // from it.
+        .heldBeforeIt = std::any_of(held_.begin(), held_.end(), [](const Held& held) { return predates(held); }),
+        .closeHeldForWindow = std::any_of(held_.begin(), held_.end(), [window](const Held& held) {
             return held.arrival == Arrival::CloseRequest && held.window == window;
-        }))
-        verdict = Verdict::Drop;
-    return verdict;
+        }),
+    };
+    return tk::decideArrival(mode(), arrival, facts);
 }
 
 bool InputGate::eventFilter(QObject* target, QEvent* event)
@@ -129,10 +120,12 @@ bool InputGate::eventFilter(QObject* target, QEvent* event)
     if (!arrival)
         return false;
     const Verdict verdict = decide(target, *arrival);
+
     if (verdict == Verdict::Deliver)
         return false;
     if (verdict == Verdict::Hold) {
-        held_.push_back({*arrival, target, std::unique_ptr<QEvent>(event->clone()), face_.windowOf(target)});
+        held_.push_back(
+            {*arrival, target, std::unique_ptr<QEvent>(event->clone()), face_.windowOf(target), modalsOnScreen()});
         releaseSoon();
     }
     // Taken, so that Qt passes it on to no other widget; a close request taken would close.
@@ -148,7 +141,7 @@ bool InputGate::admits(WindowWidget& widget, Arrival change)
     if (verdict == Verdict::Hold) {
         // One entry a window and kind: the program hears of what the widget shows when it is delivered.
         if (!holdsChange(widget, change))
-            held_.push_back({change, &widget, nullptr, &widget.window()});
+            held_.push_back({change, &widget, nullptr, &widget.window(), modalsOnScreen()});
         releaseSoon();
     }
     return verdict == Verdict::Deliver;
@@ -195,10 +188,28 @@ void InputGate::deliver(Held held)
     deliveringDepth_ = outerDepth;
 }
 
+std::vector<QPointer<QWidget>> InputGate::modalsOnScreen()
+{
+    std::vector<QPointer<QWidget>> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowModality() != Qt::NonModal)
+            shown.emplace_back(top);
+    return shown;
+}
+
+bool InputGate::predates(const Held& held)
+{
+    const std::vector<QPointer<QWidget>> now = modalsOnScreen();
+    return std::all_of(now.begin(), now.end(), [&held](const QPointer<QWidget>& modal) {
+        return std::find(held.modalsOnScreen.begin(), held.modalsOnScreen.end(), modal) != held.modalsOnScreen.end();
+    });
+}
+
 void InputGate::release()
 {
-    // One at a time: a handler that one of them runs may start a wait that holds input again.
-    while (!held_.empty() && mode() == GateMode::Normal) {
+    // One at a time: a handler that one of them runs may start a wait that holds input again, or open
+    // a box, which what came before it does not answer.
+    while (!held_.empty() && mode() == GateMode::Normal && predates(held_.front())) {
         Held next = std::move(held_.front());
         held_.pop_front();
         deliver(std::move(next));

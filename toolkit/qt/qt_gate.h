@@ -5,7 +5,6 @@
 // the program's, behind its user* calls.
 #pragma once
 
-#include <array>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -13,6 +12,9 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
+
+#include "toolkit/gate.h"
 
 
 namespace tk {
@@ -24,55 +26,9 @@ namespace tk::qt {
 class QtFace;
 class WindowWidget;
 
-// Where the face stands.
-enum class GateMode {
-    Normal,          // handlers run: what comes goes to the program at once
-    Waiting,         // a wait that takes no events: no handler may run
-    AnsweringClose,  // a close request answered inside such a wait: only its question takes input
-    ModalAnswered,   // a modal window or box is answered and the code that opened it has not resumed
-    Delivering,      // held input going to the program, in the order it came
-    Ended,           // the program has ended
-};
-
-// What the window system sends to one of the program's windows.
-enum class Arrival {
-    UserInput,     // a click, a key, the wheel
-    CloseRequest,  // the window manager's close box
-    Move,          // the window's place, already on screen
-    Resize,        // its size, already on screen
-    WindowState,   // minimised, maximised or normal, already on screen
-    Focus,         // the keyboard focus moved by the window system
-};
-
-enum class Verdict {
-    Deliver,  // to the program now
-    Hold,     // kept, in order, and delivered once the program can take it
-    Refuse,   // ignored: the window system is told no
-    Drop,     // gone; the face shows the program's own state again
-};
-
-// The rules, one row a mode, one column an arrival (in the order declared above). Before the table:
-// the face's own dialogs always take their input; a close request of a window whose close is being
-// answered is refused; a minimise or maximise of a window whose frame has no such box is refused, also
-// in a wait, as the program would refuse it anyway (Window::frameRefuses); the user's input to a window
-// off the screen is dropped; in Normal, what comes while something is held waits behind it; and a
-// close request of a window that has one held already adds nothing (a second click on the close box
-// during a wait asks once).
-inline constexpr int arrivalKinds = 6;
-inline constexpr std::array<std::array<Verdict, arrivalKinds>, 6> gateTable = {{
-    // UserInput       CloseRequest     Move             Resize           WindowState      Focus
-    {Verdict::Deliver, Verdict::Deliver, Verdict::Deliver, Verdict::Deliver, Verdict::Deliver, Verdict::Deliver},  // Normal
-    {Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Drop},                    // Waiting
-    {Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Drop},                    // AnsweringClose
-    {Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Hold, Verdict::Drop},                    // ModalAnswered
-    {Verdict::Deliver, Verdict::Deliver, Verdict::Deliver, Verdict::Deliver, Verdict::Deliver, Verdict::Deliver},  // Delivering
-    {Verdict::Drop, Verdict::Drop, Verdict::Drop, Verdict::Drop, Verdict::Drop, Verdict::Drop},                    // Ended
-}};
-
-constexpr Verdict verdictFor(GateMode mode, Arrival arrival)
-{
-    return gateTable[std::size_t(mode)][std::size_t(arrival)];
-}
+using tk::Arrival;
+using tk::GateMode;
+using tk::Verdict;
 
 class InputGate : public QObject {
 public:
@@ -96,6 +52,7 @@ public:
     };
     void enter(GateMode mode) { modes_.push_back(mode); }
     // Leaves the innermost stand in `mode`: a modal window answered inside a wait outlasts the wait.
+    // Back where the program takes input, what is held is delivered at the next event processing.
     void leave(GateMode mode);
 
     // A change the window system made to a window widget (Move, Resize or WindowState, on screen
@@ -110,6 +67,10 @@ public:
     bool holdsChange(const WindowWidget& widget, Arrival change) const;
     // Delivers what is held at the next event processing, not in the middle of the running code.
     void releaseSoon();
+    // Delivers what is held now, in the order it came, while the program takes input: at the start of
+    // every pass of the event loop that runs the program's handlers, so that held input never waits
+    // on a timer that may fire in a pass that takes none.
+    void release();
     // At the end of a wait: the program hears now of the window changes held, so that what it draws
     // next fits the window as it is. Clicks, keys and closes stay held until the next event processing.
     void releaseWindowChanges();
@@ -127,10 +88,14 @@ private:
         QPointer<QObject> target;       // the event's target, or the window widget changed
         std::unique_ptr<QEvent> event;  // user input and close requests as they came
         const tk::Window* window;       // the program's window it is for
+        std::vector<QPointer<QWidget>> modalsOnScreen;  // the modal windows and boxes shown as it came
     };
+    // Whether every modal window and box on screen now was on screen as `held` came: input never
+    // answers a box that opened after it; it waits until the box has gone.
+    static bool predates(const Held& held);
+    static std::vector<QPointer<QWidget>> modalsOnScreen();
     Verdict decide(const QObject* target, Arrival arrival) const;
     void deliver(Held held);
-    void release();
 
     QtFace& face_;
     std::vector<GateMode> modes_{GateMode::Normal};

@@ -1,0 +1,122 @@
+// What a user does, sent to the program by the road the window system takes: queued in Qt's window
+// system queue (QWindowSystemInterface), as the platform plugin queues what the X server or the
+// compositor reports, and taken from there when the program's event loop takes input. Nothing here
+// hands an event to a widget: a wait that takes no input leaves it in the queue, as it leaves the
+// user's real input.
+//
+// Clicks and keys are addressed as the window system addresses them: a click to the top-level window
+// under the pointer at the point of the widget, keys to the window that has the keyboard.
+#pragma once
+
+#include <QGuiApplication>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace user {
+
+using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+// The top-level window the window system knows `widget` by, and the point of the widget in it.
+inline QWindow* windowOf(const QWidget* widget) { return widget->window()->windowHandle(); }
+
+inline QPointF inWindow(const QWidget* widget, QPoint at)
+{
+    return QPointF(widget->mapTo(widget->window(), at.isNull() ? widget->rect().center() : at));
+}
+
+inline void mouse(QWidget* widget, QPoint at, QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* window = windowOf(widget);
+    const QPointF local = inWindow(widget, at);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, local, window->mapToGlobal(local), held, button, type,
+                                                     modifiers);
+}
+
+// A press and a release of the left button at `at` in `widget` (its middle by default).
+inline void click(QWidget* widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    mouse(widget, at, QEvent::MouseButtonPress, Qt::LeftButton, modifiers);
+    mouse(widget, at, QEvent::MouseButtonRelease, Qt::LeftButton, modifiers);
+}
+
+// Two clicks in quick succession, which Qt takes for a double click.
+inline void doubleClick(QWidget* widget, QPoint at = {})
+{
+    click(widget, at);
+    click(widget, at);
+}
+
+// The text a key types, as the keyboard layout gives it.
+inline QString keyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backtab:
+        return {};
+    case Qt::Key_Escape:
+        return QString(QChar(0x1b));
+    case Qt::Key_Backspace:
+        return QString(QChar(0x08));
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    default:
+        break;
+    }
+    if (key >= 0x20 && key < 0x7f) {
+        const QChar c(key);
+        return QString(modifiers & Qt::ShiftModifier ? c.toUpper() : c.toLower());
+    }
+    return {};
+}
+
+// A key pressed and let go in the window that has the keyboard (nowhere, as on a real screen, when no
+// window of the program has it).
+inline void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        return;
+    const QString text = keyText(which, modifiers);
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, which, modifiers, text);
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, which, modifiers, text);
+}
+
+// Text typed character by character into the window that has the keyboard.
+inline void type(const QString& text)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        return;
+    for (const QChar c : text) {
+        const int code = c.toUpper().unicode();
+        const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, code, modifiers, QString(c));
+        QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, code, modifiers, QString(c));
+    }
+}
+
+// The window manager's close box of a top-level window.
+inline void closeBox(QWidget* window) { QWindowSystemInterface::handleCloseEvent<Queued>(window->windowHandle()); }
+
+// The window manager gave the window a new state (minimised, maximised, normal): on screen already.
+inline void setState(QWidget* window, Qt::WindowStates state)
+{
+    QWindowSystemInterface::handleWindowStateChanged<Queued>(window->windowHandle(), state);
+}
+
+// The user dragged the window's frame to a new size: on screen already.
+inline void resize(QWidget* window, QSize size)
+{
+    QWindow* handle = window->windowHandle();
+    QWindowSystemInterface::handleGeometryChange<Queued>(handle, QRect(handle->geometry().topLeft(), size));
+}
+
+}  // namespace user
