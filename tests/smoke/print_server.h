@@ -3,7 +3,9 @@
 // (cups-pdf) as the default queue. The server keeps every job and its document as sent; the PDF
 // printer writes its pages into the folder too. It runs in a mount namespace of its own, where the
 // folder's cups-pdf.conf stands over the machine's (the printer's backend reads only that path), so
-// the machine's configuration is left as it is. cups-pdf runs only for root.
+// the machine's configuration is left as it is. cups-pdf runs only for root. CUPS's library and Qt
+// take the server once per process, so each test with a server of its own runs in a process of its
+// own, as ctest runs them.
 #pragma once
 
 #include <sys/stat.h>
@@ -119,19 +121,18 @@ public:
     {
         const std::string ending = "-job_" + std::to_string(job) + ".pdf";
         fs::path found;
-        child::waitUntil(
+        const bool completed = child::waitUntil(
             [&] {
-                if (run(std::string("lpstat -W completed -o ") + queue).find(std::string(queue) + "-" +
-                                                                             std::to_string(job) + " ") ==
-                    std::string::npos)
-                    return false;
+                // The folder first: the server is asked only once the file is there.
                 for (const auto& entry : fs::directory_iterator(folder_ / "out"))
                     if (entry.path().filename().string().ends_with(ending))
                         found = entry.path();
-                return !found.empty();
+                return !found.empty() && run(std::string("lpstat -W completed -o ") + queue)
+                                                 .find(std::string(queue) + "-" + std::to_string(job) + " ") !=
+                                             std::string::npos;
             },
             ms);
-        return found;
+        return completed ? found : fs::path();
     }
 
 private:
