@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   fonts-comic-neue fonts-liberation
   poppler-utils
+  libcups2-dev cups cups-client printer-driver-cups-pdf
   locales
   qt6-wayland weston
   xvfb openbox

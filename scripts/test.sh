@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, tier by tier: headless (the windows' tests on a virtual clock),
-# smoke (the Qt face on Qt's offscreen platform), wayland (both programs under a headless Wayland
+# smoke (the Qt face on Qt's offscreen platform), print (both programs printing on print servers of their
+# own, each test its own server, so they run beside the others), wayland (both programs under a headless Wayland
 # compositor of their own), x11 (X servers of their own, each with a window manager). The X tests run
 # two at a time: each has a server and a manager of its own, and a machine busy with more would keep the
 # managers from answering in time. Then the random walks on the X servers (x11-walks), two at a time

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -103,6 +104,20 @@ inline std::string readLine(int fd, int ms)
     while (left() > 0 && ::poll(&wait, 1, left()) > 0 && read(fd, &c, 1) == 1 && c != '\n')
         line += c;
     return line;
+}
+
+// What a shell command writes on its standard output.
+inline std::string output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
 }
 
 }  // namespace child

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "child_process.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_face.h"
@@ -66,18 +67,7 @@ inline QTimer* guard(int ms, std::function<void()> rescue)
 }
 
 // What a shell command writes on its standard output (the PDF tools that read printed files back).
-inline std::string commandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+inline std::string commandOutput(const std::string& command) { return child::output(command); }
 
 // The pixel place of a twips figure on the face's screen.
 inline int px(const tk::qt::QtFace& face, float twips) { return tk::qt::twipsToPixels(twips, face.twipsPerPixel()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <QFontMetrics>
@@ -155,27 +156,40 @@ QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter()
 {
     // A document never ended is dropped, not sent.
-    if (painter_ && painter_->isActive() && printer_)
-        printer_->abort();
+    if (painter_ && painter_->isActive() && job_.printer)
+        job_.printer->abort();
 }
 
-std::unique_ptr<QPrinter> QtPrinter::newJob() const
+QtPrinter::Job QtPrinter::newJob() const
 {
+    Job job;
     if (pdfFile_) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(pdfFile_->string()));
-        return printer;
+        job.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        job.printer->setOutputFormat(QPrinter::PdfFormat);
+        job.printer->setOutputFileName(QString::fromStdString(pdfFile_->string()));
+        return job;
     }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         throw tk::PrinterError("there is no default printer");
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    job.queue.emplace(info.printerName().toStdString());
+    job.queue->checkAccepting();
+    job.queue->noteNewestJob();
+    job.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    return job;
+}
+
+void QtPrinter::send(QPainter& painter, const Job& job, const char* failure)
+{
+    if (!painter.end())
+        throw tk::PrinterError(failure);
+    if (job.queue)
+        job.queue->checkTaken();
 }
 
 void QtPrinter::newPage()
 {
-    if (!printer_->newPage())
+    if (!job_.printer->newPage())
         throw tk::PrinterError("the printer could not start a new page");
     y_ = 0;
 }
@@ -183,16 +197,16 @@ void QtPrinter::newPage()
 void QtPrinter::print(const std::string& text)
 {
     if (!painter_) {
-        auto printer = newJob();
+        Job job = newJob();
         auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(printer.get()))
+        if (!painter->begin(job.printer.get()))
             throw tk::PrinterError("the printer did not take the document");
-        printer_ = std::move(printer);
+        job_ = std::move(job);
         painter_ = std::move(painter);
         y_ = 0;
     }
-    const QFontMetrics metrics(painter_->font(), printer_.get());
-    const int pageHeight = printer_->height();
+    const QFontMetrics metrics(painter_->font(), job_.printer.get());
+    const int pageHeight = job_.printer->height();
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n", start);
@@ -211,7 +225,7 @@ void QtPrinter::print(const std::string& text)
 void QtPrinter::drawLine(const QFontMetrics& metrics, const std::string& line)
 {
     // Each tab moves the text on to the next tab stop; stops are in twips from the left margin.
-    const double pixelsPerTwip = printer_->resolution() / tk::twipsPerInch;
+    const double pixelsPerTwip = job_.printer->resolution() / tk::twipsPerInch;
     const double baseline = y_ + metrics.ascent();
     double x = 0;
     std::size_t start = 0;
@@ -232,15 +246,15 @@ void QtPrinter::drawLine(const QFontMetrics& metrics, const std::string& line)
 void QtPrinter::endDoc()
 {
     if (!painter_) {
-        // Nothing printed, nothing to send; but with no printer at all the call fails like the others.
-        if (!pdfFile_ && QPrinterInfo::defaultPrinter().isNull())
-            throw tk::PrinterError("there is no default printer");
+        // Nothing printed, nothing to send; but with no printer at all, or one that refuses jobs, the
+        // call fails like the others.
+        if (!pdfFile_)
+            newJob();
         return;
     }
     std::unique_ptr<QPainter> painter = std::move(painter_);
-    std::unique_ptr<QPrinter> printer = std::move(printer_);
-    if (!painter->end())
-        throw tk::PrinterError("the printer did not take the document");
+    const Job job = std::exchange(job_, Job{});
+    send(*painter, job, "the printer did not take the document");
 }
 
 void QtPrinter::printGraph(const tk::Graph& graph)
@@ -249,9 +263,9 @@ void QtPrinter::printGraph(const tk::Graph& graph)
     const float twipsPerPixel = program.twipsPerPixel();
     const QSizeF drawing(std::max(1, twipsToPixels(graph.Width, twipsPerPixel)),
                          std::max(1, twipsToPixels(graph.Height, twipsPerPixel)));
-    auto printer = newJob();
+    const Job job = newJob();
     QPainter painter;
-    if (!painter.begin(printer.get()))
+    if (!painter.begin(job.printer.get()))
         throw tk::PrinterError("the printer did not take the page");
     // The graph is laid out as the screen shows it and drawn scaled to the page, as lines and text.
     const QRectF area = painter.viewport();
@@ -259,24 +273,23 @@ void QtPrinter::printGraph(const tk::Graph& graph)
     painter.translate(area.left() + (area.width() - drawing.width() * scale) / 2, area.top());
     painter.scale(scale, scale);
     paintGraph(painter, graph, drawing, 1 / double(twipsPerPixel), program.decimalSeparator());
-    if (!painter.end())
-        throw tk::PrinterError("the printer did not take the page");
+    send(painter, job, "the printer did not take the page");
 }
 
 void QtPrinter::killDoc()
 {
     if (painter_ && painter_->isActive())
-        printer_->abort();
+        job_.printer->abort();
     painter_.reset();
-    printer_.reset();
+    job_ = Job{};
 }
 
 void QtPrinter::printForm(const tk::Window& window)
 {
     const QImage image = renderWindow(window, formDotsPerInch);
-    auto printer = newJob();
+    const Job job = newJob();
     QPainter painter;
-    if (!painter.begin(printer.get()))
+    if (!painter.begin(job.printer.get()))
         throw tk::PrinterError("the printer did not take the page");
     // The page fills the printable area as far as its shape allows, centred across the paper.
     const QRect area = painter.viewport();
@@ -284,8 +297,7 @@ void QtPrinter::printForm(const tk::Window& window)
     const QRect target(area.left() + (area.width() - fitted.width()) / 2, area.top(), fitted.width(), fitted.height());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
-    if (!painter.end())
-        throw tk::PrinterError("the printer did not take the page");
+    send(painter, job, "the printer did not take the page");
 }
 
 }  // namespace tk::qt

@@ -1,5 +1,6 @@
 // The Qt printer: documents go to the system's default printer through Qt PrintSupport. A missing
-// default printer, or a job the printer refuses, is a PrinterError at the call that meets it.
+// default printer, a printer that refuses jobs, or a document the print system did not take as a job
+// is a PrinterError at the call that meets it.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <QImage>
 
 #include "toolkit/printer.h"
+#include "toolkit/qt/qt_print_queue.h"
 
 class QFontMetrics;
 class QPainter;
@@ -32,12 +34,20 @@ public:
     void printGraph(const tk::Graph& graph) override;
 
 private:
-    std::unique_ptr<QPrinter> newJob() const;
+    // A document on its way: Qt's printer and, on a real printer, the printer's queue in the print
+    // system, asked before the document whether it takes jobs.
+    struct Job {
+        std::unique_ptr<QPrinter> printer;
+        std::optional<PrintQueue> queue;
+    };
+    Job newJob() const;
+    // Ends the painting, which sends the document, and asks the print system whether it took it.
+    static void send(QPainter& painter, const Job& job, const char* failure);
     void newPage();
     void drawLine(const QFontMetrics& metrics, const std::string& line);
 
     std::optional<std::filesystem::path> pdfFile_;
-    std::unique_ptr<QPrinter> printer_;
+    Job job_;  // the text document being written
     std::unique_ptr<QPainter> painter_;
     int y_ = 0;  // where the next line starts, device pixels from the top of the printable area
 };
