@@ -42,7 +42,7 @@ void Keypad::negative(std::string& text)
     if (currentBox_ == None || currentBox_ == Speed || !freshEntry_)
         return;
     freshEntry_ = false;
-    text = "-";
+    text.assign(1, '-');
 }
 
 void Keypad::del(std::string& text)

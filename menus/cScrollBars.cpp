@@ -93,14 +93,6 @@ std::int32_t cScrollBars::Value(eBar bar) const { return readBarInfo(bar, mask::
 
 std::int32_t cScrollBars::LargeChange(eBar bar) const { return std::int32_t(readBarInfo(bar, mask::Page).nPage); }
 
-void cScrollBars::setMin(eBar bar, std::int32_t value)
-{
-    tk::ScrollInfo s;
-    s.nMax = Max(bar) + LargeChange(bar);
-    s.nMin = value;
-    writeBarInfo(bar, s, mask::Range);
-}
-
 void cScrollBars::setMax(eBar bar, std::int32_t value)
 {
     tk::ScrollInfo s;

@@ -42,7 +42,6 @@ public:
     std::int32_t Max(eBar bar) const;
     std::int32_t Value(eBar bar) const;
     std::int32_t LargeChange(eBar bar) const;
-    void setMin(eBar bar, std::int32_t value);
     void setMax(eBar bar, std::int32_t value);
     void setValue(eBar bar, std::int32_t value);
     void setLargeChange(eBar bar, std::int32_t value);

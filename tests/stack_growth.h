@@ -13,11 +13,12 @@ public:
     explicit StackGrowth(std::ptrdiff_t flat) : flat_(flat) {}
 
     // Called from the step: notes where its frame stands, and says whether the stack is still flat,
-    // within `flat` bytes of where the first call stood.
+    // within `flat` bytes of where the first call stood. The frame's own address on the thread's
+    // stack, not that of a local: AddressSanitizer may give locals a frame of its own elsewhere (to
+    // catch a use after return), a new one at each call.
     bool flatAtThisCall()
     {
-        const char here = 0;
-        const auto at = reinterpret_cast<std::uintptr_t>(&here);
+        const auto at = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
         first_ = first_ ? first_ : at;
         farthest_ = std::max(farthest_, std::ptrdiff_t(first_ > at ? first_ - at : at - first_));
         return farthest_ <= flat_;

@@ -185,7 +185,6 @@ void CommandButton::setCancel(bool on)
 }
 
 bool CommandButton::isDefault() const { return window().defaultButton_ == this; }
-bool CommandButton::isCancel() const { return window().cancelButton_ == this; }
 
 void OptionButton::select()
 {

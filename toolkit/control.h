@@ -212,7 +212,6 @@ public:
     void setDefault(bool on);
     void setCancel(bool on);
     bool isDefault() const;
-    bool isCancel() const;
 };
 
 class CheckBox : public Control {

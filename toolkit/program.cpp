@@ -44,14 +44,6 @@ void Program::setFileSystem(std::unique_ptr<FileSystem> fileSystem)
     fileSystem_ = fileSystem ? std::move(fileSystem) : std::make_unique<RealFileSystem>();
 }
 
-Window* Program::findWindow(const std::string& name) const
-{
-    for (Window* w : order_)
-        if (w->name() == name)
-            return w;
-    return nullptr;
-}
-
 MsgAnswer Program::MsgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon, const std::string& title)
 {
     if (ended_)

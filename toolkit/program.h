@@ -64,7 +64,6 @@ public:
         return it != windows_.end() && it->second->loaded();
     }
     std::vector<Window*> windows() const { return order_; }
-    Window* findWindow(const std::string& name) const;
 
     // --- services the windows call ---
     MsgAnswer MsgBox(const std::string& prompt, MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None,

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "menus/curriculum.h"
 #include "practice/generators.h"
+#include "tests/practice/curriculum_sweep.h"
 #include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
@@ -82,9 +82,6 @@ TEST(DivisionGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 
 // --- every question a row's settings admit, worked out from the rules rather than from the draws ---
 
-using Pair = std::pair<double, double>;
-using Questions = std::set<Pair>;
-
 // The divisor of a code, per generator: a code not listed is the divisor itself.
 double divisorOfCode(GeneratorId id, int code)
 {
@@ -150,17 +147,6 @@ Questions admissible(GeneratorId id, const PracticeSettings& s)
     return out;
 }
 
-// Settings a launcher leaves unwritten keep the values of an earlier launch: start from values that
-// would show at once if a generator read a member its rows do not write.
-PracticeSettings staleSettings()
-{
-    PracticeSettings s;
-    s.firstNumberMin = 7777, s.firstNumberMax = 3;
-    s.secondNumberMin = 0, s.secondNumberMax = 0;
-    s.scaleFactor = 1000;
-    return s;
-}
-
 void expectSound(const QuestionNumbers& q, GeneratorId id, const std::string& name)
 {
     ASSERT_NE(q.second, 0) << name;
@@ -172,40 +158,12 @@ void expectSound(const QuestionNumbers& q, GeneratorId id, const std::string& na
 
 TEST(DivisionGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAndNeverRepeats)
 {
-    MixingDraws draws{3108};
-    int rows = 0;
-    for (const CurriculumEntry& row : curriculumTable) {
-        const ObjectiveRow* objective = findObjective(row.kind);
-        if (!objective || objective->checker != CheckerId::divisioncheck)
-            continue;
-        ++rows;
-        PracticeSettings s = staleSettings();
-        writesettings(s, row);
-        const GeneratorId id = objective->generator;
-        const std::string name(row.caption);
-        const Questions allowed = admissible(id, s);
-        ASSERT_GE(allowed.size(), 2u) << name;
-
-        const int count = 3000;
-        QuestionNumbers previous;
-        Questions seen;
-        for (int i = 0; i < count; ++i) {
-            const DrawOutcome outcome = generatorFor(id)(s, previous, draws);
-            const QuestionNumbers& q = outcome.numbers;
-            ASSERT_TRUE(outcome.fresh) << name;
-            ASSERT_TRUE(allowed.count({q.first, q.second})) << name << ": " << q.first << " / " << q.second;
-            ASSERT_FALSE(q.first == previous.first && q.second == previous.second) << name;
-            ASSERT_NO_FATAL_FAILURE(expectSound(q, id, name));
-            seen.insert({q.first, q.second});
-            previous = q;
-        }
-        // Where the settings admit few enough questions, every one of them turns up: each divisor,
-        // each quotient.
-        if (allowed.size() * 12 <= std::size_t(count)) {
-            EXPECT_EQ(seen, allowed) << name;
-        }
-    }
-    EXPECT_GE(rows, 20);
+    // Each divisor and each quotient a row admits turns up.
+    PracticeSettings stale;
+    stale.firstNumberMin = 7777, stale.firstNumberMax = 3;
+    stale.secondNumberMin = 0, stale.secondNumberMax = 0;
+    stale.scaleFactor = 1000;
+    expectCurriculumSweep({CheckerId::divisioncheck, stale, 3108, admissible, expectSound});
 }
 
 TEST(DivisionGenerators, ADivisorOfZeroIsNeverPosed)

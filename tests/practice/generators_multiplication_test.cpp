@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "menus/curriculum.h"
 #include "practice/generators.h"
+#include "tests/practice/curriculum_sweep.h"
 #include "tests/practice/draw_scripts.h"
 #include "toolkit/random.h"
 
@@ -87,9 +87,6 @@ TEST(MultiplicationGenerators, ScriptedDrawsGiveTheQuestionTheRulesDescribe)
 }
 
 // --- every question a row's settings admit, worked out from the rules rather than from the draws ---
-
-using Pair = std::pair<double, double>;
-using Questions = std::set<Pair>;
 
 void bothOrders(Questions& out, double x, double y)
 {
@@ -173,52 +170,16 @@ TEST(MultiplicationGenerators, TheUnitsRulePairsEachNumberOnlyWithFactorsThatCro
         EXPECT_EQ(partners.count(never), 0u) << never;
 }
 
-// Settings a launcher leaves unwritten keep the values of an earlier launch: start from values that
-// would show at once if a generator read a member its rows do not write.
-PracticeSettings staleSettings()
-{
-    PracticeSettings s;
-    s.firstNumberMin = s.firstNumberMax = 7777;
-    s.secondNumberMin = s.secondNumberMax = 7777;
-    s.maxAnswer = -1;
-    s.scaleFactor = 1000;
-    return s;
-}
-
 TEST(MultiplicationGenerators, EveryCurriculumRowDrawsOnlyAdmissibleQuestionsAndNeverRepeats)
 {
-    MixingDraws draws{3107};
-    int rows = 0;
-    for (const CurriculumEntry& row : curriculumTable) {
-        const ObjectiveRow* objective = findObjective(row.kind);
-        if (!objective || objective->checker != CheckerId::multiplicationcheck)
-            continue;
-        ++rows;
-        PracticeSettings s = staleSettings();
-        writesettings(s, row);
-        const GeneratorId id = objective->generator;
-        const Questions allowed = admissible(id, s);
-        ASSERT_GE(allowed.size(), 2u) << row.caption;
-
-        const int count = 3000;
-        QuestionNumbers previous;
-        Questions seen;
-        for (int i = 0; i < count; ++i) {
-            const DrawOutcome outcome = generatorFor(id)(s, previous, draws);
-            const QuestionNumbers& q = outcome.numbers;
-            ASSERT_TRUE(outcome.fresh) << row.caption;
-            ASSERT_TRUE(allowed.count({q.first, q.second})) << row.caption << ": " << q.first << " x " << q.second;
-            ASSERT_FALSE(q.first == previous.first && q.second == previous.second) << row.caption;
-            seen.insert({q.first, q.second});
-            previous = q;
-        }
-        // Where the settings admit few enough questions, every one of them turns up: each order of
-        // the swap, each factor of the codes, each branch of the units rule.
-        if (allowed.size() * 12 <= std::size_t(count)) {
-            EXPECT_EQ(seen, allowed) << row.caption;
-        }
-    }
-    EXPECT_GE(rows, 20);
+    // Each order of the swap, each factor of the codes and each branch of the units rule a row admits
+    // turns up.
+    PracticeSettings stale;
+    stale.firstNumberMin = stale.firstNumberMax = 7777;
+    stale.secondNumberMin = stale.secondNumberMax = 7777;
+    stale.maxAnswer = -1;
+    stale.scaleFactor = 1000;
+    expectCurriculumSweep({CheckerId::multiplicationcheck, stale, 3107, admissible});
 }
 
 TEST(MultiplicationGenerators, TheKindsRouteToTheirGenerators)

@@ -163,7 +163,8 @@ class BoxesOnX : public ::testing::TestWithParam<ProgramBoxes> {};
 TEST_P(BoxesOnX, EveryBoxShowsItsTitleWholeInTheTitleBar)
 {
     smoke::EitherProgram running(GetParam().program);
-    auto& [program, face] = running;
+    auto& program = running.program;
+    auto& face = running.face;
     program->run([&] { program->instance<frmOwner>().Show(); });
     QWidget* owner = face.widgetFor(program->instance<frmOwner>());
     ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(x11::windowOf(*owner)) == x11::WmState::Normal; }));

@@ -66,7 +66,8 @@ class HelpOnX : public ::testing::TestWithParam<HelpCase> {};
 TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
 {
     smoke::EitherProgram running(GetParam().name);
-    auto& [program, face] = running;
+    auto& program = running.program;
+    auto& face = running.face;
     std::pair<const tk::Control*, const tk::Window*> opened;
     program->run([&] { opened = GetParam().start(*program); });
     auto [button, ownerWindow] = opened;

@@ -385,7 +385,8 @@ TEST(PelorinConformance, ACloseThatComesWithTheColourChoosersOkIsTakenOnceTheCho
                     QCoreApplication::postEvent(practiceWindow, close);
                 });
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(practice.CmdBackCol); }));
-    QTest::qWaitFor([&] { return !road.face.holdsInput() && !practice.loaded(); }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !road.face.holdsInput() && !practice.loaded(); }, 3000))
+        << "the practice window closes and nothing holds the input";
     smoke::pump();
 
     EXPECT_FALSE(practice.loaded()) << "the close box closes the practice window";

@@ -69,9 +69,9 @@ protected:
     void click(const tk::Control& button) { QTest::mouseClick(widgetOf(button), Qt::LeftButton); }
 
     // Runs the graph call; if it has not returned in time, the graph windows are closed until it does.
-    bool returns(std::function<void()> call)
+    bool returns(std::function<void()> call, int ms = 15000)
     {
-        return smoke::guarded(p, 15000, [&] { p.run(call); });
+        return smoke::guarded(p, ms, [&] { p.run(call); });
     }
 
     rondelo::Rondelo p;
@@ -136,7 +136,8 @@ TEST_F(RondeloGraph, SwitchingThousandsOfTimesGoesOnInOneModalLoop)
         click(switched % 2 ? graphWindow().cmdBar : graphWindow().cmdLine);
     };
     whenShown(tk::GraphKind::Line, step);
-    ASSERT_TRUE(returns([&] { rondelo::showlinegraph(p); }));
+    // A few seconds here; many times that in a sanitizer's build.
+    ASSERT_TRUE(returns([&] { rondelo::showlinegraph(p); }, 60000));
     EXPECT_EQ(switched, switches);
     EXPECT_LE(stack.farthest(), stack.flat());
     EXPECT_FALSE(graphWindow().loaded());

@@ -229,7 +229,7 @@ TEST_F(RondeloWaits, AClickThatComesWithTheAnswerNoIsTakenAfterTheQuestionReturn
     });
     EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
         askToClose(shown);
-        QTest::qWaitFor([&] { return program.ended(); }, 8000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }, 8000)) << "the second Yes ends the program";
     }));
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(askedDuringTheRun) << "the close box asks during the run the click started";

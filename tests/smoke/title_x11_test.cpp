@@ -36,7 +36,8 @@ int unlike(const QImage& image, QPoint from, QPoint step, int count, QRgb colour
 TEST_P(TitleOnX, TheManagerDrawsNoFrameAndTheWindowShowsItsBorderAtTheMiddleOfTheScreen)
 {
     smoke::EitherProgram running(GetParam().name);
-    auto& [program, face] = running;
+    auto& program = running.program;
+    auto& face = running.face;
     tk::Window* title = nullptr;
     program->run([&] { title = &GetParam().show(*program); });
     QWidget* widget = face.widgetFor(*title);

@@ -16,18 +16,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringView>
 #include <QTextBrowser>
 #include <QWidget>
 #include <QWindow>
-
-#if __has_include(<xcb/xcb.h>)
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-#define WALK_READS_X_SERVER 1
-#endif
 
 #include "toolkit/program.h"
 #include "x11_server.h"
@@ -77,26 +72,9 @@ inline bool isProgramWindow(const QWidget* widget) { return dynamic_cast<const t
 // elsewhere, where the window system is Qt's own record.
 inline std::optional<std::uint32_t> serverTransientFor(QWindow* window)
 {
-#ifdef WALK_READS_X_SERVER
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!x11::connection())
         return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return std::nullopt;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
-    std::uint32_t owner = 0;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-        owner = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-    return owner;
-#else
-    (void)window;
-    return std::nullopt;
-#endif
+    return x11::transientFor(xcb_window_t(window->winId()));
 }
 
 class ScreenChecks : public QObject {
