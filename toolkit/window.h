@@ -85,11 +85,14 @@ public:
     // had (it is the user's way back to a program whose modal window or box stands over it).
     bool frameRefuses(tk::WindowState state) const
     {
-        const bool offered = ControlBox && (state == tk::WindowState::Minimized   ? MinButton
-                                            : state == tk::WindowState::Maximized ? MaxButton
-                                                                                  : true);
+        const bool offered = state == tk::WindowState::Minimized   ? offersMinimiseBox()
+                             : state == tk::WindowState::Maximized ? ControlBox && MaxButton
+                                                                   : ControlBox;
         return !offered && !comesBackFromIcon(state);
     }
+    // A window shown modally has no minimise box, whatever its design: minimised alone, it would
+    // leave the windows behind it taking nothing, with nothing on screen to say why.
+    bool offersMinimiseBox() const { return ControlBox && MinButton && !modal_; }
     // Whether the state brings a minimised window back.
     bool comesBackFromIcon(tk::WindowState state) const
     {

@@ -66,7 +66,6 @@ TEST_F(UserDoor, AWindowBehindAModalOneKeepsItsStateAndTheModalOneTakesItsOwn)
     Framed& behind = program.win<Framed>();
     behind.Show();
     Dialog& dialog = program.win<Dialog>();
-    dialog.MinButton = false;
     bool behindTaken = true, dialogMinimised = true, dialogMaximised = false;
     h.actInModal = [&](tk::Window& modal) {
         behindTaken = h.setWindowState(behind, WindowState::Minimized);
@@ -77,9 +76,13 @@ TEST_F(UserDoor, AWindowBehindAModalOneKeepsItsStateAndTheModalOneTakesItsOwn)
     dialog.ShowModal();
     EXPECT_FALSE(behindTaken);
     EXPECT_EQ(behind.windowState(), WindowState::Normal);
-    EXPECT_FALSE(dialogMinimised) << "the dialog has no minimise box";
+    EXPECT_FALSE(dialogMinimised) << "a window shown modally has no minimise box, though its design gives one";
     EXPECT_TRUE(dialogMaximised);
-    // Once the modal window has gone, the window behind it takes its box again.
+    // Once the modal window has gone, the window behind it takes its box again; shown modeless, the
+    // dialog offers its own.
+    dialog.Show();
+    EXPECT_TRUE(dialog.offersMinimiseBox());
+    dialog.Unload();
     EXPECT_TRUE(h.setWindowState(behind, WindowState::Minimized));
     EXPECT_TRUE(h.setWindowState(behind, WindowState::Normal));
     EXPECT_EQ(behind.windowState(), WindowState::Normal);

@@ -241,7 +241,7 @@ FrameHints frameHints(const tk::Window& w)
     if (w.ControlBox) {
         hints.functions |= motif::close;
         hints.decorations |= motif::menu;
-        if (w.MinButton) {
+        if (w.offersMinimiseBox()) {
             hints.functions |= motif::minimize;
             hints.decorations |= motif::minimizeButton;
         }
@@ -263,7 +263,7 @@ Qt::WindowFlags frameFlags(const tk::Window& w)
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (w.ControlBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (w.MinButton)
+        if (w.offersMinimiseBox())
             flags |= Qt::WindowMinimizeButtonHint;
         if (w.MaxButton)
             flags |= Qt::WindowMaximizeButtonHint;
