@@ -60,7 +60,7 @@ struct GateFacts {
     bool frameRefusesState = false;   // a minimise or maximise whose box the window's frame lacks
     bool answeringItsClose = false;   // the window's close is being answered
     bool shown = true;                // the window is loaded and on screen
-    bool heldBeforeIt = false;        // input is held for windows that take input now
+    bool heldBeforeIt = false;        // input is held already
     bool closeHeldForWindow = false;  // a close request of the window is held already
 };
 

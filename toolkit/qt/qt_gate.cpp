@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -75,8 +74,6 @@ void InputGate::leave(GateMode mode)
     const auto last = std::find(modes_.rbegin(), modes_.rend(), mode);
     if (last != modes_.rend() && std::next(last) != modes_.rend())
         modes_.erase(std::next(last).base());
-    if (modes_.back() == GateMode::Normal)
-        releaseSoon();
 }
 
 Verdict InputGate::decide(const QObject* target, Arrival arrival) const
@@ -95,9 +92,7 @@ Verdict InputGate::decide(const QObject* target, Arrival arrival) const
                              static_cast<const WindowWidget*>(target)->showsStateItsFrameLacks(),
         .answeringItsClose = arrival == Arrival::CloseRequest && face_.program().answeringClose(*window),
         .shown = window->loaded() && window->Visible(),
-        // Input held for a window behind a box that opened since waits for the box, and keeps nothing
-        // from it.
-        .heldBeforeIt = std::any_of(held_.begin(), held_.end(), [](const Held& held) { return predates(held); }),
+        .heldBeforeIt = !held_.empty(),
         .closeHeldForWindow = std::any_of(held_.begin(), held_.end(), [window](const Held& held) {
             return held.arrival == Arrival::CloseRequest && held.window == window;
         }),
@@ -124,8 +119,7 @@ bool InputGate::eventFilter(QObject* target, QEvent* event)
     if (verdict == Verdict::Deliver)
         return false;
     if (verdict == Verdict::Hold) {
-        held_.push_back(
-            {*arrival, target, std::unique_ptr<QEvent>(event->clone()), face_.windowOf(target), modalsOnScreen()});
+        held_.push_back({*arrival, target, std::unique_ptr<QEvent>(event->clone()), face_.windowOf(target)});
         releaseSoon();
     }
     // Taken, so that Qt passes it on to no other widget; a close request taken would close.
@@ -141,7 +135,7 @@ bool InputGate::admits(WindowWidget& widget, Arrival change)
     if (verdict == Verdict::Hold) {
         // One entry a window and kind: the program hears of what the widget shows when it is delivered.
         if (!holdsChange(widget, change))
-            held_.push_back({change, &widget, nullptr, &widget.window(), modalsOnScreen()});
+            held_.push_back({change, &widget, nullptr, &widget.window()});
         releaseSoon();
     }
     return verdict == Verdict::Deliver;
@@ -188,28 +182,10 @@ void InputGate::deliver(Held held)
     deliveringDepth_ = outerDepth;
 }
 
-std::vector<QPointer<QWidget>> InputGate::modalsOnScreen()
-{
-    std::vector<QPointer<QWidget>> shown;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->windowModality() != Qt::NonModal)
-            shown.emplace_back(top);
-    return shown;
-}
-
-bool InputGate::predates(const Held& held)
-{
-    const std::vector<QPointer<QWidget>> now = modalsOnScreen();
-    return std::all_of(now.begin(), now.end(), [&held](const QPointer<QWidget>& modal) {
-        return std::find(held.modalsOnScreen.begin(), held.modalsOnScreen.end(), modal) != held.modalsOnScreen.end();
-    });
-}
-
 void InputGate::release()
 {
-    // One at a time: a handler that one of them runs may start a wait that holds input again, or open
-    // a box, which what came before it does not answer.
-    while (!held_.empty() && mode() == GateMode::Normal && predates(held_.front())) {
+    // One at a time: a handler that one of them runs may start a wait that holds input again.
+    while (!held_.empty() && mode() == GateMode::Normal) {
         Held next = std::move(held_.front());
         held_.pop_front();
         deliver(std::move(next));

@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include "toolkit/gate.h"
 
@@ -52,7 +51,6 @@ public:
     };
     void enter(GateMode mode) { modes_.push_back(mode); }
     // Leaves the innermost stand in `mode`: a modal window answered inside a wait outlasts the wait.
-    // Back where the program takes input, what is held is delivered at the next event processing.
     void leave(GateMode mode);
 
     // A change the window system made to a window widget (Move, Resize or WindowState, on screen
@@ -88,12 +86,7 @@ private:
         QPointer<QObject> target;       // the event's target, or the window widget changed
         std::unique_ptr<QEvent> event;  // user input and close requests as they came
         const tk::Window* window;       // the program's window it is for
-        std::vector<QPointer<QWidget>> modalsOnScreen;  // the modal windows and boxes shown as it came
     };
-    // Whether every modal window and box on screen now was on screen as `held` came: input never
-    // answers a box that opened after it; it waits until the box has gone.
-    static bool predates(const Held& held);
-    static std::vector<QPointer<QWidget>> modalsOnScreen();
     Verdict decide(const QObject* target, Arrival arrival) const;
     void deliver(Held held);
 
