@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
-  libxcb1-dev
+  libxcb1-dev libxcb-xtest0-dev
   libgtest-dev
   fonts-comic-neue fonts-liberation
   poppler-utils
