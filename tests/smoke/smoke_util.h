@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +25,7 @@
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_face.h"
+#include "user_input.h"
 
 namespace smoke {
 
@@ -111,6 +113,15 @@ inline QWidget* keyWindow()
         if (front && w->windowHandle() == front)
             return w;
     return nullptr;
+}
+
+// The user clicks an empty corner of `window`, unless it has the keyboard already, and the window
+// system gives it the keyboard; whether it has it.
+inline bool giveKeyboard(QWidget* window)
+{
+    if (keyWindow() != window)
+        user::click(window, QPoint(1, 1));
+    return QTest::qWaitFor([window] { return keyWindow() == window; });
 }
 
 // Runs `step` once, from the event loop, as soon as `ready` holds; gives up after `ms`.
