@@ -116,11 +116,13 @@ inline QWidget* keyWindow()
 }
 
 // The user clicks an empty corner of `window`, unless it has the keyboard already, and the window
-// system gives it the keyboard; whether it has it.
+// manager gives it the keyboard; whether it has it.
 inline bool giveKeyboard(QWidget* window)
 {
-    if (keyWindow() != window)
+    if (keyWindow() != window) {
         user::click(window, QPoint(1, 1));
+        user::activate(window);
+    }
     return QTest::qWaitFor([window] { return keyWindow() == window; });
 }
 

@@ -104,6 +104,12 @@ inline void type(const QString& text)
     }
 }
 
+// The window manager gave the window the keyboard: the user clicked into it or switched to it.
+inline void activate(QWidget* window)
+{
+    QWindowSystemInterface::handleWindowActivated<Queued>(window->windowHandle(), Qt::ActiveWindowFocusReason);
+}
+
 // The window manager's close box of a top-level window.
 inline void closeBox(QWidget* window) { QWindowSystemInterface::handleCloseEvent<Queued>(window->windowHandle()); }
 
