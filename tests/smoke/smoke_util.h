@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
@@ -154,16 +153,6 @@ inline QMessageBox* openMessageBox()
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
             return box;
     return nullptr;
-}
-
-// A click of the mouse at the middle of `target`, posted: it comes with whatever else is pending, in
-// the same pass of the event loop.
-inline void postClick(QWidget* target)
-{
-    const QPointF at = QPointF(target->rect().center());
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(
-            target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 // Runs `answer` once for every message box that comes on screen while `watch` runs (every 20 ms).
