@@ -13,6 +13,7 @@
 #include "menus/frmMenu.h"
 #include "menus/frmOptions.h"
 #include "smoke_util.h"
+#include "user_input.h"
 #include "toolkit/qt/qt_widgets.h"
 
 namespace {
@@ -102,11 +103,11 @@ TEST(OptionsSmoke, AnArrowKeyThatTakesTheFocusToTheTabsMovesTheProgramsFocusTher
         auto* tabs = dynamic_cast<tk::qt::TabView*>(face.widgetFor(dlg.SSTab1));
         ASSERT_NE(tabs, nullptr);
         QWidget* ok = face.widgetFor(dlg.cmdOK);
-        QApplication::setActiveWindow(face.widgetFor(dlg));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return smoke::keyWindow() == face.widgetFor(dlg); }));
         program.run([&] { dlg.cmdOK.SetFocus(); });
         smoke::pump();
         ASSERT_EQ(QApplication::focusWidget(), ok);
-        QTest::keyClick(ok, Qt::Key_Left);
+        user::key(Qt::Key_Left);
         smoke::pump();
         ASSERT_EQ(QApplication::focusWidget(), tabs->tabBar());
         EXPECT_EQ(dlg.focused(), &dlg.SSTab1);

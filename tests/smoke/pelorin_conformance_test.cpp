@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <random>
 
@@ -23,6 +22,7 @@
 #include "practice/practice_window.h"
 #include "practice/results_sheet.h"
 #include "smoke_util.h"
+#include "user_input.h"
 #include "toolkit/qt/qt_colourdialog.h"
 
 namespace {
@@ -42,26 +42,25 @@ public:
     }
 
     // A key pressed on the keyboard: the window system gives it to the window in front, which gives
-    // it to its focus widget.
+    // it to its focus widget. Each of these returns once the event loop has taken what it sent.
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWindow* front = QGuiApplication::focusWindow();
-        ASSERT_NE(front, nullptr) << "no window takes the keyboard";
-        QTest::keyClick(front, which, modifiers);
+        ASSERT_NE(QGuiApplication::focusWindow(), nullptr) << "no window takes the keyboard";
+        user::key(which, modifiers);
+        smoke::pump();
     }
     void type(const std::string& text)
     {
-        for (char c : text) {
-            QWindow* front = QGuiApplication::focusWindow();
-            ASSERT_NE(front, nullptr) << "no window takes the keyboard";
-            QTest::keyClick(front, c);
-        }
+        ASSERT_NE(QGuiApplication::focusWindow(), nullptr) << "no window takes the keyboard";
+        user::type(QString::fromStdString(text));
+        smoke::pump();
     }
     void click(const tk::Control& control, QPoint at = {})
     {
         QWidget* widget = face.widgetFor(control);
         ASSERT_NE(widget, nullptr) << control.name();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+        user::click(widget, at);
+        smoke::pump();
     }
     // Waits until the window system has given `window` the keyboard.
     bool activated(const tk::Window& window)
@@ -164,7 +163,7 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         EXPECT_EQ(dialog.List1.ListIndex, 0) << "Down picks the first month";
         auto* list = qobject_cast<QListWidget*>(face.widgetFor(dialog.List1));
         ASSERT_NE(list, nullptr);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        user::click(list->viewport(), list->visualItemRect(list->item(2)).center());
         road.check("a click on March");
         EXPECT_EQ(dialog.List1.ListIndex, 2);
         road.key(Qt::Key_Return);
@@ -178,9 +177,9 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
         const int row = list->count() - 8;
         list->scrollToItem(list->item(row));
         const QPoint at = list->visualItemRect(list->item(row)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        user::click(list->viewport(), at);
         road.check("a click on a year");
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        user::doubleClick(list->viewport(), at);
     });
     ASSERT_TRUE(smoke::guarded(program, 10000, [&] { road.click(menu.cmdUser); }));
     EXPECT_EQ(program.pupil.firstName, firstName);
@@ -260,8 +259,8 @@ TEST(PelorinConformance, TheMainRoadShowsWhatTheProgramSaysAfterEveryStep)
     road.check("Enter on the relaunched window");
 
     // --- closed from its frame, opened again, Decrease down to its limit, then Enter ---
-    face.widgetFor(practice)->close();
-    ASSERT_FALSE(practice.Visible());
+    user::closeBox(face.widgetFor(practice));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !practice.Visible(); }));
     road.check("closing the practice window");
     road.click(*objectives[0]);
     ASSERT_TRUE(practice.Visible());
@@ -377,12 +376,10 @@ TEST(PelorinConformance, ACloseThatComesWithTheColourChoosersOkIsTakenOnceTheCho
     smoke::when([] { return dynamic_cast<tk::qt::PaletteDialog*>(QApplication::activeModalWidget()) != nullptr; },
                 [&] {
                     auto* chooser = dynamic_cast<tk::qt::PaletteDialog*>(QApplication::activeModalWidget());
-                    QTest::mouseClick(chooser->swatch(8), Qt::LeftButton);
+                    user::click(chooser->swatch(8));
                     // OK and the close box, pending together.
-                    smoke::postClick(chooser->okButton());
-                    auto* close = new QCloseEvent;
-                    QSpontaneKeyEvent::setSpontaneous(close);
-                    QCoreApplication::postEvent(practiceWindow, close);
+                    user::click(chooser->okButton());
+                    user::closeBox(road.face.widgetFor(practice));
                 });
     ASSERT_TRUE(smoke::guarded(program, 8000, [&] { road.click(practice.CmdBackCol); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !road.face.holdsInput() && !practice.loaded(); }, 3000))

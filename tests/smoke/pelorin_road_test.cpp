@@ -23,6 +23,7 @@
 #include "practice/practice_window.h"
 #include "practice/results_sheet.h"
 #include "smoke_util.h"
+#include "user_input.h"
 #include "toolkit/qt/qt_window.h"
 
 namespace {
@@ -50,18 +51,18 @@ void expectReadable(QLabel* label, const std::string& what)
     EXPECT_LE(metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom(), room.height()) << what;
 }
 
-// Picks the row of a list dialog on screen by clicking it, then presses Enter on the list.
+// Picks the row of a list dialog on screen by clicking it, then presses Enter in the dialog, or by a
+// double click.
 void pickRow(QListWidget* list, int row, bool doubleClick)
 {
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     const QPoint at = list->visualItemRect(item).center();
     if (doubleClick) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        user::doubleClick(list->viewport(), at);
     } else {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::keyClick(list, Qt::Key_Return);
+        user::click(list->viewport(), at);
+        user::key(Qt::Key_Return);
     }
 }
 
@@ -92,17 +93,20 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
     when(topIs("frmChristian"), [&] {
         seen.push_back("frmChristian");
         auto* box = widget<QLineEdit>(face, program.instance<frmChristian>().txtChristian);
-        QTest::keyClicks(box, "Ann");
-        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_TRUE(box->hasFocus());
+        user::type("Ann");
+        user::key(Qt::Key_Return);
     });
     when(topIs("frmSurname"), [&] {
         seen.push_back("frmSurname");
         auto* box = widget<QLineEdit>(face, program.instance<frmSurname>().txtSurname);
+        ASSERT_TRUE(box->hasFocus());
         // An empty OK keeps the dialog open.
-        QTest::keyClick(box, Qt::Key_Return);
+        user::key(Qt::Key_Return);
+        smoke::pump();
         EXPECT_TRUE(program.isLoaded<frmSurname>());
-        QTest::keyClicks(box, "Lee");
-        QTest::keyClick(box, Qt::Key_Return);
+        user::type("Lee");
+        user::key(Qt::Key_Return);
     });
     when(topIs("frmMonth"), [&] {
         seen.push_back("frmMonth");
@@ -117,7 +121,8 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
         EXPECT_TRUE(list->selectedItems().isEmpty());
         smoke::savePng(face.grab(dialog), "road-month-dialog");
         // Enter before a pick: OK takes no empty entry.
-        QTest::keyClick(list, Qt::Key_Return);
+        user::key(Qt::Key_Return);
+        smoke::pump();
         EXPECT_TRUE(program.isLoaded<frmMonth>());
         EXPECT_EQ(dialog.List1.ListIndex, -1);
         pickRow(list, 2, false);  // March, then Enter presses OK
@@ -131,7 +136,10 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
         EXPECT_EQ(list->item(birthYearsOffered - 1)->text().toStdString(), std::to_string(thisYear));
         pickRow(list, birthYear - (thisYear - birthYearsOffered + 1), true);  // a double-click is OK too
     });
-    ASSERT_TRUE(guarded(program, 10000, [&] { QTest::mouseClick(face.widgetFor(menu.cmdUser), Qt::LeftButton); }));
+    ASSERT_TRUE(guarded(program, 10000, [&] {
+        user::click(face.widgetFor(menu.cmdUser));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 4 && !program.topModal(); }, 9000));
+    }));
     EXPECT_EQ(seen, (std::vector<std::string>{"frmChristian", "frmSurname", "frmMonth", "frmYear"}));
     EXPECT_EQ(program.pupil.firstName, "Ann");
     EXPECT_EQ(program.pupil.surname, "Lee");
@@ -141,9 +149,12 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
     smoke::savePng(face.grab(menu), "road-menu-with-pupil");
 
     // --- a year label opens the year's first page ---
-    QTest::mouseClick(face.widgetFor(menu.lblY2), Qt::LeftButton);
-    smoke::pump();  // the window system maximises the page
+    user::click(face.widgetFor(menu.lblY2));
     YearMenuPage& page = program.instance<frmY2menu>();
+    // The window system maximises the page.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return page.loaded() && page.Visible() && face.widgetFor(page) && face.widgetFor(page)->isMaximized();
+    }));
     ASSERT_TRUE(page.loaded() && page.Visible());
     auto* pageWidget = static_cast<tk::qt::WindowWidget*>(face.widgetFor(page));
     ASSERT_TRUE(pageWidget && pageWidget->isVisible());
@@ -195,7 +206,8 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
     vertical->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(client->y(), 0);
     // A click on the lower arrow, and a drag of the thumb to the middle and its release.
-    QTest::mouseClick(vertical, Qt::LeftButton, {}, QPoint(vertical->width() / 2, vertical->height() - 3));
+    user::click(vertical, QPoint(vertical->width() / 2, vertical->height() - 3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vertical->value() != 0; }));
     EXPECT_EQ(vertical->value(), 1);
     EXPECT_EQ(client->y(), -1);
     vertical->setSliderDown(true);
@@ -217,9 +229,10 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
         }
     }
     ASSERT_NE(objective, nullptr);
-    QTest::mouseClick(face.widgetFor(*objective), Qt::LeftButton);
-    smoke::pump();
+    user::click(face.widgetFor(*objective));
     Form1& practice = program.instance<Form1>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return practice.loaded() && practice.Visible(); }));
+    smoke::pump();
     ASSERT_TRUE(practice.loaded() && practice.Visible());
     QWidget* practiceWidget = face.widgetFor(practice);
     ASSERT_TRUE(practiceWidget && practiceWidget->isVisible());
@@ -242,7 +255,10 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
     ASSERT_NE(answerBox, nullptr);
     bool finishedBox = false;
     for (int q = 1; q <= program.options.questionsPerSet; ++q) {
-        ASSERT_TRUE(guarded(program, 8000, [&] { QTest::mouseClick(face.widgetFor(practice.CmdPlay), Qt::LeftButton); }));
+        ASSERT_TRUE(guarded(program, 8000, [&] {
+            user::click(face.widgetFor(practice.CmdPlay));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return program.set.questionNumber == q; }, 7000));
+        }));
         ASSERT_EQ(program.set.questionNumber, q);
         ASSERT_TRUE(answerBox->isVisible());
         const QuestionNumbers numbers = questionAt(program.set, q);
@@ -250,14 +266,21 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
         EXPECT_EQ(widget<QLabel>(face, practice.lblNum2)->text().toStdString(), program.num(program.set.secondNumber[q]));
         if (q == 1)
             smoke::savePng(face.grab(practice), "road-practice-question");
-        QTest::keyClicks(answerBox, QString::fromStdString(program.num(correctAnswer(objectiveRow->checker, numbers))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return smoke::keyWindow() == practiceWidget && answerBox->hasFocus(); }));
+        user::type(QString::fromStdString(program.num(correctAnswer(objectiveRow->checker, numbers))));
         if (q == program.options.questionsPerSet)
             when([] { return openMessageBox() != nullptr; }, [&] {
                 QMessageBox* box = openMessageBox();
                 finishedBox = box->text() == QStringLiteral("You have finished!");
-                box->button(QMessageBox::Ok)->click();
+                user::click(box->button(QMessageBox::Ok));
             });
-        ASSERT_TRUE(guarded(program, 8000, [&] { QTest::keyClick(answerBox, Qt::Key_Return); }));
+        ASSERT_TRUE(guarded(program, 8000, [&] {
+            user::key(Qt::Key_Return);
+            const bool last = q == program.options.questionsPerSet;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return program.set.tries[q] >= 1 && (!last || (program.isLoaded<frmList>() && program.instance<frmList>().Visible()));
+            }, 7000));
+        }));
         EXPECT_EQ(program.set.tries[q], 1) << "question " << q;
     }
     EXPECT_TRUE(finishedBox);
@@ -268,10 +291,12 @@ TEST(PelorinRoad, NewUserAYearPageAndOnePracticeSetToTheResultsSheetAndBack)
     smoke::savePng(face.grab(sheet), "road-results-sheet");
 
     // --- the sheet closes, the page takes input again, and its back link leads to the menu ---
-    face.widgetFor(sheet)->close();
+    user::closeBox(face.widgetFor(sheet));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet.loaded(); }));
     EXPECT_FALSE(sheet.loaded());
     EXPECT_TRUE(pageWidget->isEnabled());
-    QTest::mouseClick(face.widgetFor(page.lblBack), Qt::LeftButton);
+    user::click(face.widgetFor(page.lblBack));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loaded(); }));
     EXPECT_FALSE(page.loaded());
     EXPECT_FALSE(pageWidget->isVisible());
     EXPECT_TRUE(face.widgetFor(menu)->isVisible());

@@ -11,6 +11,7 @@
 #include "menus/frmMenu.h"
 #include "menus/frmTitle.h"
 #include "smoke_util.h"
+#include "user_input.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ TEST(PelorinSmoke, HelpOpensInAWindowTheMainMenuOwns)
     program.run([&] { program.win<pelorin::frmMenu>(); });
     pelorin::frmMenu& menu = program.win<pelorin::frmMenu>();
     QWidget* window = face.widgetFor(menu);
-    QTest::mouseClick(face.widgetFor(menu.cmdHelp), Qt::LeftButton);
+    user::click(face.widgetFor(menu.cmdHelp));
+    EXPECT_TRUE(QTest::qWaitFor([] { return smoke::openHelpWindow() != nullptr; }));
     QWidget* help = smoke::openHelpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->parentWidget(), window);

@@ -2,19 +2,18 @@
 // window, the pause dialog, and the toolbar at each edge, driven with real mouse and key events.
 #include <gtest/gtest.h>
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "counter/frmCountTitle.h"
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
 #include "smoke_util.h"
+#include "user_input.h"
 #include "toolkit/qt/qt_window.h"
 
 namespace {
@@ -55,7 +54,14 @@ protected:
     tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
 
     QWidget* widget(const tk::Control& c) { return face.widgetFor(c); }
-    void click(const tk::Control& c) { QTest::mouseClick(widget(c), Qt::LeftButton); }
+    // A click on the control, queued: it is taken when the event loop next takes input.
+    void click(const tk::Control& c) { user::click(widget(c)); }
+    // A click on the control, and the event loop run until the program has taken it.
+    void clickNow(const tk::Control& c)
+    {
+        click(c);
+        smoke::pump();
+    }
     QSize inner(const tk::Window& w) { return dynamic_cast<tk::qt::WindowWidget*>(face.widgetFor(w))->inner()->size(); }
 
     // Where the toolbar panel stands for each edge, in the main window's inner area.
@@ -104,6 +110,7 @@ TEST_F(RondeloSmoke, HelpOpensInAWindowTheMainWindowOwns)
     frmMain& main = program.win<frmMain>();
     QWidget* window = face.widgetFor(main);
     click(main.cmdHelp);
+    EXPECT_TRUE(QTest::qWaitFor([] { return smoke::openHelpWindow() != nullptr; }));
     QWidget* help = smoke::openHelpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->parentWidget(), window);
@@ -146,7 +153,7 @@ TEST_F(RondeloSmoke, FromTheTitleToRealCountsThePauseDialogAndTheToolbarAtEachEd
 
     // --- real counts: three clicks on Faster make a quarter of a second, then Start ---
     for (int i = 0; i < 3; ++i)
-        click(main.cmdFaster);
+        clickNow(main.cmdFaster);
     EXPECT_EQ(program.settings.speed, 0.25f);
     program.settings.firstNumber1 = 98;
     ShownTexts shown(counter1);
@@ -168,16 +175,15 @@ TEST_F(RondeloSmoke, FromTheTitleToRealCountsThePauseDialogAndTheToolbarAtEachEd
         pauseCaption = dialog->windowTitle();
         smoke::savePng(dialog->grab().toImage(), "rondelo-pause-dialog");
         // Escape and the window system's close request leave it open: it is left only by a choice.
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        QCloseEvent request;
-        QSpontaneKeyEvent::setSpontaneous(&request);
-        QCoreApplication::sendEvent(dialog->windowHandle(), &request);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return smoke::keyWindow() == dialog; })) << "the dialog has the keyboard";
+        user::key(Qt::Key_Escape);
+        user::closeBox(dialog);
         smoke::pump();
-        refusedEscapeAndClose = dialog->isVisible() && pause.Visible();
+        refusedEscapeAndClose = smoke::keyWindow() == dialog && dialog->isVisible() && pause.Visible();
         click(pause.cmdStopit);
     });
     QTimer* rescue = smoke::guard(20000, [&] { program.session.pauseRequested = true; });
-    click(main.cmdStart);
+    clickNow(main.cmdStart);
     delete rescue;
 
     EXPECT_TRUE(startDisabledWhileCounting);
@@ -196,28 +202,29 @@ TEST_F(RondeloSmoke, FromTheTitleToRealCountsThePauseDialogAndTheToolbarAtEachEd
 
     // Larger numbers, as a class sees them from the back.
     for (int i = 0; i < 3; ++i)
-        click(main.cmdFontInc);
+        clickNow(main.cmdFontInc);
     EXPECT_EQ(counter1->font().pointSizeF(), 104.0 + 36.0);
     smoke::savePng(face.grab(main), "rondelo-main-window-large-numbers");
 
     // --- Move Toolbar: right, left, and back to the top ---
-    click(main.cmdToolbar);
+    clickNow(main.cmdToolbar);
     expectToolbar(main, tk::Align::Right, "right");
     smoke::savePng(face.grab(main), "rondelo-toolbar-right");
-    click(main.cmdToolbar);
+    clickNow(main.cmdToolbar);
     expectToolbar(main, tk::Align::Left, "left");
-    click(main.cmdToolbar);
+    clickNow(main.cmdToolbar);
     expectToolbar(main, tk::Align::Top, "top again");
 
     // --- Exit, answered Yes ---
-    smoke::soon([&] {
+    QString asked;
+    smoke::when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), "Are you sure you want to Quit Rondelo?");
-        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        asked = box->text();
+        user::click(box->button(QMessageBox::Yes));
     });
     click(main.cmdExit);
-    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }));
+    EXPECT_EQ(asked, "Are you sure you want to Quit Rondelo?");
     EXPECT_TRUE(window->isHidden());
 }
 

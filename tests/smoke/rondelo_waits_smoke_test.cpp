@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
@@ -47,7 +45,7 @@ protected:
         return program.win<frmMain>();
     }
     QWidget* widget(const tk::Control& c) { return face.widgetFor(c); }
-    void click(const tk::Control& c) { QTest::mouseClick(widget(c), Qt::LeftButton); }
+    void click(const tk::Control& c) { user::click(widget(c)); }
     QWidget* window(const tk::Window& w) { return face.widgetFor(w); }
     int innerWidth(const tk::Window& w) { return dynamic_cast<tk::qt::WindowWidget*>(window(w))->inner()->width(); }
 
@@ -55,14 +53,6 @@ protected:
     // of a two-counter run, and the first of a one-counter run, takes no events.
     void closeTwiceDuringARunAtSpeed600(int counters);
 };
-
-// A close request as the window system makes it: to the window, not to the widget.
-void askToClose(QWidget* window)
-{
-    QCloseEvent request;
-    QSpontaneKeyEvent::setSpontaneous(&request);
-    QCoreApplication::sendEvent(window->windowHandle(), &request);
-}
 
 // Asks to close the window 300 ms from now; once the Quit box is on screen, `answer` runs with the
 // time it took. Not on screen within a second, the program is ended and the test fails.
@@ -97,20 +87,22 @@ void RondeloWaits::closeTwiceDuringARunAtSpeed600(int counters)
     // Clicks on Faster in the first wait and while the question is open are held, the questions and
     // answers notwithstanding.
     QTimer::singleShot(100, qApp, [&] { click(main.cmdFaster); });
-    closeAndAnswer(program, [&] { askToClose(shown); }, [&](qint64 took) {
+    closeAndAnswer(program, [&] { user::closeBox(shown); }, [&](qint64 took) {
         firstTook = took;
         EXPECT_EQ(smoke::openMessageBox()->text(), "Are you sure you want to Quit?");
         click(main.cmdFaster);
-        smoke::pump();
-        QTest::mouseClick(smoke::openMessageBox()->button(QMessageBox::No), Qt::LeftButton);
-        closeAndAnswer(program, [&] { shown->close(); }, [&](qint64 took) {
+        user::click(smoke::openMessageBox()->button(QMessageBox::No));
+        closeAndAnswer(program, [&] { user::closeBox(shown); }, [&](qint64 took) {
             secondTook = took;
             goesOn = !program.ended() && shown->isVisible() && !widget(main.cmdStart)->isEnabled() &&
                      program.settings.speed == 600;
-            QTest::mouseClick(smoke::openMessageBox()->button(QMessageBox::Yes), Qt::LeftButton);
+            user::click(smoke::openMessageBox()->button(QMessageBox::Yes));
         });
     });
-    EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); }));
+    EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
+        click(main.cmdStart);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }, 9000));
+    }));
     EXPECT_GE(firstTook, 0);
     EXPECT_LT(firstTook, 1000);
     EXPECT_GE(secondTook, 0);
@@ -134,8 +126,8 @@ TEST_F(RondeloWaits, AMaximiseOrAResizeDuringATwoCounterWaitReachesTheCounters)
         const char* name;
         std::function<void()> change;
     } cases[] = {
-        {"maximise", [&] { shown->setWindowState(Qt::WindowMaximized); }},
-        {"resize", [&] { shown->resize(shown->width() + 120, shown->height() + 60); }},
+        {"maximise", [&] { user::maximise(shown); }},
+        {"resize", [&] { user::resize(shown, shown->size() + QSize(120, 60)); }},
     };
     for (const Case& c : cases) {
         const QSize before = shown->size();
@@ -147,8 +139,15 @@ TEST_F(RondeloWaits, AMaximiseOrAResizeDuringATwoCounterWaitReachesTheCounters)
             click(main.cmdStop);
         });
         rondelo::frmPaused2& pause = program.instance<rondelo::frmPaused2>();
-        smoke::when([&] { return pause.Visible(); }, [&] { click(pause.cmdStopit); });
-        EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); })) << c.name;
+        bool paused = false;
+        smoke::when([&] { return pause.Visible(); }, [&] {
+            paused = true;
+            click(pause.cmdStopit);
+        });
+        EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
+            click(main.cmdStart);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return paused && widget(main.cmdStart)->isEnabled(); }, 9000)) << c.name;
+        })) << c.name;
         EXPECT_TRUE(inWait) << c.name;
         smoke::pump();
         EXPECT_NE(shown->size(), before) << c.name;
@@ -156,8 +155,9 @@ TEST_F(RondeloWaits, AMaximiseOrAResizeDuringATwoCounterWaitReachesTheCounters)
         EXPECT_EQ(smoke::px(face, main.ScaleWidth()), innerWidth(main)) << c.name;
         for (const tk::Label* counter : {&main.lblCounter1, &main.lblCounter2})
             EXPECT_EQ(widget(*counter)->width(), innerWidth(main)) << c.name << " " << counter->name();
-        shown->setWindowState(Qt::WindowNoState);
-        smoke::pump();
+        user::restore(shown, before);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown->size() == before && shownState(shown) == tk::WindowState::Normal; }))
+            << c.name;
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(RondeloWaits, AResizeDuringATwoCounterWaitFitsTheCountersByTheCountThatEn
     QWidget* shown = window(main);
     program.settings.numberOfCounters = 2;
     program.settings.speed = 0.5f;
-    QTimer::singleShot(150, qApp, [&] { shown->resize(shown->width() + 200, shown->height() + 40); });
+    QTimer::singleShot(150, qApp, [&] { user::resize(shown, shown->size() + QSize(200, 40)); });
     // The first count is on screen: the counters stand across the window as it is now.
     int firstCountWidth = -1, innerAtFirstCount = -1;
     smoke::when([&] { return program.session.countsMade >= 1; }, [&] {
@@ -177,7 +177,10 @@ TEST_F(RondeloWaits, AResizeDuringATwoCounterWaitFitsTheCountersByTheCountThatEn
     });
     rondelo::frmPaused2& pause = program.instance<rondelo::frmPaused2>();
     smoke::when([&] { return pause.Visible(); }, [&] { click(pause.cmdStopit); });
-    EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); }));
+    EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
+        click(main.cmdStart);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return firstCountWidth >= 0 && !pause.Visible() && widget(main.cmdStart)->isEnabled(); }, 9000));
+    }));
     EXPECT_GT(innerAtFirstCount, 0);
     EXPECT_EQ(firstCountWidth, innerAtFirstCount);
 }
@@ -190,18 +193,21 @@ TEST_F(RondeloWaits, ClicksOnTheCloseBoxDuringAWaitAskTheQuestionOnce)
     program.settings.speed = 600;
     QTimer::singleShot(100, qApp, [&] {
         for (int i = 0; i < 3; ++i)
-            askToClose(shown);
+            user::closeBox(shown);
     });
     // The question the three clicks ask is answered No; a close a second later is answered Yes.
     int asked = 0;
     QTimer answering;
     smoke::answerEachBox(answering, [&](QMessageBox& box) {
         ++asked;
-        QTest::mouseClick(box.button(asked == 1 ? QMessageBox::No : QMessageBox::Yes), Qt::LeftButton);
+        user::click(box.button(asked == 1 ? QMessageBox::No : QMessageBox::Yes));
         if (asked == 1)
-            QTimer::singleShot(1000, qApp, [&] { askToClose(shown); });
+            QTimer::singleShot(1000, qApp, [&] { user::closeBox(shown); });
     });
-    EXPECT_TRUE(smoke::guarded(program, 10000, [&] { click(main.cmdStart); }));
+    EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
+        click(main.cmdStart);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }, 9000));
+    }));
     EXPECT_TRUE(program.ended());
     EXPECT_EQ(asked, 2);
 }
@@ -219,16 +225,16 @@ TEST_F(RondeloWaits, AClickThatComesWithTheAnswerNoIsTakenAfterTheQuestionReturn
     smoke::answerEachBox(answering, [&](QMessageBox& box) {
         if (++asked == 1) {
             // No and Start, pending together.
-            smoke::postClick(box.button(QMessageBox::No));
-            smoke::postClick(widget(main.cmdStart));
-            smoke::when([&] { return program.session.countsMade >= 1; }, [&] { askToClose(shown); });
+            user::click(box.button(QMessageBox::No));
+            user::click(widget(main.cmdStart));
+            smoke::when([&] { return program.session.countsMade >= 1; }, [&] { user::closeBox(shown); });
             return;
         }
         askedDuringTheRun = program.session.countsMade >= 1 && !widget(main.cmdStart)->isEnabled();
-        QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+        user::click(box.button(QMessageBox::Yes));
     });
     EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
-        askToClose(shown);
+        user::closeBox(shown);
         EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }, 8000)) << "the second Yes ends the program";
     }));
     EXPECT_EQ(asked, 2);

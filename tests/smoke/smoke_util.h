@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +24,7 @@
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_face.h"
+#include "user_input.h"
 
 namespace smoke {
 
@@ -113,6 +114,17 @@ inline QWidget* keyWindow()
     return nullptr;
 }
 
+// The user clicks an empty corner of `window`, unless it has the keyboard already, and the window
+// manager gives it the keyboard; whether it has it.
+inline bool giveKeyboard(QWidget* window)
+{
+    if (keyWindow() != window) {
+        user::click(window, QPoint(1, 1));
+        user::activate(window);
+    }
+    return QTest::qWaitFor([window] { return keyWindow() == window; });
+}
+
 // Runs `step` once, from the event loop, as soon as `ready` holds; gives up after `ms`.
 inline void when(std::function<bool()> ready, std::function<void()> step, int ms = 10000)
 {
@@ -141,16 +153,6 @@ inline QMessageBox* openMessageBox()
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
             return box;
     return nullptr;
-}
-
-// A click of the mouse at the middle of `target`, posted: it comes with whatever else is pending, in
-// the same pass of the event loop.
-inline void postClick(QWidget* target)
-{
-    const QPointF at = QPointF(target->rect().center());
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(
-            target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 // Runs `answer` once for every message box that comes on screen while `watch` runs (every 20 ms).

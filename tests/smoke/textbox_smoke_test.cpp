@@ -12,6 +12,7 @@
 #include "counter/frmSettings.h"
 #include "menus/pupildialogs.h"
 #include "smoke_util.h"
+#include "user_input.h"
 #include "tests/practice/pupil_at_practice.h"
 #include "tests/typing/typing_cases.h"
 
@@ -22,7 +23,8 @@ using typing::Case;
 
 QLineEdit* lineEdit(tk::qt::QtFace& face, const tk::Control& box) { return qobject_cast<QLineEdit*>(face.widgetFor(box)); }
 
-// Tab and the keys go to the widget with the keyboard focus; '|' is a click at the box's left edge.
+// Tab and the keys go to the window with the keyboard, and there to the widget with the focus; '|' is a
+// click at the box's left edge.
 void runSteps(QLineEdit* box, const std::string& steps)
 {
     ASSERT_NE(box, nullptr);
@@ -30,12 +32,13 @@ void runSteps(QLineEdit* box, const std::string& steps)
         SCOPED_TRACE(std::string("step ") + step);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(smoke::keyWindow(), box->window());
         if (step == '\t')
-            QTest::keyClick(focus, Qt::Key_Tab);
+            user::key(Qt::Key_Tab);
         else if (step == '|')
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
+            user::click(box, QPoint(2, box->height() / 2));
         else
-            QTest::keyClick(focus, step);
+            user::type(QString(QChar(step)));
         smoke::pump();
     }
     EXPECT_EQ(QApplication::focusWidget(), box);
@@ -60,15 +63,19 @@ void typeInRondelo()
             QLineEdit* box = lineEdit(face, c.box == Box::Speed ? d.txtSpeed : d.txtF);
             runSteps(box, c.steps);
             shown = box->text().toStdString();
-            QTest::mouseClick(face.widgetFor(d.cmdOK), Qt::LeftButton);
+            user::click(face.widgetFor(d.cmdOK));
         });
-        ASSERT_TRUE(smoke::guarded(p, 30000, [&] { QTest::mouseClick(face.widgetFor(main.cmdSettings), Qt::LeftButton); }));
+        ASSERT_TRUE(smoke::guarded(p, 30000, [&] {
+            user::click(face.widgetFor(main.cmdSettings));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && !p.topModal(); }, 29000));
+        }));
         EXPECT_EQ(shown, c.shown);
         // The speed the next count waits, or the number it starts from.
         EXPECT_EQ(p.num(c.box == Box::Speed ? double(p.settings.speed) : p.settings.firstNumber1), c.kept);
-        // The offscreen platform has no window manager to give the main window back its activation.
-        face.widgetFor(main)->activateWindow();
-        smoke::pump();
+        // The offscreen platform has no window manager to give the main window back its activation: the
+        // test gives it as one would.
+        user::activate(face.widgetFor(main));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return smoke::keyWindow() == face.widgetFor(main); }));
     }
 }
 
@@ -83,13 +90,18 @@ void typeInPelorin()
         if (c.box == Box::Answer) {
             pelorin::PracticeWindow& w = pelorin::testing::launch(p, 2, {0, 9, 0, 9});
             smoke::pump();
-            face.widgetFor(w)->activateWindow();
+            user::activate(face.widgetFor(w));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return smoke::keyWindow() == face.widgetFor(w); }));
             // The green button: the countdown, then the first question with the focus in the answer box.
-            ASSERT_TRUE(smoke::guarded(p, 10000, [&] { QTest::mouseClick(face.widgetFor(w.CmdPlay), Qt::LeftButton); }));
             QLineEdit* box = lineEdit(face, w.txtAnswer);
+            ASSERT_TRUE(smoke::guarded(p, 10000, [&] {
+                user::click(face.widgetFor(w.CmdPlay));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 9000));
+            }));
             runSteps(box, c.steps);
             EXPECT_EQ(box->text().toStdString(), c.shown);
-            QTest::keyClick(box, Qt::Key_Return);
+            user::key(Qt::Key_Return);
+            smoke::pump();
             EXPECT_EQ(p.num(p.set.typedAnswer[1]), c.kept);
             p.run([&] { w.Unload(); });
         } else if (c.box == Box::FirstName) {
@@ -99,7 +111,7 @@ void typeInPelorin()
                 QLineEdit* box = lineEdit(face, d.txtChristian);
                 runSteps(box, c.steps);
                 shown = box->text().toStdString();
-                QTest::keyClick(box, Qt::Key_Return);
+                user::key(Qt::Key_Return);
             });
             ASSERT_TRUE(smoke::guarded(p, 10000, [&] { p.run([&] { p.win<pelorin::frmChristian>().ShowModal(); }); }));
             EXPECT_EQ(shown, c.shown);

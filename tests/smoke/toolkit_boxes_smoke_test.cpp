@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 
 #include "toolkit_smoke.h"
+#include "user_input.h"
 #include "toolkit/qt/qt_colourdialog.h"
 #include "toolkit/qt/qt_face.h"
 
@@ -31,19 +32,22 @@ struct InputBoxSeen {
 
 QInputDialog* openInputBox() { return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()); }
 
+// Whether an input box is open and has the keyboard.
+bool inputBoxHasKeyboard() { return openInputBox() && smoke::keyWindow() == openInputBox(); }
+
 TEST_F(QtFaceBoxes, AnInputBoxStartsEmptyAndGivesWhatIsTyped)
 {
     shown();
     InputBoxSeen seen;
-    smoke::soon([&] {
+    smoke::when(inputBoxHasKeyboard, [&] {
         QInputDialog* box = openInputBox();
         ASSERT_NE(box, nullptr);
         seen = {box->windowTitle(), box->labelText(), box->textValue(), box->parentWidget()};
         auto* field = box->findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(box->focusWidget(), field);
-        QTest::keyClicks(field, "12.5");
-        QTest::keyClick(field, Qt::Key_Return);
+        user::type("12.5");
+        user::key(Qt::Key_Return);
     });
     EXPECT_EQ(program.InputBox("What is the next number?", "Predict"), "12.5");
     EXPECT_EQ(seen.title, "Predict");
@@ -60,21 +64,21 @@ TEST_F(QtFaceBoxes, AnInputBoxLeftWithoutOKGivesNothing)
     } cases[] = {
         {"Cancel after typing",
          [](QInputDialog* box) {
-             QTest::keyClicks(box->findChild<QLineEdit*>(), "7");
+             user::type("7");
              for (QPushButton* button : box->findChildren<QPushButton*>())
                  if (button->text().remove(u'&') == "Cancel")
-                     QTest::mouseClick(button, Qt::LeftButton);
+                     user::click(button);
          }},
         {"Escape after typing",
-         [](QInputDialog* box) {
-             QTest::keyClicks(box->findChild<QLineEdit*>(), "7");
-             QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Escape);
+         [](QInputDialog*) {
+             user::type("7");
+             user::key(Qt::Key_Escape);
          }},
-        {"OK on the empty field", [](QInputDialog* box) { QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Return); }},
+        {"OK on the empty field", [](QInputDialog*) { user::key(Qt::Key_Return); }},
     };
     for (const Case& c : cases) {
         bool open = false;
-        smoke::soon([&] {
+        smoke::when(inputBoxHasKeyboard, [&] {
             QInputDialog* box = openInputBox();
             open = box != nullptr;
             if (box)
@@ -97,11 +101,9 @@ TEST_F(QtFaceBoxes, AnInputBoxBelongsToTheModalWindowInFront)
     QWidget* owner = nullptr;
     std::string answer = "not asked";
     smoke::soon([&] {
-        smoke::soon([&] {
-            QInputDialog* box = openInputBox();
-            owner = box ? box->parentWidget() : nullptr;
-            if (box)
-                QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Escape);
+        smoke::when(inputBoxHasKeyboard, [&] {
+            owner = openInputBox()->parentWidget();
+            user::key(Qt::Key_Escape);
         });
         program.run([&] { answer = program.InputBox("What is the next number for counter 1?", "Predict Counter 1"); });
         m.Hide();
@@ -126,10 +128,10 @@ TEST_F(QtFaceBoxes, DialogsOpenedByAClickStandOverTheWindowClickedIn)
         program.MsgBox("Well done!", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "Smoke");
         program.colourDialog().chooseColour();
     };
-    QApplication::setActiveWindow(face.widgetFor(first));
+    ASSERT_TRUE(smoke::giveKeyboard(face.widgetFor(first)));
     QWidget* boxOwner = nullptr;
     QWidget* chooserOwner = nullptr;
-    smoke::soon([&] {
+    smoke::when([] { return smoke::openMessageBox() != nullptr; }, [&] {
         QWidget* box = smoke::openMessageBox();
         boxOwner = box ? box->parentWidget() : nullptr;
         smoke::soon([&] {
@@ -145,7 +147,8 @@ TEST_F(QtFaceBoxes, DialogsOpenedByAClickStandOverTheWindowClickedIn)
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
     });
-    QTest::mouseClick(widget(clicked.cmdClose), Qt::LeftButton);
+    user::click(widget(clicked.cmdClose));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooserOwner && !QApplication::activeModalWidget(); }, 4500));
     delete rescue;
     EXPECT_EQ(boxOwner, face.widgetFor(clicked));
     EXPECT_EQ(chooserOwner, face.widgetFor(clicked));
@@ -179,12 +182,11 @@ TEST_F(QtFaceBoxes, AMessageBoxShowsTheRequestAndGivesTheChosenAnswer)
 {
     shown();
     QString title, text;
-    smoke::soon([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    smoke::when([] { return smoke::openMessageBox() != nullptr; }, [&] {
+        QMessageBox* box = smoke::openMessageBox();
         title = box->windowTitle();
         text = box->text();
-        box->button(QMessageBox::No)->click();
+        user::click(box->button(QMessageBox::No));
     });
     const tk::MsgAnswer answer =
         program.MsgBox("Line one\r\nLine two", tk::MsgButtons::YesNo, tk::MsgIcon::Question, "Pelorin");

@@ -18,11 +18,19 @@
 #include "toolkit/qt/qt_window.h"
 #include "toolkit/testing/number_list_window.h"
 #include "toolkit_smoke.h"
+#include "user_input.h"
 
 namespace smoke {
 namespace {
 
 using QtFaceControls = QtFaceSmoke;
+
+// A click, and the event loop run until the program has taken it.
+void clickNow(QWidget* target, QPoint at = {})
+{
+    user::click(target, at);
+    smoke::pump();
+}
 
 // A sizable window with a panel of two buttons that the tests dock to one edge or another.
 class frmDocked : public tk::Window {
@@ -97,15 +105,15 @@ TEST_F(QtFaceControls, WindowAndControlsStandAtTheirPixelPlaces)
 TEST_F(QtFaceControls, ClicksReachTheHandlersOfUsableControlsOnly)
 {
     frmSmoke& w = shown();
-    QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
-    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    clickNow(face.widgetFor(w.cmdHelp));
+    clickNow(face.widgetFor(w.lblQuestion));
     EXPECT_EQ(w.helpClicks, 1);
     EXPECT_EQ(w.labelClicks, 1);
 
     w.cmdHelp.Enabled = false;
     face.doEvents();
     EXPECT_FALSE(face.widgetFor(w.cmdHelp)->isEnabled());
-    QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
+    clickNow(face.widgetFor(w.cmdHelp));
     EXPECT_EQ(w.helpClicks, 1);
 }
 
@@ -120,16 +128,19 @@ TEST_F(QtFaceControls, AHandlerThatFailsIsStoppedTheUserIsToldAndTheProgramGoesO
         QMessageBox* box = smoke::openMessageBox();
         told = box->text();
         icon = box->icon();
-        QTest::keyClick(box, Qt::Key_Return);
+        user::key(Qt::Key_Return);
     });
-    ASSERT_TRUE(smoke::guarded(program, 5000, [&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); }));
+    ASSERT_TRUE(smoke::guarded(program, 5000, [&] {
+        user::click(face.widgetFor(w.cmdHelp));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty() && !smoke::openMessageBox(); }, 4500));
+    }));
     EXPECT_TRUE(told.contains(QStringLiteral("a fault in a handler"))) << told.toStdString();
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(opened.boxes().size(), 1u) << "the face's own box, and no other";
     EXPECT_EQ(smoke::openMessageBox(), nullptr);
     EXPECT_FALSE(program.ended());
     EXPECT_TRUE(face.widgetFor(w)->isVisible());
-    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    clickNow(face.widgetFor(w.lblQuestion));
     EXPECT_EQ(w.labelClicks, 1);
 }
 
@@ -137,12 +148,15 @@ TEST_F(QtFaceControls, TypingReachesTheTextBoxAndEnterPressesTheDefaultButton)
 {
     frmSmoke& w = shown();
     auto* answer = widget<QLineEdit>(w.txtAnswer);
-    QTest::keyClicks(answer, "42");
+    ASSERT_TRUE(smoke::giveKeyboard(face.widgetFor(w)));
+    user::type("42");
+    smoke::pump();
     EXPECT_EQ(w.txtAnswer.Text, "42");
     EXPECT_EQ(w.changes, 2);
     EXPECT_TRUE(w.txtAnswer.hasFocus());
 
-    QTest::keyClick(answer, Qt::Key_Return);
+    user::key(Qt::Key_Return);
+    smoke::pump();
     EXPECT_EQ(w.okClicks, 1);
     // What the handler changed is on screen when it returns.
     EXPECT_EQ(answer->text(), "");
@@ -158,9 +172,14 @@ TEST_F(QtFaceControls, AMultiLineBoxTellsTheProgramTheCaretWhereTheUserTyped)
     smoke::pump();
     auto* edit = widget<QPlainTextEdit>(w.txtAnswer);
     ASSERT_NE(edit, nullptr);
-    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Left);
-    QTest::keyClick(edit, 'X');
+    // The user clicks into the box, goes to the end of its text, one character back, and types.
+    clickNow(edit);
+    ASSERT_TRUE(smoke::giveKeyboard(face.widgetFor(w)));
+    ASSERT_TRUE(edit->hasFocus());
+    user::key(Qt::Key_End, Qt::ControlModifier);
+    user::key(Qt::Key_Left);
+    user::type("X");
+    smoke::pump();
     EXPECT_EQ(edit->toPlainText(), "ab\ncXd");
     EXPECT_EQ(edit->textCursor().position(), 5);
     // The program counts the line break as the two characters its text holds.
@@ -175,7 +194,7 @@ TEST_F(QtFaceControls, OptionButtonsAndCheckBoxesShowTheToolkitsValues)
     auto* hard = widget<QRadioButton>(w.optHard);
     EXPECT_TRUE(easy->isChecked());
     // Qt takes a click on the indicator or the caption, not on the empty rest of the control.
-    QTest::mouseClick(hard, Qt::LeftButton, {}, QPoint(6, hard->height() / 2));
+    clickNow(hard, QPoint(6, hard->height() / 2));
     EXPECT_EQ(w.optHard.Value, -1);
     EXPECT_EQ(w.optEasy.Value, 0);
     EXPECT_TRUE(hard->isChecked());
@@ -186,7 +205,7 @@ TEST_F(QtFaceControls, OptionButtonsAndCheckBoxesShowTheToolkitsValues)
     EXPECT_TRUE(easy->isChecked());
     EXPECT_FALSE(hard->isChecked());
 
-    QTest::mouseClick(widget<QCheckBox>(w.chkSound), Qt::LeftButton, {}, QPoint(6, hard->height() / 2));
+    clickNow(widget<QCheckBox>(w.chkSound), QPoint(6, hard->height() / 2));
     EXPECT_EQ(w.chkSound.Value, 1);
     EXPECT_TRUE(widget<QCheckBox>(w.chkSound)->isChecked());
 }
@@ -224,19 +243,23 @@ TEST_F(QtFaceControls, ADockedPanelRunsTheWholeEdgeWithItsButtonsAndFollowsTheWi
         EXPECT_EQ(second->geometry().topLeft(), QPoint(across ? smoke::px(face, 600) : 0, across ? 0 : smoke::px(face, 600)))
             << name;
 
-        window->resize(window->width() + 60, window->height() - 30);
+        const QSize normal = window->size() + QSize(60, -30);
+        user::resize(window, normal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == normal; })) << name << ", resized";
         smoke::pump();
         EXPECT_EQ(panel->geometry(), expected(edge, window->inner()->size())) << name << ", resized";
 
-        window->setWindowState(Qt::WindowMaximized);
+        user::maximise(window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMaximized() && window->size() != normal; })) << name;
         smoke::pump();
         EXPECT_EQ(panel->geometry(), expected(edge, window->inner()->size())) << name << ", maximised";
         EXPECT_EQ(window->inner()->size(), window->size()) << name << ", maximised";
-        window->setWindowState(Qt::WindowNoState);
+        user::restore(window, normal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized() && window->size() == normal; })) << name;
         smoke::pump();
 
         // Its buttons take real clicks where they stand.
-        QTest::mouseClick(second, Qt::LeftButton);
+        clickNow(second);
     }
     EXPECT_EQ(w.secondClicks, 3);
 }
@@ -288,9 +311,8 @@ TEST_F(QtFaceControls, ShiftTabOntoATabControlGivesItTheProgramsFocus)
     program.run([&] { w.cmdLast.SetFocus(); });
     face.doEvents();
     QWidget* top = face.widgetFor(w);
-    QApplication::setActiveWindow(top);
-    smoke::pump();
-    QTest::keyClick(top->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(smoke::giveKeyboard(top));
+    user::key(Qt::Key_Tab, Qt::ShiftModifier);
     smoke::pump();
     EXPECT_EQ(QApplication::focusWidget(), face.widgetFor(w.tabs)->focusProxy());
     EXPECT_EQ(w.focused(), &w.tabs);
@@ -308,7 +330,7 @@ TEST_F(QtFaceControls, AnActionConvertsOnlyTheTextsThatChanged)
     const int shownRevision = list->document()->revision();
 
     for (int i = 1; i <= 3; ++i)
-        QTest::mouseClick(face.widgetFor(w.cmdNext), Qt::LeftButton);
+        clickNow(face.widgetFor(w.cmdNext));
     EXPECT_EQ(widget<QLabel>(w.lblCount)->text(), "3") << "the window was brought up to date";
     EXPECT_EQ(list->document()->revision(), shownRevision) << "the unchanged text was not set again";
 

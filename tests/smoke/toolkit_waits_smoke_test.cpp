@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "toolkit_smoke.h"
+#include "user_input.h"
 
 namespace smoke {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(QtFaceWaits, AModalWindowsLoopEndsWhenAHandlerHidesIt)
     bool rescued = false;
     smoke::soon([&] {
         modality = face.widgetFor(m)->windowModality();
-        QTest::mouseClick(face.widgetFor(m.cmdClose), Qt::LeftButton);
+        user::click(face.widgetFor(m.cmdClose));
     });
     QTimer* rescue = smoke::guard(5000, [&] {
         rescued = true;
@@ -45,7 +46,7 @@ TEST_F(QtFaceWaits, EndingTheProgramLeavesEveryLoop)
     frmModal& m = program.win<frmModal>();
     bool rescued = false;
     smoke::soon([&] {
-        smoke::soon([&] { QTest::mouseClick(face.widgetFor(m.cmdEnd), Qt::LeftButton); });
+        smoke::soon([&] { user::click(face.widgetFor(m.cmdEnd)); });
         program.run([&] { m.ShowModal(); });
     });
     QTimer* rescue = smoke::guard(5000, [&] {
@@ -100,7 +101,7 @@ TEST_F(QtFaceWaits, AMinimiseTheFrameDoesNotOfferGoesBackAlsoDuringAWait)
     QWidget* window = face.widgetFor(w);
     bool minimisedInTheWait = true;
     smoke::soon([&] {
-        window->setWindowState(Qt::WindowMinimized);
+        user::setState(window, Qt::WindowMinimized);
         QTimer::singleShot(100, qApp, [&] { minimisedInTheWait = window->windowState() & Qt::WindowMinimized; });
     });
     program.wait(0.3, false);
@@ -127,10 +128,10 @@ TEST_F(QtFaceWaits, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLater
 TEST_F(QtFaceWaits, InputThatComesWhileSomeIsStillHeldWaitsBehindIt)
 {
     frmSmoke& w = shown();
-    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    smoke::soon([&] { user::click(face.widgetFor(w.cmdHelp)); });
     program.wait(0.1, false);
     // The wait is over, but what it held has not been taken yet.
-    QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
+    user::click(face.widgetFor(w.lblQuestion));
     smoke::pump();
     const std::vector<std::string> inOrder{"help", "label"};
     EXPECT_EQ(w.taken, inOrder);
@@ -139,7 +140,7 @@ TEST_F(QtFaceWaits, InputThatComesWhileSomeIsStillHeldWaitsBehindIt)
 TEST_F(QtFaceWaits, InputHeldWhenTheProgramEndsIsDropped)
 {
     frmSmoke& w = shown();
-    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    smoke::soon([&] { user::click(face.widgetFor(w.cmdHelp)); });
     program.wait(0.1, false);
     program.run([&] { program.End(); });
     smoke::pump();
@@ -151,7 +152,7 @@ TEST_F(QtFaceWaits, AWaitThatTakesEventsEndsAsSoonAsAHandlerShortensIt)
     frmSmoke& w = shown();
     double seconds = 30;
     w.cmdHelp.onClick = [&] { seconds = 0; };
-    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    smoke::soon([&] { user::click(face.widgetFor(w.cmdHelp)); });
     bool rescued = false;
     QTimer* rescue = smoke::guard(5000, [&] {
         rescued = true;
@@ -185,7 +186,7 @@ TEST_F(QtFaceWaits, AWaitLeavesTheProcessorFree)
     frmSmoke& w = shown();
     for (bool processEvents : {false, true}) {
         // Input held during the wait does not keep it busy either.
-        smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+        smoke::soon([&] { user::click(face.widgetFor(w.cmdHelp)); });
         const std::clock_t start = std::clock();
         program.wait(0.4, processEvents);
         const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;

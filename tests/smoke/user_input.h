@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QPoint>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -103,6 +104,12 @@ inline void type(const QString& text)
     }
 }
 
+// The window manager gave the window the keyboard: the user clicked into it or switched to it.
+inline void activate(QWidget* window)
+{
+    QWindowSystemInterface::handleWindowActivated<Queued>(window->windowHandle(), Qt::ActiveWindowFocusReason);
+}
+
 // The window manager's close box of a top-level window.
 inline void closeBox(QWidget* window) { QWindowSystemInterface::handleCloseEvent<Queued>(window->windowHandle()); }
 
@@ -110,6 +117,24 @@ inline void closeBox(QWidget* window) { QWindowSystemInterface::handleCloseEvent
 inline void setState(QWidget* window, Qt::WindowStates state)
 {
     QWindowSystemInterface::handleWindowStateChanged<Queued>(window->windowHandle(), state);
+}
+
+// The user maximised the window: the window manager gives it the maximised state and the free area of
+// its screen.
+inline void maximise(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    setState(window, Qt::WindowMaximized);
+    QWindowSystemInterface::handleGeometryChange<Queued>(handle, handle->screen()->availableGeometry());
+}
+
+// The user restored the window from maximised or minimised: the window manager gives it the normal
+// state and back its size of before.
+inline void restore(QWidget* window, QSize size)
+{
+    QWindow* handle = window->windowHandle();
+    setState(window, Qt::WindowNoState);
+    QWindowSystemInterface::handleGeometryChange<Queued>(handle, QRect(handle->geometry().topLeft(), size));
 }
 
 // The user dragged the window's frame to a new size: on screen already.
