@@ -242,8 +242,9 @@ TEST_F(PelorinPrints, AQueueThatTakesNoJobIsTold)
         }
         if (state.undo) {
             ASSERT_TRUE(PrintServer::admin(state.undo));
-            if (state.takesJobs)
+            if (state.takesJobs) {
                 EXPECT_FALSE(server.printedFile(server.jobs().back()).empty()) << "printed once started";
+            }
         }
     }
 }
@@ -268,8 +269,9 @@ TEST_F(RondeloPrints, AQueueThatTakesNoJobIsTold)
             EXPECT_EQ(graph, std::vector<std::string>{"The graph has not been printed."});
             EXPECT_EQ(server.jobs(), before) << "no job was made";
         }
-        if (state.undo)
+        if (state.undo) {
             ASSERT_TRUE(PrintServer::admin(state.undo));
+        }
     }
 }
 

@@ -68,14 +68,23 @@ TEST_F(QtFaceWaits, InputDuringAWaitWithoutEventsIsHeldAndTakenAfterItInOrder)
     QWidget* answer = face.widgetFor(w.txtAnswer);
     std::vector<std::string> takenDuringTheWait{"not run"};
     bool stillShown = false;
+    // The answer box has the keyboard, as a click into it gives it.
+    user::click(answer);
+    smoke::pump();
+    ASSERT_TRUE(answer->hasFocus());
+    w.taken.clear();
     smoke::soon([&] {
-        QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton);
-        QTest::keyClicks(answer, "42");
-        askToClose(face.widgetFor(w));
-        QTest::keyClick(answer, Qt::Key_Return);
-        QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton);
-        takenDuringTheWait = w.taken;
-        stillShown = face.widgetFor(w)->isVisible();
+        user::click(face.widgetFor(w.cmdHelp));
+        // Back into the answer box, which the click on the button took the keyboard from.
+        user::click(answer);
+        user::type("42");
+        user::closeBox(face.widgetFor(w));
+        user::key(Qt::Key_Return);
+        user::click(face.widgetFor(w.lblQuestion));
+        QTimer::singleShot(200, qApp, [&] {
+            takenDuringTheWait = w.taken;
+            stillShown = face.widgetFor(w)->isVisible();
+        });
     });
     program.wait(0.3, false);
     EXPECT_EQ(takenDuringTheWait, std::vector<std::string>{});
@@ -112,15 +121,16 @@ TEST_F(QtFaceWaits, AMinimiseTheFrameDoesNotOfferGoesBackAlsoDuringAWait)
 TEST_F(QtFaceWaits, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLaterInput)
 {
     frmSmoke& w = shown();
-    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.cmdHelp), Qt::LeftButton); });
+    smoke::soon([&] { user::click(face.widgetFor(w.cmdHelp)); });
     program.wait(0.1, false);
     // A repaint and a second wait that takes none: still held.
     w.Refresh();
-    smoke::soon([&] { QTest::mouseClick(face.widgetFor(w.lblQuestion), Qt::LeftButton); });
+    smoke::soon([&] { user::click(face.widgetFor(w.lblQuestion)); });
     program.wait(0.1, false);
     EXPECT_EQ(w.taken, std::vector<std::string>{});
     face.doEvents();
-    QTest::mouseClick(face.widgetFor(w.cmdOK), Qt::LeftButton);
+    user::click(face.widgetFor(w.cmdOK));
+    smoke::pump();
     const std::vector<std::string> inOrder{"help", "label", "OK"};
     EXPECT_EQ(w.taken, inOrder);
 }

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
+#include <QtGui/private/qeventpoint_p.h>
 
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_face.h"
@@ -54,6 +56,19 @@ bool isAnsweredDialog(QObject* target, const QEvent& event)
         return false;
     auto* dialog = qobject_cast<QDialog*>(target);
     return dialog && dialog->isWindow() && dialog->isModal() && !dialog->property("answered").toBool();
+}
+
+// A copy of the event that stays as it came: Qt shares a pointer's position between every event of
+// that pointer, so a copy left as it is would take the place of every later click.
+std::unique_ptr<QEvent> keptAsItCame(const QEvent& event)
+{
+    std::unique_ptr<QEvent> kept(event.clone());
+    if (kept->isPointerEvent()) {
+        auto& pointer = static_cast<QPointerEvent&>(*kept);
+        for (qsizetype i = 0; i < pointer.pointCount(); ++i)
+            QMutableEventPoint::detach(pointer.point(i));
+    }
+    return kept;
 }
 
 constexpr bool isWindowChange(Arrival arrival)
@@ -119,7 +134,7 @@ bool InputGate::eventFilter(QObject* target, QEvent* event)
     if (verdict == Verdict::Deliver)
         return false;
     if (verdict == Verdict::Hold) {
-        held_.push_back({*arrival, target, std::unique_ptr<QEvent>(event->clone()), face_.windowOf(target)});
+        held_.push_back({*arrival, target, keptAsItCame(*event), face_.windowOf(target)});
         releaseSoon();
     }
     // Taken, so that Qt passes it on to no other widget; a close request taken would close.
