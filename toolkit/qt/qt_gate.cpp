@@ -130,7 +130,6 @@ bool InputGate::eventFilter(QObject* target, QEvent* event)
     if (!arrival)
         return false;
     const Verdict verdict = decide(target, *arrival);
-
     if (verdict == Verdict::Deliver)
         return false;
     if (verdict == Verdict::Hold) {

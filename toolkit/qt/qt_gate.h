@@ -15,7 +15,6 @@
 
 #include "toolkit/gate.h"
 
-
 namespace tk {
 class Window;
 }
