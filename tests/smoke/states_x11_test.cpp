@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <span>
+
 #include "smoke_util.h"
 #include "x11_server.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_frame_hints.h"
 
 namespace {
 
@@ -110,7 +113,8 @@ std::string keyboardIn(tk::qt::QtFace& face, tk::Window* front)
 // Asks the manager for each refused state of `window` in turn, many times; gives how often the
 // program's windows stayed other than the program keeps them (normal) on the server, or the keyboard
 // was not given back to the window in front, `front`.
-int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, const char* why, tk::Window* front)
+int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, const char* why, tk::Window* front,
+               std::span<const Case> asked = cases)
 {
     QWidget* widget = face.widgetFor(window);
     if (!widget)
@@ -121,7 +125,7 @@ int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, c
         return -1;
     int failures = 0;
     for (int round = 0; round < cycles(); ++round)
-        for (const Case& c : cases) {
+        for (const Case& c : asked) {
             x11::askManager(x, c.asked);
             // Long enough for the manager to act and for the face to answer it.
             QDeadlineTimer settle(150);
@@ -175,6 +179,30 @@ TEST_F(StatesOnX, AWindowBehindAModalOneComesBack)
         program.run([&] { modal.Hide(); });
     });
     program.run([&] { modal.ShowModal(); });
+    EXPECT_EQ(failures, 0);
+}
+
+// A window whose design has a minimise box has none while it is shown modally: the manager offers no
+// minimise, and one asked of it all the same is put back, with the keyboard in the window.
+TEST_F(StatesOnX, AWindowShownModallyOffersNoMinimiseAndComesBack)
+{
+    frmFixed& behind = program.win<frmFixed>();
+    frmSizable& modal = program.win<frmSizable>();
+    program.run([&] { behind.Show(); });
+    std::vector<std::uint32_t> hints;
+    int failures = -1;
+    smoke::soon([&] {
+        x11::waitFor([&] { return x11::viewable(x11::windowOf(*face.widgetFor(modal))); });
+        hints = x11::property(x11::windowOf(*face.widgetFor(modal)), "_MOTIF_WM_HINTS");
+        failures = notPutBack(program, face, modal, "shown modally", &modal, std::span(cases, 1));
+        program.run([&] { modal.Hide(); });
+    });
+    program.run([&] { modal.ShowModal(); });
+    ASSERT_GE(hints.size(), 3u) << "the window has no frame hints on the server";
+    EXPECT_TRUE(hints[0] & tk::qt::motif::hasFunctions);
+    EXPECT_FALSE(hints[1] & tk::qt::motif::minimize) << "the manager offers a minimise";
+    EXPECT_FALSE(hints[2] & tk::qt::motif::minimizeButton) << "the frame has a minimise button";
+    EXPECT_TRUE(hints[1] & tk::qt::motif::maximize) << "the maximise box stays";
     EXPECT_EQ(failures, 0);
 }
 
