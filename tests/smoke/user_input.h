@@ -128,20 +128,19 @@ inline void maximise(QWidget* window)
     QWindowSystemInterface::handleGeometryChange<Queued>(handle, handle->screen()->availableGeometry());
 }
 
-// The user restored the window from maximised or minimised: the window manager gives it the normal
-// state and back its size of before.
-inline void restore(QWidget* window, QSize size)
-{
-    QWindow* handle = window->windowHandle();
-    setState(window, Qt::WindowNoState);
-    QWindowSystemInterface::handleGeometryChange<Queued>(handle, QRect(handle->geometry().topLeft(), size));
-}
-
 // The user dragged the window's frame to a new size: on screen already.
 inline void resize(QWidget* window, QSize size)
 {
     QWindow* handle = window->windowHandle();
     QWindowSystemInterface::handleGeometryChange<Queued>(handle, QRect(handle->geometry().topLeft(), size));
+}
+
+// The user restored the window from maximised or minimised: the window manager gives it the normal
+// state and back its size of before.
+inline void restore(QWidget* window, QSize size)
+{
+    setState(window, Qt::WindowNoState);
+    resize(window, size);
 }
 
 }  // namespace user
