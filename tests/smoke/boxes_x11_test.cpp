@@ -131,30 +131,29 @@ TitleWidths titleWidths(QWidget& box)
 {
     TitleWidths widths;
     const xcb_window_t boxWindow = x11::windowOf(box);
-    // The box's bar as the box is, in front: the same in two shots in a row.
-    QImage boxBar;
-    x11::waitFor([&] {
-        const QImage now = x11::screenshot(titleBar(boxWindow));
-        const bool done = x11::activeWindow() == boxWindow && !now.isNull() && now == boxBar;
-        boxBar = now;
+    Columns title;
+    QImage shown;
+    {
+        QDialog standIn(box.parentWidget(), box.windowFlags());
+        standIn.setWindowModality(box.windowModality());
+        standIn.setFixedSize(x11::rootGeometry(boxWindow).size());
+        standIn.move(box.pos());
+        standIn.show();
+        const xcb_window_t window = x11::windowOf(standIn);
+        if (!x11::waitFor([&] { return x11::activeWindow() == window && x11::frameExtents(window); }))
+            return widths;
+        std::tie(title, shown) = measureTitle(standIn, box.windowTitle());
+        widths.asShown = title.width();
+        // As wide as the screen takes to its right: the shot takes nothing off it.
+        redrawn(window, [&] { standIn.setFixedWidth(x11::screenSize().width() - titleBar(window).right() - 20); });
+        widths.whole = measureTitle(standIn, box.windowTitle()).first.width();
+    }
+    // The box's bar, in front again once the stand-in has gone, shows the title as the stand-in's did.
+    // The manager draws a bar in front anew in its own time: the bar is read until it does.
+    widths.standInAlike = x11::waitFor([&] {
         QThread::msleep(10);
-        return done;
+        return x11::activeWindow() == boxWindow && sameIn(x11::screenshot(titleBar(boxWindow)), shown, title);
     });
-    QDialog standIn(box.parentWidget(), box.windowFlags());
-    standIn.setWindowModality(box.windowModality());
-    standIn.setFixedSize(x11::rootGeometry(boxWindow).size());
-    standIn.move(box.pos());
-    standIn.show();
-    const xcb_window_t window = x11::windowOf(standIn);
-    if (!x11::waitFor([&] { return x11::activeWindow() == window && x11::frameExtents(window); }))
-        return widths;
-    const auto [title, shown] = measureTitle(standIn, box.windowTitle());
-    widths.asShown = title.width();
-    // The box's bar shows the title as the stand-in's does.
-    widths.standInAlike = sameIn(boxBar, shown, title);
-    // As wide as the screen takes to its right: the shot takes nothing off it.
-    redrawn(window, [&] { standIn.setFixedWidth(x11::screenSize().width() - titleBar(window).right() - 20); });
-    widths.whole = measureTitle(standIn, box.windowTitle()).first.width();
     return widths;
 }
 
