@@ -5,8 +5,7 @@
 # compositor of their own), x11 (X servers of their own, each with a window manager). The X tests run
 # two at a time: each has a server and a manager of its own, and a machine busy with more would keep the
 # managers from answering in time. Then the random walks on the X servers (x11-walks), two at a time
-# too; a walk that fails is run once more: the walks meet the managers at random moments, and now and
-# then one still finds the keyboard on its way for longer than the walk waits (README).
+# too. Every test runs once: a test that fails now and then is a fault to mend, not to run again.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -15,4 +14,4 @@ build="${BUILD_DIR:-$root/build}"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -LE '^(x11|wayland)'
 ctest --test-dir "$build" --output-on-failure -L '^wayland$'
 ctest --test-dir "$build" --output-on-failure -j2 -L '^x11$'
-ctest --test-dir "$build" --output-on-failure -j2 -L '^x11-walks$' --repeat until-pass:2
+ctest --test-dir "$build" --output-on-failure -j2 -L '^x11-walks$'
