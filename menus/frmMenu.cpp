@@ -169,8 +169,9 @@ void frmMenu::lblY_Click(int year)
         return;
     p.menu.menuYear = std::int16_t(year);
     p.menu.menuPage = 1;
-    openfirstpage(p, year);
-    setEnabled(false);
+    // The menu takes input again when the year's pages are gone, whichever way they go.
+    if (YearMenuPage* page = openfirstpage(p, year))
+        page->keepDisabled(*this);
 }
 
 }  // namespace pelorin

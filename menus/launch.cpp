@@ -51,8 +51,9 @@ PracticeWindow& startobjective(Pelorin& p, const CurriculumEntry& row, const std
 void launchobjective(Pelorin& p, const CurriculumEntry& row, tk::Control& clickedLabel)
 {
     clickedLabel.ForeColor = visited;
-    clickedLabel.window().setEnabled(false);
-    startobjective(p, row, clickedLabel.Caption);
+    // The page takes input again when the practice (or the results sheet it leads to) is gone,
+    // whichever way it goes.
+    startobjective(p, row, clickedLabel.Caption).keepDisabled(clickedLabel.window());
 }
 
 }  // namespace pelorin

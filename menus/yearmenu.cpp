@@ -88,16 +88,18 @@ void enablemenupage(Pelorin& p)
         w->setEnabled(true);
 }
 
-void disablefirstmenupage(Pelorin& p)
+void disablefirstmenupage(Pelorin& p, tk::Window& keptBy)
 {
     if (YearMenuPage* w = yearMenuPage(p, p.menu.menuYear, 1))
-        w->setEnabled(false);
+        keptBy.keepDisabled(*w);
 }
 
-void openfirstpage(Pelorin& p, int year)
+YearMenuPage* openfirstpage(Pelorin& p, int year)
 {
-    if (YearMenuPage* w = yearMenuPage(p, year, 1))
+    YearMenuPage* w = yearMenuPage(p, year, 1);
+    if (w)
         w->Show();
+    return w;
 }
 
 namespace {
@@ -105,7 +107,7 @@ class YearMenuPages : public MenuPages {
 public:
     explicit YearMenuPages(Pelorin& p) : p_(p) {}
     void enablemenupage() override { pelorin::enablemenupage(p_); }
-    void disablefirstmenupage() override { pelorin::disablefirstmenupage(p_); }
+    void disablefirstmenupage(tk::Window& keptBy) override { pelorin::disablefirstmenupage(p_, keptBy); }
 
 private:
     Pelorin& p_;
@@ -301,8 +303,10 @@ void YearMenuPage::m_cScroll_Change(std::int32_t& bar)
 void YearMenuPage::moreLink()
 {
     p.menu.menuPage = std::int16_t(frame_.page + 1);
-    if (YearMenuPage* next = yearMenuPage(p, frame_.year, frame_.page + 1))
+    if (YearMenuPage* next = yearMenuPage(p, frame_.year, frame_.page + 1)) {
         next->Show();
+        handOverKeptDisabled(*next);  // the main menu stays disabled
+    }
     Hide();
 }
 

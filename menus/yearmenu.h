@@ -97,10 +97,10 @@ YearMenuPage* yearMenuPage(Pelorin& p, int year, int page);
 
 // Enables the page named by menu.menuYear and menu.menuPage; any other pair enables nothing.
 void enablemenupage(Pelorin& p);
-// Disables page 1 of the year in menu.menuYear, whatever the page.
-void disablefirstmenupage(Pelorin& p);
-// Loads and shows (modeless) the first page of a year, 1 to 6.
-void openfirstpage(Pelorin& p, int year);
+// Page 1 of the year in menu.menuYear, whatever the page, is kept disabled by `keptBy` while that is shown.
+void disablefirstmenupage(Pelorin& p, tk::Window& keptBy);
+// Loads and shows (modeless) the first page of a year, 1 to 6; gives it, or nullptr for another year.
+YearMenuPage* openfirstpage(Pelorin& p, int year);
 
 // Hands the practice windows and results sheets these pages, to enable and disable.
 void installmenupages(Pelorin& p);

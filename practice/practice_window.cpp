@@ -127,7 +127,7 @@ void PracticeWindow::CmdFontDec_Click() { smallerFont(p, *this); }
 
 void PracticeWindow::Form_Resize() { fitToWidth(p, *this); }
 
-void PracticeWindow::Form_Load() { p.menuPages().disablefirstmenupage(); }
+void PracticeWindow::Form_Load() { p.menuPages().disablefirstmenupage(*this); }
 
 // --- leaving the window ---
 
@@ -150,21 +150,21 @@ void PracticeWindow::Form_Unload(int& cancel)
 
 Form1::Form1(tk::Program& program) : PracticeWindow(program, "Form1", PracticeWindowId::Form1, 2800, 3000) {}
 
-void Form1::loadResultsSheet() { p.win<frmList>(); }
+tk::Window& Form1::resultsSheet() { return p.instance<frmList>(); }
 
 Form2::Form2(tk::Program& program) : PracticeWindow(program, "Form2", PracticeWindowId::Form2, 2100, 3000)
 {
     addRowLabels({&lblNum3}, {&lblOpp2});
 }
 
-void Form2::loadResultsSheet() { p.win<frmList2>(); }
+tk::Window& Form2::resultsSheet() { return p.instance<frmList2>(); }
 
 Form3::Form3(tk::Program& program) : PracticeWindow(program, "Form3", PracticeWindowId::Form3, 1800, 2100)
 {
     addRowLabels({&lblNum3, &lblNum4}, {&lblOpp2, &lblOpp3});
 }
 
-void Form3::loadResultsSheet() { p.win<frmList3>(); }
+tk::Window& Form3::resultsSheet() { return p.instance<frmList3>(); }
 
 PracticeWindow& practiceWindow(Pelorin& p, PracticeWindowId id)
 {

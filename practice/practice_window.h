@@ -50,8 +50,8 @@ public:
     // The normal question row, left to right: numbers and signs, "=", the answer box.
     std::vector<tk::Control*> questionRow();
 
-    // Loads the results sheet of this window.
-    virtual void loadResultsSheet() = 0;
+    // The results sheet of this window, not loaded by the asking.
+    virtual tk::Window& resultsSheet() = 0;
 
     // --- handlers: the set flow (set_flow.h) and the display choices (display_choices.h) ---
     void CmdPlay_Click();
@@ -84,7 +84,7 @@ private:
 class Form1 : public PracticeWindow {
 public:
     explicit Form1(tk::Program& program);
-    void loadResultsSheet() override;
+    tk::Window& resultsSheet() override;
 };
 
 class Form2 : public PracticeWindow {
@@ -93,7 +93,7 @@ public:
     tk::Label lblOpp2{*this, "lblOpp2"};
     tk::Label lblNum3{*this, "lblNum3"};
 
-    void loadResultsSheet() override;
+    tk::Window& resultsSheet() override;
 };
 
 class Form3 : public PracticeWindow {
@@ -104,7 +104,7 @@ public:
     tk::Label lblOpp3{*this, "lblOpp3"};
     tk::Label lblNum4{*this, "lblNum4"};
 
-    void loadResultsSheet() override;
+    tk::Window& resultsSheet() override;
 };
 
 // The practice window of a catalogue row's window id.

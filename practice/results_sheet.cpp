@@ -78,7 +78,7 @@ void ResultsSheet::applyPlacement()
 
 void ResultsSheet::Form_Load()
 {
-    partner().setEnabled(false);
+    keepDisabled(partner());
     applyPlacement();
     cmdPrintResults.Enabled = p.options.printResultsEnabled == True;
     cmdCertificate.Enabled = p.options.printCertificateEnabled == True;

@@ -187,10 +187,13 @@ void hardluck(Pelorin& p, PracticeWindow& w)
 
 void showsummary(Pelorin& p, PracticeWindow& w)
 {
+    // The sheet keeps the year page disabled in the window's place, from its show until it goes.
+    tk::Window& sheet = w.resultsSheet();
+    w.handOverKeptDisabled(sheet);
     w.Hide();
     if (p.placement.placeFirstInside([&]() -> tk::Window& { return w; }))
         p.placement.resultsFontSize = 16;
-    w.loadResultsSheet();
+    sheet.ensureLoaded();  // its load shows it
 }
 
 }  // namespace pelorin

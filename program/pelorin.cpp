@@ -8,7 +8,7 @@ namespace {
 class NoMenuPages : public MenuPages {
 public:
     void enablemenupage() override {}
-    void disablefirstmenupage() override {}
+    void disablefirstmenupage(tk::Window&) override {}
 };
 }  // namespace
 

@@ -89,8 +89,9 @@ public:
     virtual ~MenuPages() = default;
     // Enables the page named by menu.menuYear and menu.menuPage; any other pair enables nothing.
     virtual void enablemenupage() = 0;
-    // Disables page 1 of the year in menu.menuYear, whatever the page (a practice window's load does this).
-    virtual void disablefirstmenupage() = 0;
+    // Page 1 of the year in menu.menuYear, whatever the page, is kept disabled by `keptBy` while that
+    // is shown (a practice window's load asks this).
+    virtual void disablefirstmenupage(tk::Window& keptBy) = 0;
 };
 
 class Pelorin : public tk::Program {

@@ -1,6 +1,7 @@
 #include "toolkit/window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/program.h"
 
@@ -106,6 +107,8 @@ void Window::Show()
     visible_ = true;
     everShown_ = true;
     program_.face().windowChanged(*this);
+    for (KeptDisabled& kept : keptDisabled_)
+        startKeeping(kept);
     if (firstShow)
         fireResize();
     // A window that opens gives its focus control the focus, which that control's GotFocus sees.
@@ -147,6 +150,7 @@ void Window::Hide()
 {
     if (!loaded_)
         ensureLoaded();
+    giveBackKeptDisabled();
     if (!visible_)
         return;
     visible_ = false;
@@ -161,6 +165,11 @@ bool Window::Unload()
     Form_Unload(cancel);
     if (cancel != 0 || !loaded_)
         return !loaded_;
+    giveBackKeptDisabled();
+    // Loaded again, the window starts enabled: nothing keeps it disabled any more.
+    for (Window* w : program_.windows())
+        w->forgetKeptDisabled(*this);
+    keptDisabledBy_ = 0;
     loaded_ = false;
     visible_ = false;
     everShown_ = false;
@@ -180,6 +189,55 @@ void Window::setEnabled(bool on)
     ensureLoaded();
     enabled_ = on;
     program_.face().windowChanged(*this);
+}
+
+void Window::keepDisabled(Window& other)
+{
+    other.ensureLoaded();
+    for (const KeptDisabled& kept : keptDisabled_)
+        if (kept.window == &other)
+            return;
+    keptDisabled_.push_back({&other, false});
+    startKeeping(keptDisabled_.back());
+}
+
+void Window::handOverKeptDisabled(Window& next)
+{
+    // Taken by the next window before this one lets go, so that a shown next window keeps them
+    // disabled without a moment between.
+    const std::vector<KeptDisabled> kept = std::exchange(keptDisabled_, {});
+    for (const KeptDisabled& k : kept) {
+        next.keepDisabled(*k.window);
+        stopKeeping(k);
+    }
+}
+
+void Window::startKeeping(KeptDisabled& kept)
+{
+    if (kept.inEffect || !shown())
+        return;
+    kept.inEffect = true;
+    if (kept.window->keptDisabledBy_++ == 0)
+        kept.window->setEnabled(false);
+}
+
+void Window::stopKeeping(const KeptDisabled& kept)
+{
+    if (!kept.inEffect)
+        return;
+    if (--kept.window->keptDisabledBy_ == 0 && kept.window->loaded_)
+        kept.window->setEnabled(true);
+}
+
+void Window::giveBackKeptDisabled()
+{
+    for (const KeptDisabled& kept : std::exchange(keptDisabled_, {}))
+        stopKeeping(kept);
+}
+
+void Window::forgetKeptDisabled(const Window& other)
+{
+    std::erase_if(keptDisabled_, [&](const KeptDisabled& kept) { return kept.window == &other; });
 }
 
 float Window::frameWidth() const

@@ -63,6 +63,19 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);
 
+    // --- one window keeping another disabled ---
+    // Keeps `other` disabled for as long as this window is shown, and gives it back when this window
+    // is hidden or unloaded, whichever road it leaves by: a window that is not shown keeps nothing
+    // disabled. Asked while this window is hidden (from its Form_Load, say, which runs also when a
+    // window is only touched), it takes effect when the window is shown. The hold ends too when
+    // `other` is unloaded, which loads it enabled again; `other` takes input again once no shown
+    // window keeps it disabled. Touching `other` loads it, as setEnabled does.
+    void keepDisabled(Window& other);
+    // Hands what this window keeps disabled on to `next`, which keeps it from its own show on (at
+    // once, when it is shown already): the way on from one window to the next keeps the same
+    // windows disabled.
+    void handOverKeptDisabled(Window& next);
+
     // --- geometry, in twips: outer Left/Top/Width/Height, inner ScaleWidth/ScaleHeight ---
     float Left() const;
     float Top() const;
@@ -138,6 +151,15 @@ private:
 
     void registerControl(Control* control);
     void resetToDesign();
+    struct KeptDisabled {
+        Window* window;
+        bool inEffect;  // false until this window is shown
+    };
+    bool shown() const { return loaded_ && visible_; }
+    void startKeeping(KeptDisabled& kept);
+    void stopKeeping(const KeptDisabled& kept);
+    void giveBackKeptDisabled();
+    void forgetKeptDisabled(const Window& other);
     void placeAtStartUp();
     void sizeChanged(float oldWidth, float oldHeight);
 
@@ -158,6 +180,8 @@ private:
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
     Window* owner_ = nullptr;
+    std::vector<KeptDisabled> keptDisabled_;
+    int keptDisabledBy_ = 0;  // the shown windows that keep this one disabled
     struct Seen;
     struct Condition;
     Condition condition() const;

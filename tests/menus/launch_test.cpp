@@ -1,8 +1,14 @@
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "menus/yearmenu.h"
 #include "practice/catalogue.h"
+#include "practice/checkers.h"
 #include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "tests/menus/pupil.h"
 
 namespace pelorin {
@@ -119,7 +125,7 @@ TEST_F(Launch, AMissingRowThenANormalRowWritesTrueThenFalse)
     EXPECT_EQ(p.settings.scaleFactor, 1);
 }
 
-TEST_F(Launch, AFirstLaunchFromPageTwoLeavesPageOneDisabledAfterwards)
+TEST_F(Launch, AFirstLaunchFromPageTwoKeepsPageOneDisabledOnlyWhileItsWindowIsShown)
 {
     YearMenuPage& second = openPage(2, 2);
     h.click(label(2, 2, "Label13"));  // "Know multiplication facts for 2 and 10"
@@ -127,7 +133,7 @@ TEST_F(Launch, AFirstLaunchFromPageTwoLeavesPageOneDisabledAfterwards)
     EXPECT_FALSE(second.Enabled());
     h.close(p.instance<Form1>());
     EXPECT_TRUE(second.Enabled());
-    EXPECT_FALSE(p.instance<frmY2menu>().Enabled());
+    EXPECT_TRUE(p.instance<frmY2menu>().Enabled());
     // Clicking the label again, now white, launches the same row again.
     tk::Label& again = label(2, 2, "Label13");
     EXPECT_EQ(again.ForeColor, 0x00FFFFFFu);
@@ -179,10 +185,122 @@ TEST_F(Launch, ALaunchFromTheSecondYear3PageIsGivenBackToThatPage)
     EXPECT_EQ(p.menu.menuPage, 2);
     h.click(label(3, 2, "Label11"));  // "Begin to add a pair of multiples of 10, crossing 100"
     EXPECT_EQ(p.settings.objectiveNumber, 36);
+    EXPECT_FALSE(p.instance<frmY3menu>().Enabled());
     h.click(p.instance<Form1>().cmdQuit);
     EXPECT_TRUE(second.Enabled());
-    EXPECT_FALSE(p.instance<frmY3menu>().Enabled());
+    EXPECT_TRUE(p.instance<frmY3menu>().Enabled());
 }
+
+// --- what practice keeps disabled, and gives back whichever way it ends ---
+
+// A chooser during which the pupil closes the practice window, then picks red.
+class ClosingWhileChoosing : public tk::ColourDialog {
+public:
+    explicit ClosingWhileChoosing(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
+    std::optional<tk::Colour> chooseColour() override
+    {
+        meanwhile_();
+        return tk::Colour(0x000000FF);
+    }
+
+private:
+    std::function<void()> meanwhile_;
+};
+
+TEST_F(Launch, APracticeWindowLoadedAgainButNotShownLeavesThePageTakingInput)
+{
+    YearMenuPage& page = openPage(2, 1);
+    h.click(label(2, 1, "Label17"));  // Form1
+    Form1& w = p.instance<Form1>();
+    p.setColourDialog(std::make_unique<ClosingWhileChoosing>([&] { ASSERT_TRUE(h.close(w)); }));
+    ASSERT_TRUE(h.click(w.CmdBackCol));
+    // The recolouring touches every practice window: the one just closed loads again, hidden.
+    EXPECT_TRUE(w.loaded());
+    EXPECT_FALSE(w.Visible());
+    EXPECT_TRUE(p.takesInput(page));
+    // Shown by the next launch, it keeps the page disabled until it goes.
+    ASSERT_TRUE(h.click(label(2, 1, "Label17")));
+    EXPECT_FALSE(page.Enabled());
+    ASSERT_TRUE(h.click(w.cmdQuit));
+    EXPECT_TRUE(p.takesInput(page));
+}
+
+// Plays the window's set through with right answers; the last one's "You have finished!" is answered.
+void playSet(Pelorin& p, tk::testing::Headless& h, PracticeWindow& w)
+{
+    const ObjectiveRow* row = findObjective(p.settings.objectiveNumber, w.id());
+    ASSERT_TRUE(row);
+    for (int q = 1; q <= p.options.questionsPerSet; ++q) {
+        ASSERT_TRUE(h.click(w.CmdPlay));
+        ASSERT_TRUE(h.type(w.txtAnswer, p.num(correctAnswer(row->checker, questionAt(p.set, q)))));
+        if (q == p.options.questionsPerSet)
+            h.answer(tk::MsgAnswer::Ok);
+        ASSERT_TRUE(h.key(w, tk::Key::Enter));
+    }
+}
+
+struct WayOut {
+    const char* name;
+    bool throughTheSheet;
+    bool closeBox;
+};
+const WayOut waysOut[] = {
+    {"BackButton", false, false},
+    {"CloseBox", false, true},
+    {"SheetExit", true, false},
+    {"SheetCloseBox", true, true},
+};
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+class PracticeEnds : public Launch, public ::testing::WithParamInterface<std::tuple<WayOut, int>> {};
+
+TEST_P(PracticeEnds, GivesBackThePagesItKeptDisabledAndLeavesNoWindowDisabled)
+{
+    const auto& [way, pageNumber] = GetParam();
+    YearMenuPage& page = openPage(2, pageNumber);
+    h.click(*page.objectiveLabels().front());  // a first launch: the practice windows load
+    PracticeWindow& w = practiceWindow(p, findObjective(p.settings.objectiveNumber)->window);
+    ASSERT_TRUE(w.Visible());
+    EXPECT_FALSE(page.Enabled());
+    EXPECT_FALSE(p.instance<frmY2menu>().Enabled());
+
+    tk::Window* last = &w;
+    if (way.throughTheSheet) {
+        playSet(p, h, w);
+        ResultsSheet* sheet = nullptr;
+        for (tk::Window* shown : p.windows())
+            if (shown->Visible())
+                sheet = sheet ? sheet : dynamic_cast<ResultsSheet*>(shown);
+        ASSERT_TRUE(sheet);
+        EXPECT_FALSE(w.Visible());
+        EXPECT_FALSE(w.Enabled());
+        EXPECT_FALSE(page.Enabled()) << "the sheet keeps the page disabled in the practice window's place";
+        last = sheet;
+        if (!way.closeBox) {
+            ASSERT_TRUE(h.click(sheet->cmdExit));
+        }
+    } else if (!way.closeBox) {
+        ASSERT_TRUE(h.click(w.cmdQuit));
+    }
+    if (way.closeBox) {
+        ASSERT_TRUE(h.close(*last));
+    }
+    EXPECT_FALSE(last->Visible());
+
+    // Nothing shown keeps a window disabled now but the page, which keeps the main menu so.
+    EXPECT_TRUE(p.takesInput(page));
+    for (tk::Window* other : p.windows())
+        if (other->loaded() && other != &menu) {
+            EXPECT_TRUE(other->Enabled()) << other->name() << " is left disabled";
+        }
+    EXPECT_FALSE(menu.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PracticeEnds, ::testing::Combine(::testing::ValuesIn(waysOut), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "FromPage" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace pelorin

@@ -176,7 +176,7 @@ TEST(YearPages, ADisabledPageTakesNoClicksAndCannotBeClosed)
     h.click(menu.lblY1);
     frmY1menu& page = p.instance<frmY1menu>();
     p.menu.menuYear = 1;
-    disablefirstmenupage(p);
+    disablefirstmenupage(p, menu);
     EXPECT_FALSE(page.Enabled());
     EXPECT_FALSE(h.click(page.lblBack));
     EXPECT_FALSE(h.close(page));
@@ -219,7 +219,7 @@ TEST(YearPages, DisableFirstMenuPageDisablesPageOneWhateverThePage)
     frmMenu& menu = testing::menuWithPupil(p, h, {"Ann", "Lee", 3, 2018});
     h.click(menu.lblY4);
     h.click(*p.instance<frmY4menu>().lblMore);
-    disablefirstmenupage(p);
+    disablefirstmenupage(p, p.instance<frmY4Bmenu>());
     EXPECT_FALSE(p.instance<frmY4menu>().Enabled());
     EXPECT_TRUE(p.instance<frmY4Bmenu>().Enabled());
     EXPECT_FALSE(p.instance<frmY4menu>().Visible());

@@ -277,6 +277,98 @@ TEST_F(Toolkit, TheFocusPassesOnWhenTheFocusedControlBecomesUnusable)
     EXPECT_EQ(d.focused(), &d.txtEntry);
 }
 
+// Another window of its own type, so that one window can keep the other disabled.
+class Keeper : public Dialog {
+public:
+    using Dialog::Dialog;
+};
+
+TEST(KeptDisabled, AWindowKeepsAnotherDisabledOnlyWhileItIsShownWhicheverWayItGoes)
+{
+    struct Road {
+        const char* name;
+        std::function<bool(tk::testing::Headless&, Keeper&)> leave;
+    };
+    const Road roads[] = {
+        {"hidden", [](tk::testing::Headless&, Keeper& k) { return k.Hide(), true; }},
+        {"unloaded", [](tk::testing::Headless&, Keeper& k) { return k.Unload(); }},
+        {"closed by the user", [](tk::testing::Headless& h, Keeper& k) { return h.close(k); }},
+        {"hidden by its own button", [](tk::testing::Headless& h, Keeper& k) { return h.click(k.cmdOK); }},
+    };
+    for (const Road& road : roads) {
+        tk::Program program{"Test"};
+        tk::testing::Headless h{program};
+        Dialog& kept = program.win<Dialog>();
+        kept.Show();
+        Keeper& keeper = program.win<Keeper>();
+        keeper.keepDisabled(kept);  // asked while hidden, as from its load: nothing yet
+        EXPECT_TRUE(kept.Enabled()) << road.name;
+        keeper.Show();
+        EXPECT_FALSE(kept.Enabled()) << road.name;
+        EXPECT_FALSE(h.click(kept.cmdOther)) << road.name;
+        ASSERT_TRUE(road.leave(h, keeper)) << road.name;
+        EXPECT_TRUE(kept.Enabled()) << road.name;
+        EXPECT_TRUE(h.click(kept.cmdOther)) << road.name;
+        keeper.Show();  // the hold went with the window: shown again, it keeps nothing
+        EXPECT_TRUE(kept.Enabled()) << road.name;
+    }
+}
+
+class Successor : public Dialog {
+public:
+    using Dialog::Dialog;
+};
+
+TEST_F(Toolkit, AHoldEndsWithItsLastShownKeeperAndCanBeHandedOn)
+{
+    Dialog& kept = program.win<Dialog>();
+    kept.Show();
+    Keeper& first = program.win<Keeper>();
+    Successor& next = program.win<Successor>();
+
+    first.Show();
+    next.Show();
+    first.keepDisabled(kept);
+    next.keepDisabled(kept);
+    first.Hide();
+    EXPECT_FALSE(kept.Enabled()) << "the other keeper is still shown";
+    next.Hide();
+    EXPECT_TRUE(kept.Enabled());
+
+    // Handed on, it is kept by the next window from that window's show: at once, when it is shown.
+    for (const bool nextShown : {true, false}) {
+        first.Show();
+        if (nextShown)
+            next.Show();
+        first.keepDisabled(kept);
+        first.handOverKeptDisabled(next);
+        first.Hide();
+        EXPECT_EQ(kept.Enabled(), !nextShown);
+        next.Show();
+        EXPECT_FALSE(kept.Enabled());
+        next.Hide();
+        EXPECT_TRUE(kept.Enabled());
+    }
+
+    // Asked by a window that is unloaded before it is shown again, it never takes effect.
+    first.keepDisabled(kept);
+    ASSERT_TRUE(first.Unload());
+    first.Show();
+    EXPECT_TRUE(kept.Enabled());
+
+    // A kept window that is unloaded loads enabled again, and is free of the hold it had.
+    first.keepDisabled(kept);
+    ASSERT_TRUE(kept.Unload());
+    kept.Show();
+    EXPECT_TRUE(kept.Enabled());
+    first.Hide();
+    first.Show();
+    first.keepDisabled(kept);
+    EXPECT_FALSE(kept.Enabled());
+    first.Hide();
+    EXPECT_TRUE(kept.Enabled());
+}
+
 TEST_F(Toolkit, AModalWindowRunsTheQueuedActionsUntilItCloses)
 {
     Dialog& d = program.win<Dialog>();
