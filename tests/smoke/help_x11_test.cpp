@@ -32,24 +32,6 @@ void askManager(xcb_window_t window, const char* message, std::uint32_t value)
 constexpr std::uint32_t fromPager = 2;  // _NET_ACTIVE_WINDOW's source: a pager or taskbar, as a user's click
 constexpr std::uint32_t iconicState = 3;
 
-// Whether `above` stands higher than `below` in the root's stacking order, frames and all.
-bool stacksAbove(xcb_window_t above, xcb_window_t below)
-{
-    const xcb_window_t top = x11::topAncestor(above), bottom = x11::topAncestor(below);
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(x11::connection(), xcb_query_tree(x11::connection(), x11::root()), nullptr);
-    int topAt = -1, bottomAt = -1;
-    if (tree) {
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-            topAt = children[i] == top ? i : topAt;
-            bottomAt = children[i] == bottom ? i : bottomAt;
-        }
-    }
-    std::free(tree);
-    return topAt > bottomAt && bottomAt >= 0;
-}
-
 struct HelpCase {
     const char* name;
     // Whether the owner has a minimise button: pelorin's main menu has none, and the program puts it
@@ -99,7 +81,7 @@ TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
     // The owner made active (a click on it, or its taskbar button) stays behind the help.
     askManager(ownerX, "_NET_ACTIVE_WINDOW", fromPager);
     EXPECT_TRUE(x11::waitFor([&] { return x11::activeWindow() == ownerX; })) << "the owner never became active";
-    EXPECT_TRUE(stacksAbove(helpX, ownerX)) << "the owner came in front of the help";
+    EXPECT_TRUE(x11::stacksAbove(helpX, ownerX)) << "the owner came in front of the help";
 
     // The owner minimised takes the help off the screen with it.
     if (!GetParam().ownerMinimises) {

@@ -1,10 +1,18 @@
-// A teacher's lesson with rondelo on a real X server with a window manager (x11_server.h), driven by
-// real input through XTest (x_input.h): Start, Pause in a wait and between two, Continue (a click or
-// Enter), Stop, the window maximised, restored and resized in a wait, and the close box in the first
-// and in a later wait, answered No and then Yes; with one counter and with two, at the speeds a class
-// uses. What each step waits for is read from the X server: the pause dialog and the Quit question
-// mapped and managed, the keyboard with the dialog, the main window gone once Yes ends the program,
-// the counters as wide as the window the server has.
+// A teacher's lessons on a real X server with a window manager (x11_server.h), driven by real input
+// through XTest (x_input.h).
+//
+// rondelo: Start, Pause in a wait and between two, Continue (a click or Enter), Stop, the window
+// maximised, restored and resized in a wait, Predict (a wrong guess, the right one, and one left
+// without an answer), and the close box in the first and in a later wait, answered No and then Yes;
+// with one counter and with two, at the speeds a class uses.
+//
+// pelorin: from the start of the program, New User with the pupil's details typed into its dialogs, a
+// year's page, an objective on it, a whole practice set answered on the keyboard, the results sheet,
+// and back to the page and the main menu.
+//
+// What each step waits for is read from the X server: each window and box mapped and managed, the
+// keyboard with the one in front, the windows gone once they are answered or left, the counters as
+// wide as the window the server has.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,13 +20,21 @@
 #include <string>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
+#include "menus/frmMenu.h"
+#include "menus/pupildialogs.h"
+#include "menus/yearmenu.h"
+#include "practice/practice_window.h"
+#include "practice/results_sheet.h"
 #include "smoke_util.h"
 #include "toolkit/qt/qt_window.h"
 #include "x11_server.h"
@@ -28,7 +44,7 @@ namespace {
 
 using rondelo::frmMain;
 
-// Whatever hangs, the test program ends after three minutes (it takes under one).
+// Whatever hangs, the test program ends after three minutes (it takes about one).
 [[maybe_unused]] const bool onXServer = (x11::useServer(180), true);
 
 // The X window of a widget that has one; 0 (no window, never viewable) otherwise.
@@ -41,7 +57,41 @@ bool managed(const QWidget* widget)
     return window && x11::viewable(window) && x11::wmState(window) == x11::WmState::Normal;
 }
 
-// One step of the lesson: once `ready` holds (no sooner than `afterMs` after the step before), `act`
+// On screen with the keyboard: managed, and the X server's focus window.
+bool withKeyboard(const QWidget* widget) { return managed(widget) && x11::inputFocus() == xOf(widget); }
+
+// The X window of the owner the program gives a window: a modal window's is the window it is opened
+// over; other windows have none.
+xcb_window_t ownerAsTheProgramSays(const tk::qt::QtFace& face, const tk::Window& w)
+{
+    return w.isModal() ? xOf(face.ownerWidget(&w)) : xcb_window_t(XCB_NONE);
+}
+
+// The program's windows that are shown, as the server has them, for a step that did not come.
+std::string windowsOnServer(tk::Program& program, tk::qt::QtFace& face)
+{
+    std::string out = "shown:";
+    for (tk::Window* w : program.windows())
+        if (const QWidget* widget = w->loaded() && w->Visible() ? face.widgetFor(*w) : nullptr) {
+            const xcb_window_t x = xOf(widget);
+            out += " " + w->name() + (managed(widget) ? "" : " (not managed)") +
+                   (x11::maximised(x) ? " (maximised)" : "") + (x11::inputFocus() == x ? " (the keyboard's)" : "");
+        }
+    if (QWidget* box = QApplication::activeModalWidget(); box && !face.windowOf(box))
+        out += "; a box \"" + box->windowTitle().toStdString() + "\"" + (withKeyboard(box) ? " with the keyboard" : "");
+    return out;
+}
+
+// The program started: its title's wait, then its first window.
+template <class First, class Program>
+First& started(Program& program)
+{
+    program.run([&] { program.template win<First>(); });
+    smoke::pump();
+    return program.template win<First>();
+}
+
+// One step of a lesson: once `ready` holds (no sooner than `afterMs` after the step before), `act`
 // runs; `ready` not holding within `withinMs` after that fails the lesson.
 struct Step {
     std::string what;
@@ -51,14 +101,109 @@ struct Step {
     int afterMs = 0;
 };
 
-// rondelo with its main window on screen, and the steps of a lesson taken from its event loop,
-// whichever wait or dialog of the program runs it.
+// The steps of a lesson, taken from the program's event loop, whichever wait or dialog of the program
+// runs it; `state` tells what the server and the program show, for a step that did not come.
+class Steps {
+public:
+    Steps(tk::Program& program, std::function<std::string()> state) : program_(program), state_(std::move(state)) {}
+
+    void add(Step step) { steps_.push_back(std::move(step)); }
+
+    // Takes the steps, each as soon as it may; gives whether all came in time.
+    bool take(int limitMs)
+    {
+        QElapsedTimer since;
+        since.start();
+        std::size_t next = 0;
+        bool failed = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (next >= steps_.size() || failed)
+                return;
+            Step& s = steps_[next];
+            const qint64 elapsed = since.elapsed();
+            if (elapsed < s.afterMs)
+                return;
+            if (s.ready()) {
+                if (std::getenv("CLASSROOM_X11_VERBOSE"))
+                    std::printf("%6lld ms  %s\n", static_cast<long long>(elapsed), s.what.c_str());
+                s.act();
+                ++next;
+                since.restart();
+            } else if (elapsed > s.afterMs + s.withinMs) {
+                failed = true;
+                ADD_FAILURE() << "step " << next + 1 << ": " << s.what << " not within " << s.withinMs << " ms; "
+                              << state_();
+                // The program ends, whichever wait it is in, so that the test does not hang.
+                program_.run([this] { program_.End(); });
+            }
+        });
+        poll.start(5);
+        x11::waitFor([&] { return failed || next >= steps_.size(); }, limitMs);
+        EXPECT_EQ(next, steps_.size()) << "the lesson ended before its last step";
+        return !failed && next == steps_.size();
+    }
+
+private:
+    tk::Program& program_;
+    std::function<std::string()> state_;
+    std::vector<Step> steps_;
+};
+
+// A window or box (`find` gives it while it is open) on screen with the keyboard, answered by `keys`,
+// then gone from the server.
+void answered(Steps& steps, const std::string& what, std::function<QWidget*()> find, std::function<void()> keys)
+{
+    auto shown = std::make_shared<xcb_window_t>(0);
+    steps.add({what + " on screen with the keyboard",
+               [find] {
+                   const QWidget* w = find();
+                   return w && withKeyboard(w);
+               },
+               [find, shown, keys = std::move(keys)] {
+                   *shown = xOf(find());
+                   keys();
+               }});
+    steps.add({what + " answered, gone from the server", [shown] { return !x11::viewable(*shown); }, [] {}});
+}
+
+// The message box saying `text`, while it is open.
+std::function<QWidget*()> boxSaying(const QString& text)
+{
+    return [text]() -> QWidget* {
+        QMessageBox* box = smoke::openMessageBox();
+        return box && box->text() == text ? box : nullptr;
+    };
+}
+
+// `text` typed, then Enter.
+std::function<void()> typing(const std::string& text)
+{
+    return [text] {
+        xinput::type(text);
+        xinput::key(xinput::Return);
+    };
+}
+std::function<void()> pressing(std::uint32_t keysym) { return [keysym] { xinput::key(keysym); }; }
+
+std::function<void()> clickOn(tk::qt::QtFace& face, const tk::Control& c)
+{
+    return [&face, &c] { xinput::click(*face.widgetFor(c)); };
+}
+
+QString textOf(QWidget* label) { return qobject_cast<QLabel*>(label)->text(); }
+
+// --- rondelo ---
+
+// rondelo with its main window on screen.
 class Lesson {
 public:
     Lesson(int counters, float speed)
     {
         program.settings.numberOfCounters = std::int16_t(counters);
         program.settings.speed = speed;
+        // The second counter counts in twos beside the first in ones.
+        program.settings.firstStep2 = 2;
         mainX = x11::windowOf(*shown());
         pause = counters == 2 ? static_cast<rondelo::PauseDialog*>(&program.instance<rondelo::frmPaused2>())
                               : &program.instance<rondelo::frmPaused>();
@@ -66,7 +211,8 @@ public:
 
     rondelo::Rondelo program;
     tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
-    frmMain& main = started(program);
+    frmMain& main = started<frmMain>(program);
+    Steps steps{program, [this] { return state(); }};
     rondelo::PauseDialog* pause = nullptr;
     xcb_window_t mainX = 0;
 
@@ -78,7 +224,7 @@ public:
     int counts() { return program.session.countsMade; }
 
     // The pause dialog on screen with the keyboard, or gone from it.
-    bool pauseOnScreen() { return managed(pauseWidget()) && x11::inputFocus() == xOf(pauseWidget()); }
+    bool pauseOnScreen() { return withKeyboard(pauseWidget()); }
     bool pauseGone() { return !x11::viewable(xOf(pauseWidget())); }
 
     // The Quit question on screen.
@@ -104,14 +250,6 @@ public:
                (program.settings.numberOfCounters == 1 || widget(main.lblCounter2)->width() == inner);
     }
 
-    // The title's wait, then the main window.
-    static frmMain& started(rondelo::Rondelo& program)
-    {
-        program.run([&] { program.win<frmMain>(); });
-        smoke::pump();
-        return program.win<frmMain>();
-    }
-
     // What the server and the program show, for a step that did not come.
     std::string state()
     {
@@ -121,48 +259,14 @@ public:
                std::to_string(inner->width()) + ", counters " + std::to_string(widget(main.lblCounter1)->width()) +
                " and " + std::to_string(widget(main.lblCounter2)->width()) + " wide; " + std::to_string(counts()) +
                " counts" + (program.ended() ? ", ended" : "") + (running() ? ", running" : "") +
-               (pauseOnScreen() ? ", pause dialog on screen" : "") + (smoke::openMessageBox() ? ", a box open" : "");
+               (pauseOnScreen() ? ", pause dialog on screen" : "") + (smoke::openMessageBox() ? ", a box open" : "") +
+               "; " + windowsOnServer(program, face);
     }
 
-    void add(Step step) { steps.push_back(std::move(step)); }
-
-    // Takes the steps, each as soon as it may; gives whether all came in time.
-    bool take(int limitMs)
-    {
-        QElapsedTimer since;
-        since.start();
-        std::size_t next = 0;
-        bool failed = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (next >= steps.size() || failed)
-                return;
-            Step& s = steps[next];
-            const qint64 elapsed = since.elapsed();
-            if (elapsed < s.afterMs)
-                return;
-            if (s.ready()) {
-                if (std::getenv("CLASSROOM_X11_VERBOSE"))
-                    std::printf("%6lld ms  %s\n", static_cast<long long>(elapsed), s.what.c_str());
-                s.act();
-                ++next;
-                since.restart();
-            } else if (elapsed > s.afterMs + s.withinMs) {
-                failed = true;
-                ADD_FAILURE() << "step " << next + 1 << ": " << s.what << " not within " << s.withinMs << " ms; "
-                              << state();
-                // The program ends, whichever wait it is in, so that the test does not hang.
-                program.run([this] { program.End(); });
-            }
-        });
-        poll.start(5);
-        x11::waitFor([&] { return failed || next >= steps.size(); }, limitMs);
-        EXPECT_EQ(next, steps.size()) << "the lesson ended before its last step";
-        return !failed && next == steps.size();
-    }
+    void add(Step step) { steps.add(std::move(step)); }
+    bool take(int limitMs) { return steps.take(limitMs); }
 
 private:
-    std::vector<Step> steps;
     xcb_window_t boxX = 0;
 };
 
@@ -212,7 +316,6 @@ void stopped(Lesson& l)
     l.add({"the pause dialog gone and the program idle",
            [&l] { return l.pauseGone() && l.idle() && managed(l.shown()); }, nothing});
 }
-std::function<void()> clickOn(Lesson& l, tk::Control& c) { return [&l, &c] { xinput::click(*l.widget(c)); }; }
 
 // The close box `afterMs` after the step before: the Quit question within a second, answered No; the
 // run goes on, as a count after it shows (at speed 600 no count comes in the test's time: the run
@@ -251,12 +354,80 @@ void changeInAWait(Lesson& l, float speed, const std::string& what, std::functio
            nothing, int(speed * 1000) + 1500});
 }
 
+// A guess the class makes in Predict: the next number on a counter, the number it shows now (wrong), or
+// none (the input box left with Escape).
+enum class Guess { Right, Wrong, None };
+struct Prediction {
+    int counter;
+    Guess guess;
+};
+
+// What the class says comes next on a counter: the number it shows and the step the teacher set (the
+// lessons never change a step), or for a wrong guess the number it shows.
+std::string guessed(Lesson& l, int counter, Guess guess)
+{
+    const double shown = textOf(l.widget(counter == 1 ? l.main.lblCounter1 : l.main.lblCounter2)).toDouble();
+    const double step = counter == 1 ? l.program.settings.firstStep1 : l.program.settings.firstStep2;
+    return QString::number(guess == Guess::Right ? shown + step : shown).toStdString();
+}
+
+// The input box asking `prompt`, while it is open.
+std::function<QWidget*()> inputBoxAsking(const QString& prompt)
+{
+    return [prompt]() -> QWidget* {
+        QInputDialog* box = smoke::openBox<QInputDialog>();
+        return box && box->labelText() == prompt ? box : nullptr;
+    };
+}
+
+// Predict clicked in the pause dialog: each prediction typed into the input box that asks for it, and
+// the box that answers it ("Well done!", "Try again.", none for no answer) taken with Enter.
+void predict(Lesson& l, const std::vector<Prediction>& predictions)
+{
+    l.add({"Predict", now, clickOn(l.face, l.pause->cmdPredict), 0});
+    for (const Prediction p : predictions) {
+        const QString prompt = l.program.settings.numberOfCounters == 1
+                                   ? QStringLiteral("What is the next number?")
+                                   : QStringLiteral("What is the next number for counter %1?").arg(p.counter);
+        answered(l.steps, "the input box \"" + prompt.toStdString() + "\"", inputBoxAsking(prompt),
+                 p.guess == Guess::None ? pressing(xinput::Escape)
+                                        : std::function<void()>([&l, p] { typing(guessed(l, p.counter, p.guess))(); }));
+        if (p.guess != Guess::None) {
+            const QString reply = p.guess == Guess::Right ? QStringLiteral("Well done!") : QStringLiteral("Try again.");
+            answered(l.steps, "the box \"" + reply.toStdString() + "\"", boxSaying(reply), pressing(xinput::Return));
+        }
+    }
+}
+
+// Back in the pause dialog after Predict, Continue: the run goes on with the numbers predicted.
+void goesOnAsPredicted(Lesson& l)
+{
+    const int counters = l.program.settings.numberOfCounters;
+    auto predicted = std::make_shared<std::vector<QString>>();
+    auto shown = [&l, counters] {
+        std::vector<QString> numbers{textOf(l.widget(l.main.lblCounter1))};
+        if (counters == 2)
+            numbers.push_back(textOf(l.widget(l.main.lblCounter2)));
+        return numbers;
+    };
+    l.add({"the pause dialog back with the keyboard", [&l] { return l.pauseOnScreen(); },
+           [&l, predicted, counters] {
+               for (int c = 1; c <= counters; ++c)
+                   predicted->push_back(QString::fromStdString(guessed(l, c, Guess::Right)));
+               xinput::click(*l.widget(l.pause->cmdContinue));
+           }});
+    l.add({"the run going on, the next count the numbers predicted",
+           [&l, predicted, shown] { return l.pauseGone() && l.running() && shown() == *predicted; }, nothing, 2500});
+}
+
 // A lesson with `counters` counters: at every quarter of a second Pause between waits, Continue by
 // Enter, Pause and Stop; at every second Pause in the first wait, Continue, the close box in a later
-// wait answered No, the window maximised, restored and made larger a wait each, Pause and Stop; with
-// two counters at every five seconds the close box in the first wait answered No, Pause in a later
-// wait and Stop; at every ten minutes the close box in the first wait answered No, then Yes, which
-// ends the program.
+// wait answered No, the window maximised, restored and made larger a wait each, Pause and Predict (with
+// one counter a wrong guess, then the right one; with two the first counter's right guess, the
+// second's wrong one, then its right one), Continue with the numbers predicted, Pause between waits
+// and Predict left without an answer, then Stop; with two counters at every five seconds the close box
+// in the first wait answered No, Pause in a later wait and Stop; at every ten minutes the close box in
+// the first wait answered No, then Yes, which ends the program.
 void lesson(int counters)
 {
     Lesson l(counters, 1);
@@ -266,11 +437,11 @@ void lesson(int counters)
     start(l, 0.25f);
     pauseAfterTheNextCount(l, 0.25f, [] { xinput::key(xinput::Return); });
     goesOn(l);
-    pauseAfterTheNextCount(l, 0.25f, clickOn(l, stopit));
+    pauseAfterTheNextCount(l, 0.25f, clickOn(l.face, stopit));
     stopped(l);
 
     start(l, 1);
-    pauseNow(l, 1, 300, clickOn(l, cont));
+    pauseNow(l, 1, 300, clickOn(l.face, cont));
     goesOn(l);
     closeBoxAnsweredNo(l, 1, 400);
     auto before = std::make_shared<QSize>();
@@ -290,13 +461,19 @@ void lesson(int counters)
                       xcb_flush(x11::connection());
                   },
                   [&l, before] { return x11::rootGeometry(l.mainX).size() == *before + QSize(120, 60); });
-    pauseNow(l, 1, 400, clickOn(l, stopit));
+    pauseNow(l, 1, 400, nothing);
+    predict(l, counters == 1 ? std::vector<Prediction>{{1, Guess::Wrong}, {1, Guess::Right}}
+                             : std::vector<Prediction>{{1, Guess::Right}, {2, Guess::Wrong}, {2, Guess::Right}});
+    goesOnAsPredicted(l);
+    pauseAfterTheNextCount(l, 1, nothing);
+    predict(l, {{1, Guess::None}});
+    l.add({"the pause dialog back with the keyboard", [&l] { return l.pauseOnScreen(); }, clickOn(l.face, stopit)});
     stopped(l);
 
     if (counters == 2) {
         start(l, 5);
         closeBoxAnsweredNo(l, 5, 1500);
-        pauseAfterTheNextCount(l, 5, clickOn(l, stopit));
+        pauseAfterTheNextCount(l, 5, clickOn(l.face, stopit));
         stopped(l);
     }
 
@@ -321,6 +498,155 @@ TEST(RondeloLessonX11, ALessonWithTwoCounters)
 {
     smoke::app();
     lesson(2);
+}
+
+// --- pelorin ---
+
+// pelorin with its main menu on screen.
+class PelorinLesson {
+public:
+    pelorin::Pelorin program;
+    tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+    pelorin::frmMenu& menu = started<pelorin::frmMenu>(program);
+    Steps steps{program, [this] { return state(); }};
+
+    QWidget* widget(const tk::Control& c) { return face.widgetFor(c); }
+    // The window's widget while it is shown.
+    QWidget* shown(tk::Window& w) { return w.loaded() && w.Visible() ? face.widgetFor(w) : nullptr; }
+
+    // What the server and the practice window show, for a step that did not come.
+    std::string state()
+    {
+        std::string out = windowsOnServer(program, face);
+        pelorin::Form1& practice = program.instance<pelorin::Form1>();
+        if (shown(practice)) {
+            auto* box = qobject_cast<QLineEdit*>(widget(practice.txtAnswer));
+            out += "; the practice window shows \"" + textOf(widget(practice.lblNum1)).toStdString() + " " +
+                   textOf(widget(practice.lblOpp)).toStdString() + " " + textOf(widget(practice.lblNum2)).toStdString() +
+                   "\", \"" + textOf(widget(practice.lblMessage)).toStdString() + "\", its answer box \"" +
+                   box->text().toStdString() + "\"" + (box->isVisible() ? "" : " hidden") +
+                   (box->isEnabled() ? "" : " disabled") + (QApplication::focusWidget() == box ? " with the focus" : "");
+        }
+        return out;
+    }
+
+    // The modal dialog `Dialog` while it is the one in front.
+    template <class Dialog>
+    std::function<QWidget*()> dialog()
+    {
+        return [this] {
+            Dialog& d = program.instance<Dialog>();
+            return program.topModal() == &d ? shown(d) : nullptr;
+        };
+    }
+};
+
+// The answer to the question the practice window shows, worked out from its labels as the pupil does.
+std::string answerShown(PelorinLesson& l, pelorin::PracticeWindow& practice)
+{
+    const double a = textOf(l.widget(practice.lblNum1)).toDouble(), b = textOf(l.widget(practice.lblNum2)).toDouble();
+    const QString sign = textOf(l.widget(practice.lblOpp));
+    const double answer = sign == "+" ? a + b : sign == "-" ? a - b : sign == "x" ? a * b : a / b;
+    return QString::number(answer).toStdString();
+}
+
+// The age the main menu tells a pupil born in March `years` years before this year.
+std::string ageBornInMarch(int years, int thisMonth)
+{
+    const int months = years * 12 + thisMonth - 3;
+    const int m = months % 12;
+    return "This month you are " + std::to_string(months / 12) + " years and " + std::to_string(m) +
+           (m == 1 ? " month old." : " months old.");
+}
+
+// A pupil's lesson: New User with the pupil's details typed and picked on the keyboard, Year 2's page,
+// its addition facts to 10, a whole set answered on the keyboard (started with the green button, then
+// Enter for each check and question), the box at its end, the results sheet in front with the
+// keyboard, its Back button, the page with the keyboard again, its back link to the main menu.
+TEST(PelorinLessonX11, NewUserAPracticeSetTheResultsSheetAndBack)
+{
+    using namespace pelorin;
+    smoke::app();
+    PelorinLesson l;
+    Steps& steps = l.steps;
+    auto menuWithKeyboard = [&l] { return !l.program.topModal() && withKeyboard(l.shown(l.menu)); };
+    const tk::DateTime today = l.program.clock().now();
+
+    steps.add({"the main menu on screen with the keyboard", menuWithKeyboard, clickOn(l.face, l.menu.cmdUser), 5000});
+    answered(steps, "the first-name dialog", l.dialog<frmChristian>(), typing("Ann"));
+    answered(steps, "the surname dialog", l.dialog<frmSurname>(), typing("Lee"));
+    // In a list with no pick the first key picks the first row. March: the third row; the year seven
+    // up from the last row, this year.
+    answered(steps, "the birth-month dialog", l.dialog<frmMonth>(), [] {
+        for (int i = 0; i < 3; ++i)
+            xinput::key(xinput::Down);
+        xinput::key(xinput::Return);
+    });
+    answered(steps, "the birth-year dialog", l.dialog<frmYear>(), [] {
+        xinput::key(xinput::Down);
+        xinput::key(xinput::End);
+        for (int i = 0; i < 7; ++i)
+            xinput::key(xinput::Up);
+        xinput::key(xinput::Return);
+    });
+    steps.add({"the main menu greeting the pupil, with the keyboard",
+               [&l, menuWithKeyboard, age = ageBornInMarch(7, today.month)] {
+                   return menuWithKeyboard() && textOf(l.widget(l.menu.lblName)) == "Hello Ann Lee." &&
+                          textOf(l.widget(l.menu.lblAge)).toStdString() == age;
+               },
+               clickOn(l.face, l.menu.lblY2)});
+
+    YearMenuPage& page = l.program.instance<frmY2menu>();
+    Form1& practice = l.program.instance<Form1>();
+    steps.add({"Year 2's page maximised with the keyboard",
+               [&l, &page] { return withKeyboard(l.shown(page)) && x11::maximised(xOf(l.shown(page))); },
+               [&l, &page] { xinput::click(*l.widget(*page.objectiveLabel("Label1"))); }});
+    steps.add({"the practice window with the keyboard", [&l, &practice] { return withKeyboard(l.shown(practice)); },
+               clickOn(l.face, practice.CmdPlay)});
+    const int questions = l.program.options.questionsPerSet;
+    for (int q = 1; q <= questions; ++q) {
+        // A new question: its numbers shown, no word yet, the answer box empty with the keyboard's focus.
+        steps.add({"question " + std::to_string(q) + " on screen, the answer box with the keyboard",
+                   [&l, &practice] {
+                       auto* answerBox = qobject_cast<QLineEdit*>(l.widget(practice.txtAnswer));
+                       return withKeyboard(l.shown(practice)) && QApplication::focusWidget() == answerBox &&
+                              answerBox->isEnabled() && answerBox->text().isEmpty() &&
+                              !textOf(l.widget(practice.lblNum1)).isEmpty() &&
+                              textOf(l.widget(practice.lblMessage)).isEmpty();
+                   },
+                   [&l, &practice] { typing(answerShown(l, practice))(); }, q == 1 ? 6000 : 3000});
+        if (q < questions)
+            steps.add({"praise for answer " + std::to_string(q),
+                       [&l, &practice] {
+                           const QString said = textOf(l.widget(practice.lblMessage));
+                           return !said.isEmpty() && said != "Try again";
+                       },
+                       pressing(xinput::Return)});
+    }
+    answered(steps, "the box at the end of the set", boxSaying("You have finished!"), pressing(xinput::Return));
+
+    frmList& sheet = l.program.instance<frmList>();
+    auto sheetX = std::make_shared<xcb_window_t>(0);
+    steps.add({"the results sheet in front with the keyboard, its owner as the program says",
+               [&l, &sheet, &page] {
+                   const QWidget* shown = l.shown(sheet);
+                   return withKeyboard(shown) && x11::stacksAbove(xOf(shown), xOf(l.shown(page))) &&
+                          x11::stacksAbove(xOf(shown), xOf(l.shown(l.menu))) &&
+                          x11::transientFor(xOf(shown)) == ownerAsTheProgramSays(l.face, sheet);
+               },
+               [&l, &sheet, sheetX] {
+                   *sheetX = xOf(l.shown(sheet));
+                   xinput::click(*l.widget(sheet.cmdExit));
+               }});
+    steps.add({"the sheet gone, the page with the keyboard again",
+               [&l, &page, sheetX] {
+                   return !x11::viewable(*sheetX) && withKeyboard(l.shown(page)) && l.shown(page)->isEnabled();
+               },
+               clickOn(l.face, page.lblBack)});
+    steps.add({"the page gone, the main menu with the keyboard",
+               [&l, &page, menuWithKeyboard] { return !l.shown(page) && menuWithKeyboard(); }, nothing});
+
+    EXPECT_TRUE(steps.take(60000));
 }
 
 }  // namespace

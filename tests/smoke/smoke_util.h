@@ -146,14 +146,16 @@ inline void when(std::function<bool()> ready, std::function<void()> step, int ms
     poll->start(20);
 }
 
-// The message box on screen, if any.
-inline QMessageBox* openMessageBox()
+// The dialog of Qt's of the kind `Box` (a message box, an input box) on screen, if any.
+template <class Box>
+Box* openBox()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        if (auto* box = qobject_cast<Box*>(w); box && box->isVisible())
             return box;
     return nullptr;
 }
+inline QMessageBox* openMessageBox() { return openBox<QMessageBox>(); }
 
 // Runs `answer` once for every message box that comes on screen while `watch` runs (every 20 ms).
 inline void answerEachBox(QTimer& watch, std::function<void(QMessageBox&)> answer)

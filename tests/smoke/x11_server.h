@@ -237,6 +237,23 @@ inline xcb_window_t topAncestor(xcb_window_t window)
     return window;
 }
 
+// Whether `above` stands higher than `below` in the root's stacking order, frames and all.
+inline bool stacksAbove(xcb_window_t above, xcb_window_t below)
+{
+    const xcb_window_t top = topAncestor(above), bottom = topAncestor(below);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr);
+    int topAt = -1, bottomAt = -1;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            topAt = children[i] == top ? i : topAt;
+            bottomAt = children[i] == bottom ? i : bottomAt;
+        }
+    }
+    std::free(tree);
+    return topAt > bottomAt && bottomAt >= 0;
+}
+
 inline xcb_window_t inputFocus()
 {
     xcb_get_input_focus_reply_t* focus =

@@ -1,7 +1,8 @@
 // What a user does, sent as real input to the X server through its XTest extension, on the X tests'
 // own connection (x11_server.h): the pointer moved to a widget and its button pressed there, a key of
-// the server's keyboard pressed. The server delivers it as it delivers a mouse's or a keyboard's, to
-// the window under the pointer or to the focus window, by way of the window manager's grabs.
+// the server's keyboard pressed, text typed. The server delivers it as it delivers a mouse's or a
+// keyboard's, to the window under the pointer or to the focus window, by way of the window manager's
+// grabs.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include <QPoint>
 #include <QWidget>
@@ -48,33 +50,51 @@ inline void click(const QWidget& widget)
     fake(XCB_BUTTON_RELEASE, 1);
 }
 
-// The keycode the server's keyboard has for `keysym` (X11/keysymdef.h); 0 where none.
-inline std::uint8_t keycodeOf(std::uint32_t keysym)
+// Where the server's keyboard has `keysym` (X11/keysymdef.h): its keycode (0 where none), and whether
+// Shift gives it there.
+struct KeyPlace {
+    std::uint8_t code = 0;
+    bool shifted = false;
+};
+inline KeyPlace placeOf(std::uint32_t keysym)
 {
     const xcb_setup_t* setup = xcb_get_setup(x11::connection());
     const int count = setup->max_keycode - setup->min_keycode + 1;
     xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
         x11::connection(), xcb_get_keyboard_mapping(x11::connection(), setup->min_keycode, std::uint8_t(count)), nullptr);
-    std::uint8_t found = 0;
+    KeyPlace found;
     if (map) {
         const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
         const int perCode = map->keysyms_per_keycode;
-        for (int i = 0; i < count * perCode && !found; ++i)
+        for (int i = 0; i < count * perCode && !found.code; ++i)
             if (syms[i] == keysym)
-                found = std::uint8_t(setup->min_keycode + i / perCode);
+                found = {std::uint8_t(setup->min_keycode + i / perCode), i % perCode == 1};
     }
     std::free(map);
     return found;
 }
 
-constexpr std::uint32_t Return = 0xff0d;
+constexpr std::uint32_t Return = 0xff0d, Escape = 0xff1b, Up = 0xff52, Down = 0xff54, End = 0xff57, Shift = 0xffe1;
 
-// A key pressed and let go: the server gives it to its focus window.
+// A key pressed and let go, with Shift held where the keyboard needs it: the server gives it to its
+// focus window.
 inline void key(std::uint32_t keysym)
 {
-    const std::uint8_t code = keycodeOf(keysym);
-    fake(XCB_KEY_PRESS, code);
-    fake(XCB_KEY_RELEASE, code);
+    const KeyPlace place = placeOf(keysym);
+    const std::uint8_t shift = place.shifted ? placeOf(Shift).code : 0;
+    if (shift)
+        fake(XCB_KEY_PRESS, shift);
+    fake(XCB_KEY_PRESS, place.code);
+    fake(XCB_KEY_RELEASE, place.code);
+    if (shift)
+        fake(XCB_KEY_RELEASE, shift);
+}
+
+// Text typed on the keyboard, a key a character: printable ASCII, whose keysyms are its codes.
+inline void type(std::string_view text)
+{
+    for (const char c : text)
+        key(std::uint32_t(static_cast<unsigned char>(c)));
 }
 
 }  // namespace xinput
