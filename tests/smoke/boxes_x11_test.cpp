@@ -68,26 +68,7 @@ QImage redrawn(xcb_window_t window, const std::function<void()>& change)
     return last;
 }
 
-// The columns where two pictures of the same bar differ: the title's pixels; none where the
-// pictures are not of one size or do not differ.
-struct Columns {
-    int first = -1, last = -2;
-    int width() const { return last - first + 1; }
-};
-Columns titleColumns(const QImage& withTitle, const QImage& without)
-{
-    Columns c;
-    if (withTitle.size() != without.size())
-        return c;
-    for (int x = 0; x < withTitle.width(); ++x)
-        for (int y = 0; y < withTitle.height(); ++y)
-            if (withTitle.pixel(x, y) != without.pixel(x, y)) {
-                c.first = c.first < 0 ? x : c.first;
-                c.last = x;
-                break;
-            }
-    return c;
-}
+using smoke::Columns;
 
 // Whether two pictures of a bar are the same in the columns given.
 bool sameIn(const QImage& a, const QImage& b, Columns c)
@@ -119,7 +100,7 @@ std::pair<Columns, QImage> measureTitle(QWidget& window, const QString& title)
     for (int tries = 0; tries < 10; ++tries) {
         const QImage cleared = redrawn(x, [&] { window.setWindowTitle(QStringLiteral(" ")); });
         shown = redrawn(x, [&] { window.setWindowTitle(title); });
-        const Columns now = titleColumns(shown, cleared);
+        const Columns now = smoke::differingColumns(shown, cleared);
         if (now.width() > 0 && now.first == last.first && now.last == last.last)
             break;
         last = now;

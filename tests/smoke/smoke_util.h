@@ -91,6 +91,27 @@ inline std::filesystem::path savePng(const QImage& image, const std::string& nam
     return file;
 }
 
+// The columns where two pictures of the same bar differ (a title drawn in one and not the other); none
+// where the pictures are not of one size or do not differ.
+struct Columns {
+    int first = -1, last = -2;
+    int width() const { return last - first + 1; }
+};
+inline Columns differingColumns(const QImage& a, const QImage& b)
+{
+    Columns c;
+    if (a.size() != b.size())
+        return c;
+    for (int x = 0; x < a.width(); ++x)
+        for (int y = 0; y < a.height(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                c.first = c.first < 0 ? x : c.first;
+                c.last = x;
+                break;
+            }
+    return c;
+}
+
 // Whether the image holds more than one colour: something was drawn on it.
 inline bool hasDrawing(const QImage& image)
 {

@@ -16,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "wayland_compositor.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using wayland::Compositor;
 
 std::string contents(const fs::path& file)
 {
@@ -28,43 +30,6 @@ std::string contents(const fs::path& file)
     text << in.rdbuf();
     return text.str();
 }
-
-// A headless weston with a runtime folder of its own, logging every request and event it handles.
-class Compositor {
-public:
-    Compositor()
-    {
-        char folder[] = "/tmp/classroom-wayland-XXXXXX";  // made with mode 0700, as Wayland wants
-        if (!mkdtemp(folder))
-            return;
-        runtime_ = folder;
-        pid_ = child::spawn({WESTON_PROGRAM, "--backend=headless-backend.so", "--socket=" + socket, "--idle-time=0",
-                             "--no-config", "--logger-scopes=proto", "--log=" + log().string()},
-                            {"XDG_RUNTIME_DIR=" + runtime_.string(), "WAYLAND_DISPLAY", "DISPLAY"});
-    }
-    ~Compositor()
-    {
-        child::stop(pid_);
-        std::error_code ignored;
-        fs::remove_all(runtime_, ignored);
-    }
-
-    // Whether weston listens on its socket; false at once if it has ended or never started.
-    bool ready()
-    {
-        return child::waitUntil([this] { return !child::running(pid_) || fs::is_socket(runtime_ / socket); }, 10000) &&
-               child::running(pid_);
-    }
-
-    const fs::path& runtime() const { return runtime_; }
-    fs::path log() const { return runtime_ / "weston.log"; }
-
-    static inline const std::string socket = "wayland-classroom";
-
-private:
-    fs::path runtime_;
-    pid_t pid_ = 0;
-};
 
 // The title of the first toplevel window of the client with app id `appId` that weston put on an
 // output, read from its protocol log: the client made an xdg_toplevel of a surface and named it, and

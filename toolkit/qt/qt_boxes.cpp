@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,12 +14,20 @@
 
 namespace tk::qt {
 
-namespace {
-// The width a window needs for its title in a window manager's title bar, so that the manager does
-// not cut it short: the text in the title font, bold as many managers draw it, beside the icon and
-// three frame buttons, each about as wide as the bar is high, with room around the text.
+// On X a window manager's title bar: the text in the title font, bold as many managers draw it, beside
+// the icon and three frame buttons, each about as wide as the bar is high, with room around the text.
+// On Wayland the frame Qt draws itself: the text at 14 pixels in the application's font, centred on
+// the whole bar and cut at the icon on the left and at the three buttons on the right (each 18 pixels
+// with 5 between them, 8 from the edge, the bar's 3-pixel border beyond), so it needs that room on
+// both sides.
 int titleBarWidth(const QString& title)
 {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(14);
+        const int buttons = 3 + 8 + 3 * 18 + 2 * 5 + 5;
+        return QFontMetrics(font).horizontalAdvance(title) + 2 * buttons;
+    }
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
     const QFontMetrics metrics(font);
@@ -26,6 +35,7 @@ int titleBarWidth(const QString& title)
     return metrics.horizontalAdvance(title) + 4 * bar + 2 * metrics.averageCharWidth();
 }
 
+namespace {
 // Qt sizes a message or input box by its text and buttons alone: a short prompt made a box too narrow
 // for its title ("Rondelo" cut to "R... o"). The box's layout is given a strut as wide as the title
 // needs, so the box sizes itself wide enough before it is shown and keeps that width whenever it lays

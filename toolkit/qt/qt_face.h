@@ -25,6 +25,7 @@ class QDialog;
 class QEvent;
 class QEventLoop;
 class QFont;
+class QString;
 class QSvgRenderer;
 class QTextBrowser;
 class QWidget;
@@ -39,6 +40,9 @@ void preparePlatform();
 // After the QApplication exists: the fonts the windows ask for by name map to installed look-alikes.
 // The face's constructor calls it too; calling it twice does no harm.
 void setupFonts();
+// The width a window needs for its title in the title bar of the frame around it, so that the frame
+// does not cut the title short.
+int titleBarWidth(const QString& title);
 
 
 class QtFace : public tk::Face {

@@ -197,14 +197,21 @@ void WindowWidget::syncGeometry()
                        face_.px(w.ScaleHeight()) + (w.scrollBars().shown(tk::ScrollBar::Horizontal) ? bar : 0));
     const bool fixed = fixedBorder(w.borderStyle);
     const bool isFixed = minimumSize() == maximumSize();
-    if (!geometryApplied_ || client != appliedClient_ || fixed != isFixed) {
-        appliedClient_ = client;
+    // On Wayland Qt draws the frame itself and cuts short a title the window is too narrow for: the
+    // window is at least as wide as its title needs there. On X the window manager draws the frame,
+    // and the window keeps its design's width.
+    const int titleWidth = hasCaptionBar(w) && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                               ? titleBarWidth(windowTitle())
+                               : 0;
+    const QSize shown(std::max(client.width(), titleWidth), client.height());
+    if (!geometryApplied_ || shown != appliedClient_ || fixed != isFixed) {
+        appliedClient_ = shown;
         if (fixed) {
-            setFixedSize(client);
+            setFixedSize(shown);
         } else {
-            setMinimumSize(0, 0);
+            setMinimumSize(titleWidth, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            resize(client);
+            resize(shown);
         }
     }
     QPoint place(face_.px(w.Left()), face_.px(w.Top()));
