@@ -62,7 +62,13 @@ struct GateFacts {
     bool shown = true;                // the window is loaded and on screen
     bool heldBeforeIt = false;        // input is held already
     bool closeHeldForWindow = false;  // a close request of the window is held already
+    bool heldInputFull = false;       // as many clicks and keys are held as ever will be (heldInputLimit)
+    bool endsAHeldPress = false;      // the release of a key or button whose press is held
 };
+
+// The most clicks, keys and turns of the wheel held at once: far more than anyone types or clicks in the
+// longest wait, and few enough that a flood of them cannot take the memory or the time after the wait.
+inline constexpr std::size_t heldInputLimit = 256;
 
 // The verdict: before the table, a dialog of the face's own always takes its input; a minimise or
 // maximise the window's frame does not offer is refused, also in a wait (the program refuses it
@@ -70,8 +76,9 @@ struct GateFacts {
 // is being answered is refused (the window system would take the window away while the program shows
 // it); the user's input to a window off the screen is dropped (the rest of a click that answered a
 // modal window has nowhere to go). After the table, in Normal, what comes while input is held waits
-// behind it, and a second close request of a window that has one held adds nothing (several clicks on
-// the close box during a wait ask once).
+// behind it, a second close request of a window that has one held adds nothing (several clicks on
+// the close box during a wait ask once), and once the held input is full, what comes is dropped but
+// the release of a press held (a held click is delivered whole).
 constexpr Verdict decideArrival(GateMode mode, Arrival arrival, const GateFacts& facts)
 {
     if (!facts.programsWindow)
@@ -89,6 +96,8 @@ constexpr Verdict decideArrival(GateMode mode, Arrival arrival, const GateFacts&
     if (verdict == Verdict::Deliver && current == GateMode::Normal && facts.heldBeforeIt)
         verdict = Verdict::Hold;
     if (verdict == Verdict::Hold && arrival == Arrival::CloseRequest && facts.closeHeldForWindow)
+        verdict = Verdict::Drop;
+    if (verdict == Verdict::Hold && arrival == Arrival::UserInput && facts.heldInputFull && !facts.endsAHeldPress)
         verdict = Verdict::Drop;
     return verdict;
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "counter/frmCountTitle.h"
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
 #include "smoke_util.h"
@@ -240,6 +241,71 @@ TEST_F(RondeloWaits, AClickThatComesWithTheAnswerNoIsTakenAfterTheQuestionReturn
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(askedDuringTheRun) << "the close box asks during the run the click started";
     EXPECT_TRUE(program.ended());
+}
+
+// A storm on the title window through its wait: clicks all over it, Enter, its close box, maximise and
+// minimise, hundreds a second. The gate holds no more than its limit of them, and on the main window
+// Pause opens the pause dialog and the close box asks its question within a second, as ever.
+TEST_F(RondeloWaits, AStormDuringTheTitlesWaitIsHeldWithinTheLimitAndLeavesPauseAndTheCloseBoxAnswered)
+{
+    std::size_t mostHeld = 0;
+    int step = 0;
+    QTimer storm;
+    QObject::connect(&storm, &QTimer::timeout, [&] {
+        tk::Window& title = program.instance<rondelo::frmCountTitle>();
+        QWidget* shown = title.loaded() ? window(title) : nullptr;
+        if (!shown || !shown->isVisible())
+            return;
+        for (int i = 0; i < 10; ++i, ++step) {
+            user::click(shown, QPoint(step * 37 % shown->width(), step * 23 % shown->height()));
+            user::key(Qt::Key_Return);
+        }
+        const std::function<void()> frame[] = {[&] { user::closeBox(shown); }, [&] { user::maximise(shown); },
+                                               [&] { user::setState(shown, Qt::WindowMinimized); },
+                                               [&] { user::setState(shown, Qt::WindowNoState); }};
+        frame[step / 10 % 4]();
+        mostHeld = std::max(mostHeld, face.gate().heldInput());
+    });
+    storm.start(5);
+    frmMain& main = start();
+    storm.stop();
+    EXPECT_GT(step, 300) << "the storm ran through the wait";
+    EXPECT_LE(mostHeld, tk::heldInputLimit + 1);
+
+    // Pause in a wait that takes events, a little after the first count.
+    program.settings.numberOfCounters = 1;
+    program.settings.speed = 0.5f;
+    QElapsedTimer asked;
+    qint64 pauseTook = -1, closeTook = -1;
+    smoke::when([&] { return program.session.countsMade >= 1; }, [&] {
+        QTimer::singleShot(200, qApp, [&] {
+            asked.start();
+            click(main.cmdStop);
+        });
+    });
+    rondelo::frmPaused& pause = program.instance<rondelo::frmPaused>();
+    smoke::when([&] { return pause.loaded() && window(pause)->isVisible(); }, [&] {
+        pauseTook = asked.elapsed();
+        click(pause.cmdStopit);
+    });
+    EXPECT_TRUE(smoke::guarded(program, 10000, [&] {
+        click(main.cmdStart);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pauseTook >= 0 && widget(main.cmdStart)->isEnabled(); }, 9000));
+    }));
+    QTimer answering;
+    smoke::answerEachBox(answering, [&](QMessageBox& box) {
+        closeTook = asked.elapsed();
+        user::click(box.button(QMessageBox::Yes));
+    });
+    EXPECT_TRUE(smoke::guarded(program, 5000, [&] {
+        asked.start();
+        user::closeBox(window(main));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }, 4000));
+    }));
+    EXPECT_GE(pauseTook, 0);
+    EXPECT_LT(pauseTook, 1000);
+    EXPECT_GE(closeTook, 0);
+    EXPECT_LT(closeTook, 1000);
 }
 
 struct PauseCase {

@@ -40,6 +40,24 @@ TEST_F(QtFaceWaits, AModalWindowsLoopEndsWhenAHandlerHidesIt)
     EXPECT_TRUE(face.widgetFor(m)->isHidden());
 }
 
+// A modal window shown from another's handler takes its input, also once the code under it has hidden
+// the window it stood over: that window's opener resumes only when this one is done.
+TEST_F(QtFaceWaits, AModalWindowTakesItsInputWhenTheOneUnderItGoes)
+{
+    frmModal& under = program.win<frmModal>();
+    frmSmoke& over = program.win<frmSmoke>();
+    under.cmdEnd.onClick = [&] { over.ShowModal(); };
+    over.cmdHelp.onClick = [&] { under.Hide(); };
+    over.cmdOK.onClick = [&] { over.Hide(); };
+    smoke::soon([&] { user::click(face.widgetFor(under.cmdEnd)); });
+    smoke::when([&] { return face.widgetFor(over)->isVisible(); }, [&] { user::click(face.widgetFor(over.cmdHelp)); });
+    smoke::when([&] { return face.widgetFor(under)->isHidden(); }, [&] { user::click(face.widgetFor(over.cmdOK)); });
+    EXPECT_TRUE(smoke::guarded(program, 5000, [&] { program.run([&] { under.ShowModal(); }); }))
+        << "OK on the window over it was never taken";
+    EXPECT_TRUE(face.widgetFor(over)->isHidden());
+    EXPECT_FALSE(face.inputBlocked());
+}
+
 TEST_F(QtFaceWaits, EndingTheProgramLeavesEveryLoop)
 {
     frmSmoke& w = shown();
@@ -133,6 +151,28 @@ TEST_F(QtFaceWaits, HeldInputOutlastsTheNextWaitWithoutEventsAndComesBeforeLater
     smoke::pump();
     const std::vector<std::string> inOrder{"help", "label", "OK"};
     EXPECT_EQ(w.taken, inOrder);
+}
+
+// A flood of clicks during a wait: the gate holds the first of them, whole, and no more than its limit;
+// once they are taken, the program takes a click as it comes.
+TEST_F(QtFaceWaits, AFloodOfClicksDuringAWaitHoldsNoMoreThanTheLimit)
+{
+    frmSmoke& w = shown();
+    smoke::soon([&] {
+        for (int i = 0; i < 2000; ++i)
+            user::click(face.widgetFor(w.cmdHelp));
+    });
+    program.wait(0.3, false);
+    EXPECT_GT(face.gate().heldInput(), 0u);
+    // The release of the last press held comes on top: a held click is delivered whole.
+    EXPECT_LE(face.gate().heldInput(), tk::heldInputLimit + 1);
+    face.doEvents();
+    EXPECT_FALSE(face.holdsInput());
+    EXPECT_GT(w.helpClicks, 0);
+    EXPECT_LE(w.helpClicks, int(tk::heldInputLimit / 2));
+    user::click(face.widgetFor(w.cmdOK));
+    smoke::pump();
+    EXPECT_EQ(w.okClicks, 1);
 }
 
 TEST_F(QtFaceWaits, InputThatComesWhileSomeIsStillHeldWaitsBehindIt)

@@ -72,6 +72,14 @@ TEST(Gate, TheRulesBeforeAndAfterTheTable)
          {.heldBeforeIt = true, .closeHeldForWindow = true}, Verdict::Drop},
         {"a close with none held for its window is held", GateMode::Normal, Arrival::CloseRequest,
          {.heldBeforeIt = true}, Verdict::Hold},
+        {"a click once the held input is full is dropped", GateMode::Waiting, Arrival::UserInput,
+         {.heldBeforeIt = true, .heldInputFull = true}, Verdict::Drop},
+        {"behind held input too", GateMode::Normal, Arrival::UserInput,
+         {.heldBeforeIt = true, .heldInputFull = true}, Verdict::Drop},
+        {"but the release of a press held is held", GateMode::Waiting, Arrival::UserInput,
+         {.heldBeforeIt = true, .heldInputFull = true, .endsAHeldPress = true}, Verdict::Hold},
+        {"and a close request still is", GateMode::Waiting, Arrival::CloseRequest,
+         {.heldBeforeIt = true, .heldInputFull = true}, Verdict::Hold},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tk::decideArrival(c.mode, c.arrival, c.facts), c.verdict) << c.name;

@@ -236,9 +236,11 @@ void QtFace::quitEndedModalLoops()
         if (modal.answered || (modal.window->loaded() && modal.window->Visible() && !program_.ended()))
             continue;
         // What comes from now on, in this pass too, waits until the code that opened the window has
-        // its answer.
+        // its answer. Where something runs over the window's loop (a modal window whose code hid it),
+        // that goes on taking what it took until it is done, and the opener resumes after it: the
+        // window the user must answer is never left deaf.
         modal.answered = true;
-        gate_->enter(GateMode::ModalAnswered);
+        gate_->enterAt(modal.level, GateMode::ModalAnswered);
         modal.loop->quit();
     }
 }
@@ -304,13 +306,14 @@ void QtFace::runModal(tk::Window& window)
         return;
     QEventLoop loop;
     LoopEntry entry(loops_, &loop);
-    modalLoops_.push_back({&window, &loop, false});
+    modalLoops_.push_back({&window, &loop, false, 0});
     const auto thisLoop = [this, &loop] {
         return std::find_if(modalLoops_.begin(), modalLoops_.end(), [&loop](const ModalLoop& m) { return m.loop == &loop; });
     };
     {
         // The modal window takes input, whatever the code that showed it was doing.
         InputGate::Scope taking(*gate_, GateMode::Normal);
+        thisLoop()->level = gate_->level();
         gate_->releaseSoon();
         // A handler that unloads the window and shows it modally again goes on in this loop, which the
         // unload has told to quit: it runs again while the window is shown, and takes input again.

@@ -164,6 +164,7 @@ private:
         const tk::Window* window;
         QEventLoop* loop;
         bool answered;  // the window has gone, and its opener is still to resume
+        std::size_t level;  // the gate's stands while the window takes input
     };
     std::vector<ModalLoop> modalLoops_;
     QEventLoop* mainLoop_ = nullptr;

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 #include <QtGui/private/qeventpoint_p.h>
@@ -91,11 +93,43 @@ void InputGate::leave(GateMode mode)
         modes_.erase(std::next(last).base());
 }
 
-Verdict InputGate::decide(const QObject* target, Arrival arrival) const
+std::size_t InputGate::heldInput() const
+{
+    return std::size_t(
+        std::count_if(held_.begin(), held_.end(), [](const Held& held) { return held.arrival == Arrival::UserInput; }));
+}
+
+bool InputGate::endsAHeldPress(const QEvent& release) const
+{
+    // The last held event of the same button or key says whether it is down.
+    if (release.type() == QEvent::MouseButtonRelease) {
+        const Qt::MouseButton button = static_cast<const QMouseEvent&>(release).button();
+        for (auto it = held_.rbegin(); it != held_.rend(); ++it)
+            if (it->event && it->event->isPointerEvent())
+                if (auto* mouse = dynamic_cast<const QMouseEvent*>(it->event.get()); mouse && mouse->button() == button)
+                    return mouse->type() != QEvent::MouseButtonRelease;
+    }
+    if (release.type() == QEvent::KeyRelease) {
+        const int key = static_cast<const QKeyEvent&>(release).key();
+        for (auto it = held_.rbegin(); it != held_.rend(); ++it)
+            if (it->event && (it->event->type() == QEvent::KeyPress || it->event->type() == QEvent::KeyRelease) &&
+                static_cast<const QKeyEvent&>(*it->event).key() == key)
+                return it->event->type() == QEvent::KeyPress;
+    }
+    return false;
+}
+
+void InputGate::enterAt(std::size_t level, GateMode mode)
+{
+    modes_.insert(modes_.begin() + std::ptrdiff_t(std::clamp<std::size_t>(level, 1, modes_.size())), mode);
+}
+
+Verdict InputGate::decide(const QObject* target, Arrival arrival, const QEvent* event) const
 {
     const tk::Window* window = face_.windowOf(target);
     if (!window)
         return tk::decideArrival(mode(), arrival, {.programsWindow = false});
+    const bool full = arrival == Arrival::UserInput && heldInput() >= tk::heldInputLimit;
     // What a held event sets off on its way (Qt passes a close request or a click of the window
     // system's on to the widget, a held Shift+Tab moves the focus) goes with it, unless the program
     // meanwhile stands elsewhere (a modal window or a box it opened, a wait it began).
@@ -111,6 +145,8 @@ Verdict InputGate::decide(const QObject* target, Arrival arrival) const
         .closeHeldForWindow = std::any_of(held_.begin(), held_.end(), [window](const Held& held) {
             return held.arrival == Arrival::CloseRequest && held.window == window;
         }),
+        .heldInputFull = full,
+        .endsAHeldPress = full && event && endsAHeldPress(*event),
     };
     return tk::decideArrival(mode(), arrival, facts);
 }
@@ -129,7 +165,7 @@ bool InputGate::eventFilter(QObject* target, QEvent* event)
     const std::optional<Arrival> arrival = arrivalOf(target, event->type());
     if (!arrival)
         return false;
-    const Verdict verdict = decide(target, *arrival);
+    const Verdict verdict = decide(target, *arrival, event);
     if (verdict == Verdict::Deliver)
         return false;
     if (verdict == Verdict::Hold) {

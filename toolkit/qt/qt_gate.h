@@ -49,6 +49,10 @@ public:
         GateMode mode_;
     };
     void enter(GateMode mode) { modes_.push_back(mode); }
+    // Stands in `mode` from `level` (how many stands there were when the code it is for began) on: the
+    // stands the code above it took since (a modal window it opened, a wait) go on ruling until they end.
+    void enterAt(std::size_t level, GateMode mode);
+    std::size_t level() const { return modes_.size(); }
     // Leaves the innermost stand in `mode`: a modal window answered inside a wait outlasts the wait.
     void leave(GateMode mode);
 
@@ -60,6 +64,9 @@ public:
     bool admitsFocus(QObject* target);
 
     bool holds() const { return !held_.empty(); }
+    // How many clicks, keys and turns of the wheel are held (a window's close and changes add one each
+    // at most).
+    std::size_t heldInput() const;
     // Whether a change of the widget's (Move, Resize or WindowState) waits to be told.
     bool holdsChange(const WindowWidget& widget, Arrival change) const;
     // Delivers what is held at the next event processing, not in the middle of the running code.
@@ -86,7 +93,9 @@ private:
         std::unique_ptr<QEvent> event;  // user input and close requests as they came
         const tk::Window* window;       // the program's window it is for
     };
-    Verdict decide(const QObject* target, Arrival arrival) const;
+    // `event`: the user's input as it came, where the arrival is that.
+    Verdict decide(const QObject* target, Arrival arrival, const QEvent* event = nullptr) const;
+    bool endsAHeldPress(const QEvent& release) const;
     void deliver(Held held);
 
     QtFace& face_;
