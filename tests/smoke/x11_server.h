@@ -124,7 +124,7 @@ inline ShownState shownState(xcb_window_t window)
 
 // Sends a 32-bit client message about `window` to `to`, with the event mask the receiver listens by.
 inline void sendMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window, const char* type,
-                        std::array<std::uint32_t, 4> data)
+                        std::array<std::uint32_t, 5> data)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -136,11 +136,20 @@ inline void sendMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window
     xcb_send_event(connection(), 0, to, mask, reinterpret_cast<const char*>(&message));
 }
 
+// Asks the window manager to make a window active, as a click on its task bar button does (EWMH).
+inline void askToActivate(xcb_window_t window)
+{
+    constexpr std::uint32_t fromTaskBar = 2;
+    sendMessage(root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+                "_NET_ACTIVE_WINDOW", {fromTaskBar, XCB_CURRENT_TIME, 0, 0});
+    xcb_flush(connection());
+}
+
 // Asks the window manager to minimise, maximise or restore a window, as a task bar does (EWMH): the
 // manager decides, and the program hears of it as of the user's own click on the frame.
 inline void askManager(xcb_window_t window, ShownState wanted)
 {
-    const auto send = [window](const char* type, std::array<std::uint32_t, 4> data) {
+    const auto send = [window](const char* type, std::array<std::uint32_t, 5> data) {
         sendMessage(root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
     };
     constexpr std::uint32_t iconic = 3, remove = 0, add = 1, fromTaskBar = 2;
@@ -155,9 +164,21 @@ inline void askManager(xcb_window_t window, ShownState wanted)
     case ShownState::Normal:
         send("_NET_WM_STATE", {remove, vertical, horizontal, fromTaskBar});
         if (wmState(window) == WmState::Iconic)
-            send("_NET_ACTIVE_WINDOW", {fromTaskBar, XCB_CURRENT_TIME, 0, 0});
+            askToActivate(window);
         break;
     }
+    xcb_flush(connection());
+}
+
+// Asks the window manager to give a window's inside a new size where it stands, as the user's drag of
+// its frame does (EWMH _NET_MOVERESIZE_WINDOW, from a pager): the manager holds it to the window's
+// size limits.
+inline void askToResize(xcb_window_t window, QSize size)
+{
+    constexpr std::uint32_t width = 1u << 10, height = 1u << 11, fromPager = 2u << 12;
+    sendMessage(root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+                "_NET_MOVERESIZE_WINDOW",
+                {width | height | fromPager, 0, 0, std::uint32_t(size.width()), std::uint32_t(size.height())});
     xcb_flush(connection());
 }
 
@@ -235,6 +256,18 @@ inline xcb_window_t topAncestor(xcb_window_t window)
         window = parent;
     }
     return window;
+}
+
+// The child of the root the server shows at a point of the screen: the top-level window (or the
+// manager's frame around it) a click there goes to; 0 where none.
+inline xcb_window_t topLevelAt(QPoint point)
+{
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), root(), root(), std::int16_t(point.x()), std::int16_t(point.y())),
+        nullptr);
+    const xcb_window_t child = at ? at->child : 0;
+    std::free(at);
+    return child;
 }
 
 inline xcb_window_t inputFocus()
