@@ -1,11 +1,11 @@
 // A seeded random walk over a program on the Qt face: clicks and keys on the widgets of the windows that
 // take input, resizes, minimise/maximise/restore and close requests as a window manager sends them, and
 // every dialog that comes up answered at random. Input takes the platform's road: on an X server real
-// input through XTest and requests to the window manager, offscreen Qt's window system queue. After every step the window system must show what
-// the program says (walk_checks.h: windows, controls, text boxes, the keyboard, owners, and a window that
-// takes input); every so often, and at the end, a way out (Escape, Cancel, No, Stop, close boxes) must
-// bring the program back to idle. The program ends only on a Yes to its Quit question, which the walk
-// gives once, last.
+// input through XTest and requests to the window manager, offscreen Qt's window system queue. After
+// every step the window system must show what the program says (walk_checks.h: windows, controls, text
+// boxes, the keyboard, owners, and a window that takes input); every so often, and at the end, a way
+// out (Escape, Cancel, No, Stop, close boxes) must bring the program back to idle. The program ends
+// only on a Yes to its Quit question, which the walk gives once, last.
 //
 // The walk is driven from the event loop: each step schedules the next on a timer before it acts, so the
 // steps go on inside every modal window, message box and wait that an action starts. A watchdog thread
