@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -97,6 +98,14 @@ inline WmState wmState(xcb_window_t window)
 {
     const std::vector<std::uint32_t> state = property(window, "WM_STATE");
     return state.empty() ? WmState::Withdrawn : WmState(state[0]);
+}
+
+// Whether the window manager has the window in its list of the windows it manages (EWMH
+// _NET_CLIENT_LIST on the root).
+inline bool managed(xcb_window_t window)
+{
+    const std::vector<std::uint32_t> clients = property(root(), "_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
 // Whether _NET_WM_STATE holds the state named, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
