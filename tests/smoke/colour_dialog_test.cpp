@@ -30,6 +30,7 @@ std::optional<tk::Colour> runChooser(std::function<void(tk::qt::PaletteDialog&)>
         act(*dialog);
     });
     QTimer* rescue = smoke::guard(5000, [] {
+        ADD_FAILURE() << "the chooser was still open after 5 s";
         if (QWidget* w = QApplication::activeModalWidget())
             w->close();
     });
@@ -49,9 +50,10 @@ TEST(ColourChooser, ReturnsTheColourPickedWithOk)
     const auto chosen = runChooser(
         [&](tk::qt::PaletteDialog& d) {
             okBeforePick = d.okButton()->isEnabled();
-            QTest::mouseClick(d.swatch(8), Qt::LeftButton);  // pure red
+            user::click(d.swatch(8));  // pure red
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return d.okButton()->isEnabled(); })) << "a swatch picked leaves OK disabled";
             smoke::savePng(d.grab().toImage(), "colour-chooser");
-            QTest::mouseClick(d.okButton(), Qt::LeftButton);
+            user::click(d.okButton());
         },
         opened);
     EXPECT_TRUE(opened);
@@ -66,8 +68,8 @@ TEST(ColourChooser, CancelAndEscapeReturnNothing)
     bool opened = false;
     EXPECT_FALSE(runChooser(
                      [](tk::qt::PaletteDialog& d) {
-                         QTest::mouseClick(d.swatch(20), Qt::LeftButton);
-                         QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+                         user::click(d.swatch(20));
+                         user::click(d.cancelButton());
                      },
                      opened)
                      .has_value());
@@ -76,8 +78,9 @@ TEST(ColourChooser, CancelAndEscapeReturnNothing)
     opened = false;
     EXPECT_FALSE(runChooser(
                      [](tk::qt::PaletteDialog& d) {
-                         QTest::mouseClick(d.swatch(3), Qt::LeftButton);
-                         QTest::keyClick(&d, Qt::Key_Escape);
+                         user::click(d.swatch(3));
+                         EXPECT_TRUE(smoke::giveKeyboard(&d));
+                         user::key(Qt::Key_Escape);
                      },
                      opened)
                      .has_value());
@@ -88,7 +91,7 @@ TEST(ColourChooser, DoubleClickPicksAndCloses)
 {
     bool opened = false;
     const auto chosen = runChooser(
-        [](tk::qt::PaletteDialog& d) { QTest::mouseDClick(d.swatch(47), Qt::LeftButton); }, opened);
+        [](tk::qt::PaletteDialog& d) { user::doubleClick(d.swatch(47)); }, opened);
     EXPECT_TRUE(opened);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, 0x00FFFFFFu);

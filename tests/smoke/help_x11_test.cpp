@@ -3,34 +3,15 @@
 // when the owner is made active, goes with it when the owner is minimised, and opens over it.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "counter/frmMain.h"
 #include "menus/frmMenu.h"
 #include "either_program.h"
 #include "x11_server.h"
+#include "x_input.h"
 
 namespace {
 
 [[maybe_unused]] const bool onXServer = (x11::useServer(120), true);
-
-// A window of the test's own as a taskbar or the user asks the window manager: make it active, or
-// minimise it (EWMH, ICCCM).
-void askManager(xcb_window_t window, const char* message, std::uint32_t value)
-{
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = x11::atom(message);
-    event.data.data32[0] = value;
-    xcb_send_event(x11::connection(), 0, x11::root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(x11::connection());
-}
-constexpr std::uint32_t fromPager = 2;  // _NET_ACTIVE_WINDOW's source: a pager or taskbar, as a user's click
-constexpr std::uint32_t iconicState = 3;
 
 struct HelpCase {
     const char* name;
@@ -58,9 +39,11 @@ TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
     const xcb_window_t ownerX = x11::windowOf(*owner);
     ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(ownerX) == x11::WmState::Normal; }));
 
-    QTest::mouseClick(face.widgetFor(*button), Qt::LeftButton);
-    QWidget* help = smoke::openHelpWindow();
-    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(x11::waitFor([&] { return xinput::reaches(*face.widgetFor(*button)); }))
+        << "the help button is not in front on the screen";
+    xinput::click(*face.widgetFor(*button));
+    QWidget* help = nullptr;
+    ASSERT_TRUE(x11::waitFor([&] { return (help = smoke::openHelpWindow()) != nullptr; })) << "no help window opened";
     const xcb_window_t helpX = x11::windowOf(*help);
     ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(helpX) == x11::WmState::Normal && x11::viewable(helpX); }))
         << "the help window is not on screen";
@@ -79,7 +62,7 @@ TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
                                                << "x" << ownerRect.height();
 
     // The owner made active (a click on it, or its taskbar button) stays behind the help.
-    askManager(ownerX, "_NET_ACTIVE_WINDOW", fromPager);
+    x11::askToActivate(ownerX);
     EXPECT_TRUE(x11::waitFor([&] { return x11::activeWindow() == ownerX; })) << "the owner never became active";
     EXPECT_TRUE(x11::stacksAbove(helpX, ownerX)) << "the owner came in front of the help";
 
@@ -87,7 +70,7 @@ TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
     if (!GetParam().ownerMinimises) {
         return;
     }
-    askManager(ownerX, "WM_CHANGE_STATE", iconicState);
+    x11::askManager(ownerX, x11::ShownState::Minimised);
     EXPECT_TRUE(x11::waitFor([&] { return x11::wmState(ownerX) == x11::WmState::Iconic; }))
         << "the owner was not minimised";
     EXPECT_TRUE(x11::waitFor([&] { return !x11::viewable(helpX); })) << "the help stays on screen without its owner";

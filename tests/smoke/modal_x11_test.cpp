@@ -2,8 +2,9 @@
 // times: rondelo's pause dialog (Pause during a run, then Continue or Stop) and pelorin's New User
 // dialogs (first name, surname, birth month and year). Each one must be mapped and managed by the
 // window manager, as the X server tells, and take the keyboard: the server's focus window is the
-// dialog's, and keys pressed there act. A dialog that is not on screen in time fails the
-// test and is closed, so that the program's modal loop ends and the run goes on.
+// dialog's, and keys pressed on the server's keyboard act there. Clicks and keys are real input
+// (XTest, x_input.h). A dialog that is not on screen in time fails the test and is closed, so that
+// the program's modal loop ends and the run goes on.
 //
 // The number of cycles of each program is CLASSROOM_MODAL_CYCLES (CI's default below); by hand, e.g.
 //   CLASSROOM_MODAL_CYCLES=3000 CLASSROOM_WM=xfwm4 build/tests/smoke/test_modal_x11
@@ -15,7 +16,6 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTest>
 
 #include "counter/frmMain.h"
 #include "counter/frmPaused.h"
@@ -23,6 +23,7 @@
 #include "menus/pupildialogs.h"
 #include "smoke_util.h"
 #include "x11_server.h"
+#include "x_input.h"
 
 namespace {
 
@@ -126,15 +127,15 @@ protected:
         when(ready, [this, step = std::move(step)] { ++shown; step(); }, std::move(late), onScreenMs);
     }
 
-    // A key pressed on the keyboard: the window system gives it to the focus window.
-    static void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // A key pressed on the server's keyboard: the server gives it to its focus window.
+    static void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { xinput::key(which, modifiers); }
+    static void type(const char* text) { xinput::type(text); }
+    // A click on the screen where the widget is, once it is in front there.
+    static void click(const QWidget& widget)
     {
-        QTest::keyClick(QGuiApplication::focusWindow(), which, modifiers);
-    }
-    static void type(const char* text)
-    {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(QGuiApplication::focusWindow(), *c);
+        EXPECT_TRUE(x11::waitFor([&widget] { return xinput::reaches(widget); }))
+            << qtName(&widget) << " is not in front on the screen";
+        xinput::click(widget);
     }
 
     void runRounds()
@@ -156,14 +157,14 @@ protected:
     int round = 0;
 
     QWidget* widget(const tk::Control& c) { return face.widgetFor(c); }
-    void click(const tk::Control& c) { QTest::mouseClick(widget(c), Qt::LeftButton); }
+    void click(const tk::Control& c) { ModalCycles::click(*widget(c)); }
     bool idle() { return !program.topModal() && widget(mainWindow->cmdStart)->isEnabled(); }
 
     void start()
     {
         when([this] { return idle(); }, [this] {
             requestPause();
-            click(mainWindow->cmdStart);  // returns when the run ends
+            click(mainWindow->cmdStart);
         }, "rondelo idle");
     }
     void requestPause()
@@ -191,14 +192,16 @@ protected:
             << "round " << round + 1 << ": Qt's focus is on " << qtName(QApplication::focusWidget());
         if (++round % 8 == 0 && round < rounds) {
             key(round % 16 == 0 ? Qt::Key_Return : Qt::Key_Space);
-            EXPECT_FALSE(pause->Visible()) << "round " << round << ": Enter or Space did not continue";
+            EXPECT_TRUE(x11::waitFor([this] { return !pause->Visible(); }))
+                << "round " << round << ": Enter or Space did not continue";
             requestPause();
             return;
         }
         // From Continue, which has the focus, back to Stop, and Space presses it.
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         key(Qt::Key_Space);
-        EXPECT_FALSE(pause->loaded()) << "round " << round << ": Shift+Tab and Space did not stop";
+        EXPECT_TRUE(x11::waitFor([this] { return !pause->loaded(); }))
+            << "round " << round << ": Shift+Tab and Space did not stop";
         next();
     }
     void next()
@@ -220,10 +223,7 @@ TEST_F(RondeloPause, ThePauseDialogComesOnScreenAndTakesTheKeysEveryTime)
     // The quickest counts: each round waits for the pause, not for the counter.
     for (int i = 0; i < 4; ++i)
         click(mainWindow->cmdFaster);
-    // The window manager's events held during the title wait come first; the clicks wait behind them.
-    for (int i = 0; i < 200 && face.holdsInput(); ++i)
-        smoke::pump();
-    ASSERT_EQ(program.settings.speed, 0.0f);
+    ASSERT_TRUE(x11::waitFor([this] { return program.settings.speed == 0.0f; })) << "speed " << program.settings.speed;
     start();
     runRounds();
 }
@@ -246,7 +246,7 @@ protected:
                     pick<pelorin::frmMonth>([this] { pick<pelorin::frmYear>([this] { next(); }); });
                 });
             });
-            QTest::mouseClick(face.widgetFor(menu->cmdUser), Qt::LeftButton);  // returns after the four dialogs
+            click(*face.widgetFor(menu->cmdUser));
         }, "pelorin's main menu");
     }
     void next()
@@ -262,9 +262,10 @@ protected:
         Dialog& dialog = program.instance<Dialog>();
         whenOnScreen(program, face, dialog, [this, &dialog, box, name, then] {
             type(name);
+            x11::waitFor([&] { return (dialog.*box).Text == name; });
             EXPECT_EQ((dialog.*box).Text, name) << "round " << round << ": typing into " << dialog.name();
             key(Qt::Key_Return);
-            EXPECT_FALSE(dialog.loaded()) << "round " << round << ": Enter on " << dialog.name();
+            EXPECT_TRUE(x11::waitFor([&] { return !dialog.loaded(); })) << "round " << round << ": Enter on " << dialog.name();
             then();
         }, [&dialog, box, name, then] {
             (dialog.*box).Text = name;
@@ -278,9 +279,10 @@ protected:
         Dialog& dialog = program.instance<Dialog>();
         whenOnScreen(program, face, dialog, [this, &dialog, then] {
             key(Qt::Key_Down);
+            x11::waitFor([&] { return dialog.List1.ListIndex == 0; });
             EXPECT_EQ(dialog.List1.ListIndex, 0) << "round " << round << ": Down on " << dialog.name();
             key(Qt::Key_Return);
-            EXPECT_FALSE(dialog.loaded()) << "round " << round << ": Enter on " << dialog.name();
+            EXPECT_TRUE(x11::waitFor([&] { return !dialog.loaded(); })) << "round " << round << ": Enter on " << dialog.name();
             then();
         }, [&dialog, then] {
             dialog.List1.select(0);

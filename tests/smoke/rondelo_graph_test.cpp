@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QFileDialog>
-#include <QTest>
 
 #include "counter/frmGraph.h"
 #include "counter/graphs.h"
@@ -53,20 +52,24 @@ protected:
 
     // Runs `step` from the event loop once the graph window shows a graph of `kind` on screen: inside
     // whichever modal loop is running then.
+    bool shows(tk::GraphKind kind)
+    {
+        QWidget* window = face.widgetFor(graphWindow());
+        return graphWindow().loaded() && window && window->isVisible() && graphWindow().Graph1.model().kind() == kind;
+    }
     void whenShown(tk::GraphKind kind, std::function<void()> step)
     {
         smoke::when(
-            [this, kind] {
-                QWidget* window = face.widgetFor(graphWindow());
-                return graphWindow().loaded() && window && window->isVisible() && graphWindow().Graph1.model().kind() == kind;
-            },
+            [this, kind] { return shows(kind); },
             [step] {
                 smoke::pump();
                 step();
             });
     }
     QImage shownGraph() { return widgetOf(graphWindow().Graph1)->grab().toImage(); }
-    void click(const tk::Control& button) { QTest::mouseClick(widgetOf(button), Qt::LeftButton); }
+    void click(const tk::Control& button) { user::click(widgetOf(button)); }
+    // The graph window's close box: the program decides, and unloads the window.
+    void closeBox() { user::closeBox(face.widgetFor(graphWindow())); }
 
     // Runs the graph call; if it has not returned in time, the graph windows are closed until it does.
     bool returns(std::function<void()> call, int ms = 15000)
@@ -102,8 +105,7 @@ TEST_F(RondeloGraph, LineThenBarThenLineFromTheirOwnButtonsAndOneCloseEndsThemAl
             EXPECT_EQ(graphWindow().Left(), lineLeft);
             whenShown(K::Line, [&] {
                 seen.push_back("line again");
-                // The close box: the program decides, and unloads the window.
-                face.widgetFor(graphWindow())->close();
+                closeBox();
             });
             click(graphWindow().cmdLine);
         });
@@ -127,12 +129,15 @@ TEST_F(RondeloGraph, SwitchingThousandsOfTimesGoesOnInOneModalLoop)
     teststack::StackGrowth stack(64 * 1024);
     std::function<void()> step = [&] {
         if (!stack.flatAtThisCall() || switched == switches) {
-            face.widgetFor(graphWindow())->close();
+            closeBox();
             return;
         }
-        ++switched;
         // Queued first, so that a loop the click might start runs it.
         smoke::soon(step);
+        // One click at a time: the next once the last one's graph is on screen.
+        if (!shows(switched % 2 ? tk::GraphKind::Bar : tk::GraphKind::Line))
+            return;
+        ++switched;
         click(switched % 2 ? graphWindow().cmdBar : graphWindow().cmdLine);
     };
     whenShown(tk::GraphKind::Line, step);
@@ -152,7 +157,7 @@ TEST_F(RondeloGraph, TwoCountersDrawTwoColours)
         smoke::savePng(image, "rondelo-graph-line-two-counters");
         EXPECT_GT(pixelsLike(image, Qt::red), 300);
         EXPECT_GT(pixelsLike(image, Qt::blue), 300);
-        face.widgetFor(graphWindow())->close();
+        closeBox();
     });
     ASSERT_TRUE(returns([&] { rondelo::showlinegraph(p); }));
 }
@@ -171,16 +176,20 @@ TEST_F(RondeloGraph, SaveGraphWritesTheBitmapAndPrintGraphOnePage)
     whenShown(tk::GraphKind::Line, [&] {
         drawn = widgetOf(graphWindow().Graph1)->size();
         // The Save As dialog: the proposed name, then the name in the test's folder.
-        smoke::soon([&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        const auto saveAs = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+        smoke::when([saveAs] { return saveAs() != nullptr; }, [&, saveAs] {
+            QFileDialog* dialog = saveAs();
             proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             dialog->selectFile(QString::fromStdString(bmp.string()));
             static_cast<QDialog*>(dialog)->accept();
         });
+        // Each click once the last one's work is done: a click queued behind one that opens a
+        // modal dialog would reach the graph window behind the dialog, where Qt drops it.
         click(graphWindow().cmdGraphSave);
-        click(graphWindow().cmdGraphPrint);
-        face.widgetFor(graphWindow())->close();
+        smoke::when([&, saveAs] { return p.graphSaveNumber == 2 && !saveAs(); }, [&] {
+            click(graphWindow().cmdGraphPrint);
+            smoke::when([&] { return fs::exists(pdf); }, [&] { closeBox(); });
+        });
     });
     ASSERT_TRUE(returns([&] { rondelo::showlinegraph(p); }));
 

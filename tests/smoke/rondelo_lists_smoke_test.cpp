@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTest>
 
 #include "counter/frmList.h"
 #include "counter/frmMain.h"
@@ -52,13 +51,13 @@ protected:
         };
     }
 
-    // A real mouse click on a control's widget, then the events it causes.
+    // A click on a control's widget, queued as the platform queues it, then the events it causes.
     void press(tk::Control& c)
     {
         QWidget* w = face.widgetFor(c);
         ASSERT_NE(w, nullptr) << c.name();
         ASSERT_TRUE(w->isVisible()) << c.name();
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        user::click(w);
         smoke::pump();
     }
 
@@ -104,7 +103,7 @@ TEST_F(RondeloOnScreen, TheSettingsKeypadOnEachSideIsTypedWithItsButtons)
         press(d.cmd5);
         EXPECT_EQ(box(d.txtI)->text().toStdString(), ".5");
         // A click into a box selects its whole text: the click does not leave the caret where it fell.
-        QTest::mouseClick(box(d.txtSpeed), Qt::LeftButton, {}, QPoint(3, box(d.txtSpeed)->height() / 2));
+        user::click(box(d.txtSpeed), QPoint(3, box(d.txtSpeed)->height() / 2));
         smoke::pump();
         EXPECT_EQ(QApplication::focusWidget(), box(d.txtSpeed));
         EXPECT_EQ(box(d.txtSpeed)->selectedText().toStdString(), "1");
@@ -129,8 +128,9 @@ TEST_F(RondeloOnScreen, TheSettingsKeypadOnEachSideIsTypedWithItsButtons)
     EXPECT_EQ(p.settings.stepChange1, 0.5);
     EXPECT_EQ(p.settings.speed, 3);
     EXPECT_EQ(widget<QLabel>(face, m.lblCounter1)->text().toStdString(), "12");
-    // The offscreen platform has no window manager to give the main window back its activation.
-    face.widgetFor(m)->activateWindow();
+    // The offscreen platform has no window manager to give the main window back its activation: the
+    // test gives it, as a window manager does.
+    user::activate(face.widgetFor(m));
     smoke::pump();
     EXPECT_EQ(QApplication::focusWidget(), face.widgetFor(m.cmdStart));
 
@@ -217,7 +217,7 @@ TEST_F(RondeloOnScreen, ALongListShowsInItsWindowAndAListPrintsToPdf)
         text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
         smoke::pump();
         smoke::savePng(face.grab(list), "rondelo-number-list-long");
-        face.widgetFor(list)->close();  // the close box
+        user::closeBox(face.widgetFor(list));
     });
     ASSERT_TRUE(smoke::guarded(p, 60000, [&] { p.run([&] { showlist(p); }); }));
     EXPECT_TRUE(shown);
@@ -235,7 +235,7 @@ TEST_F(RondeloOnScreen, ALongListShowsInItsWindowAndAListPrintsToPdf)
     when(inFront(list2), [&] {
         press(list2.cmdList2Print);
         smoke::savePng(face.grab(list2), "rondelo-number-list-two-counters");
-        face.widgetFor(list2)->close();
+        user::closeBox(face.widgetFor(list2));
     });
     ASSERT_TRUE(smoke::guarded(p, 60000, [&] { p.run([&] { showlist2(p); }); }));
     EXPECT_TRUE(opened.boxes().empty());

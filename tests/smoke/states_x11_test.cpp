@@ -9,12 +9,13 @@
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
+#include <QElapsedTimer>
 
 #include <span>
 
 #include "smoke_util.h"
 #include "x11_server.h"
+#include "x_input.h"
 #include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/qt_frame_hints.h"
 
@@ -52,11 +53,13 @@ public:
     explicit frmAgain(tk::Program& p) : tk::Window(p, "frmAgain")
     {
         cmdAgain.onClick = [this] {
+            ++clicks;
             Unload();
             ShowModal();
         };
     }
     tk::CommandButton cmdAgain{*this, "cmdAgain"};
+    int clicks = 0;
 
 protected:
     void design() override
@@ -215,7 +218,13 @@ TEST_F(StatesOnX, AWindowThatReplacesItselfHasTheKeyboardAndTheFocusMark)
     frmAgain& again = program.win<frmAgain>();
     program.run([&] { sizable.Show(); });
     int rounds = 0, failures = 0;
+    // Each round once the window is back from the last click on Again, inside the loop it runs then.
     std::function<void()> next = [&] {
+        if (again.clicks != rounds) {
+            ADD_FAILURE() << "round " << rounds << ": the click on Again was not taken";
+            program.run([&] { again.Unload(); });
+            return;
+        }
         if (!x11::waitFor([&] { return keyboardIn(face, &again).empty(); })) {
             ++failures;
             ADD_FAILURE() << "round " << rounds + 1 << ":" << keyboardIn(face, &again);
@@ -224,8 +233,16 @@ TEST_F(StatesOnX, AWindowThatReplacesItselfHasTheKeyboardAndTheFocusMark)
             program.run([&] { again.Unload(); });
             return;
         }
-        smoke::soon(next);
-        QTest::mouseClick(face.widgetFor(again.cmdAgain), Qt::LeftButton);
+        QWidget* button = face.widgetFor(again.cmdAgain);
+        if (!x11::waitFor([&] { return xinput::reaches(*button); })) {
+            ADD_FAILURE() << "round " << rounds + 1 << ": Again is not in front on the screen";
+            program.run([&] { again.Unload(); });
+            return;
+        }
+        xinput::click(*button);
+        QElapsedTimer clicked;
+        clicked.start();
+        smoke::when([&, clicked] { return again.clicks == rounds || clicked.elapsed() > 5000; }, next);
     };
     smoke::soon(next);
     program.run([&] { again.ShowModal(); });

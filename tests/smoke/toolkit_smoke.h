@@ -1,5 +1,5 @@
 // What the Qt face's own smoke tests share: small windows of the tests' own and the fixture that shows
-// them as real widgets on Qt's offscreen platform, driven with synthetic mouse and key events.
+// them as real widgets on Qt's offscreen platform, driven with input queued as the platform queues it.
 #pragma once
 
 #include <string>
@@ -7,10 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QWidget>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "smoke_util.h"
 #include "toolkit/program.h"
@@ -130,13 +127,5 @@ protected:
         return qobject_cast<W*>(face.widgetFor(c));
     }
 };
-
-// A close request as the window system makes it: to the window, not to the widget.
-inline void askToClose(QWidget* window)
-{
-    QCloseEvent request;
-    QSpontaneKeyEvent::setSpontaneous(&request);
-    QCoreApplication::sendEvent(window->windowHandle(), &request);
-}
 
 }  // namespace smoke

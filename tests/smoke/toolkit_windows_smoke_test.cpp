@@ -296,7 +296,7 @@ TEST_F(QtFaceWindows, ACloseRequestWhileTheQuitQuestionIsOpenLeavesTheWindowOnSc
         std::function<void(QWidget*)> closeAgain;
         QMessageBox::StandardButton answer;
     } cases[] = {
-        {"from the window system, then No", askToClose, QMessageBox::No},
+        {"from the window system, then No", user::closeBox, QMessageBox::No},
         {"by QWidget::close, then No", [](QWidget* w) { w->close(); }, QMessageBox::No},
         {"by QWidget::close, then Yes", [](QWidget* w) { w->close(); }, QMessageBox::Yes},
     };
@@ -306,15 +306,19 @@ TEST_F(QtFaceWindows, ACloseRequestWhileTheQuitQuestionIsOpenLeavesTheWindowOnSc
     QWidget* window = face.widgetFor(w);
     smoke::ShownMessageBoxes shownBoxes;
     for (const Case& c : cases) {
-        bool onScreen = false, running = false;
+        bool onScreen = false, running = false, clicked = false;
         smoke::when([] { return smoke::openMessageBox() != nullptr; }, [&] {
             c.closeAgain(window);
             smoke::pump();
             onScreen = window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible();
             running = !program.ended() && w.Visible();
-            QTest::mouseClick(smoke::openMessageBox()->button(c.answer), Qt::LeftButton);
+            user::click(smoke::openMessageBox()->button(c.answer));
+            clicked = true;
         });
-        const bool answered = smoke::guarded(program, 5000, [&] { askToClose(window); });
+        const bool answered = smoke::guarded(program, 5000, [&] {
+            user::closeBox(window);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return clicked && !smoke::openMessageBox(); }, 6000)) << c.name;
+        });
         EXPECT_TRUE(answered) << c.name;
         EXPECT_TRUE(onScreen) << c.name;
         EXPECT_TRUE(running) << c.name;
@@ -326,8 +330,8 @@ TEST_F(QtFaceWindows, ACloseRequestWhileTheQuitQuestionIsOpenLeavesTheWindowOnSc
         // Still usable: on screen, and it takes clicks.
         ASSERT_TRUE(window->windowHandle() && window->windowHandle()->isVisible()) << c.name;
         const int before = w.clicks;
-        QTest::mouseClick(face.widgetFor(w.cmdCount), Qt::LeftButton);
-        EXPECT_EQ(w.clicks, before + 1) << c.name;
+        user::click(face.widgetFor(w.cmdCount));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.clicks == before + 1; }, 1000)) << c.name << ": " << w.clicks - before << " clicks";
     }
 }
 

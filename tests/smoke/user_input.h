@@ -78,11 +78,9 @@ inline QString keyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return {};
 }
 
-// A key pressed and let go in the window that has the keyboard (nowhere, as on a real screen, when no
-// window of the program has it).
-inline void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+// A key pressed and let go in `window`, the window the window system gives the keyboard to.
+inline void keyTo(QWindow* window, Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWindow* window = QGuiApplication::focusWindow();
     if (!window)
         return;
     const QString text = keyText(which, modifiers);
@@ -90,10 +88,16 @@ inline void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, which, modifiers, text);
 }
 
-// Text typed character by character into the window that has the keyboard.
-inline void type(const QString& text)
+// A key pressed and let go in the window that has the keyboard (nowhere, as on a real screen, when no
+// window of the program has it).
+inline void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWindow* window = QGuiApplication::focusWindow();
+    keyTo(QGuiApplication::focusWindow(), which, modifiers);
+}
+
+// Text typed character by character into `window`.
+inline void typeTo(QWindow* window, const QString& text)
+{
     if (!window)
         return;
     for (const QChar c : text) {
@@ -104,10 +108,15 @@ inline void type(const QString& text)
     }
 }
 
-// The window manager gave the window the keyboard: the user clicked into it or switched to it.
+// Text typed character by character into the window that has the keyboard.
+inline void type(const QString& text) { typeTo(QGuiApplication::focusWindow(), text); }
+
+// The window manager gave the window the keyboard: the user clicked into it or switched to it; none
+// (nullptr) when it took the keyboard from the program's windows.
 inline void activate(QWidget* window)
 {
-    QWindowSystemInterface::handleWindowActivated<Queued>(window->windowHandle(), Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::handleWindowActivated<Queued>(window ? window->windowHandle() : nullptr,
+                                                          Qt::ActiveWindowFocusReason);
 }
 
 // The window manager's close box of a top-level window.

@@ -1,10 +1,11 @@
-// A seeded random walk over a program on the Qt face: real clicks and keys on the widgets of the windows
-// that take input, resizes, minimise/maximise/restore and close requests as a window manager sends them,
-// and every dialog that comes up answered at random. After every step the window system must show what
-// the program says (walk_checks.h: windows, controls, text boxes, the keyboard, owners, and a window that
-// takes input); every so often, and at the end, a way out (Escape, Cancel, No, Stop, close boxes) must
-// bring the program back to idle. The program ends only on a Yes to its Quit question, which the walk
-// gives once, last.
+// A seeded random walk over a program on the Qt face: clicks and keys on the widgets of the windows that
+// take input, resizes, minimise/maximise/restore and close requests as a window manager sends them, and
+// every dialog that comes up answered at random. Input takes the platform's road: on an X server real
+// input through XTest and requests to the window manager, offscreen Qt's window system queue. After
+// every step the window system must show what the program says (walk_checks.h: windows, controls, text
+// boxes, the keyboard, owners, and a window that takes input); every so often, and at the end, a way
+// out (Escape, Cancel, No, Stop, close boxes) must bring the program back to idle. The program ends
+// only on a Yes to its Quit question, which the walk gives once, last.
 //
 // The walk is driven from the event loop: each step schedules the next on a timer before it acts, so the
 // steps go on inside every modal window, message box and wait that an action starts. A watchdog thread
@@ -31,7 +32,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -43,15 +43,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
-#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "smoke_util.h"
 #include "walk_checks.h"
+#include "user_input.h"
 #include "x11_server.h"
+#include "x_input.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_colourdialog.h"
 #include "toolkit/qt/qt_convert.h"
@@ -144,8 +144,9 @@ public:
         if (failure_.empty() && !quitAnswered_)
             fail("the program's event loop returned without a Yes to the Quit question");
         stopWatchdog();
-        std::printf("walk %s seed %u: %d steps, back to idle %d times: %s\n", name_.c_str(), plan_.seed, step_.load(),
-                    idleReached_, failure_.empty() ? "passed" : "FAILED");
+        std::printf("walk %s seed %u: %d steps, back to idle %d times, %d clicks by X input, %d through Qt's queue: %s\n",
+                    name_.c_str(), plan_.seed, step_.load(), idleReached_, xClicks_, queuedClicks_,
+                    failure_.empty() ? "passed" : "FAILED");
         return failure_;
     }
 
@@ -163,14 +164,14 @@ public:
     // What a window manager does before it passes on a click, or keys to a window shown again: it
     // activates the window. Offscreen there is none, and Qt activates a window only as it is shown
     // (not when it is shown again while Qt still has it for its focus window): the walk activates
-    // it for Qt's widgets, at once, as a window manager would before the click.
+    // it through the window system's queue, ahead of the click, as a window manager would.
     void activate(QWidget* top)
     {
         if (!withoutWindowManager() || !top || !top->isVisible() || QApplication::activeWindow() == top ||
             (modalWidget() && modalWidget() != top))
             return;
         note("the window manager activates " + windowName(top->windowHandle()));
-        QApplication::setActiveWindow(top);
+        giveKeyboard(top);
     }
     // Offscreen, Qt may still have a window that has gone, or one behind a modal window, for the
     // active one: an activation queued as a window was shown may reach it after it went. A window
@@ -184,7 +185,16 @@ public:
         if (active->isVisible() && !blockedByModal(active->windowHandle()))
             return;
         note("the window manager activates " + (modal ? windowName(modal->windowHandle()) : std::string("no window")));
-        QApplication::setActiveWindow(modal);
+        giveKeyboard(modal);
+    }
+    // The window manager gives the keyboard to `top`, or to none. Qt takes an activation of the window
+    // it has for its focus window for no change; a window shown again while Qt still has it so lost
+    // the keyboard as it went on a real screen, and the manager gives it back: first none, then it.
+    static void giveKeyboard(QWidget* top)
+    {
+        if (top && QGuiApplication::focusWindow() == top->windowHandle())
+            user::activate(nullptr);
+        user::activate(top);
     }
     QWindow* keyWindow()
     {
@@ -195,18 +205,22 @@ public:
         return front;
     }
 
-    // A click of the mouse on a widget, at its middle or at `at`.
-    void click(QWidget* widget, const std::string& what, QPoint at = {})
+    // A click of the mouse on a widget, at its middle or at `at`, or two in quick succession: on an X
+    // server real input where the widget is in front on the screen, else through Qt's queue, as the
+    // platform delivers a click.
+    void click(QWidget* widget, const std::string& what, QPoint at = {}, bool twice = false)
     {
         activate(widget->window());
-        note("click " + what);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-    }
-    void doubleClick(QWidget* widget, const std::string& what, QPoint at = {})
-    {
-        activate(widget->window());
-        note("double-click " + what);
-        QTest::mouseDClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+        const std::string action = (twice ? "double-click " : "click ") + what;
+        if (x11::connection() && xinput::reaches(*widget, at)) {
+            note(action + " (X input)");
+            ++xClicks_;
+            twice ? xinput::doubleClick(*widget, at) : xinput::click(*widget, at);
+            return;
+        }
+        note(action + (x11::connection() ? " (through Qt's queue: not in front on the screen)" : ""));
+        ++queuedClicks_;
+        twice ? user::doubleClick(widget, at) : user::click(widget, at);
     }
     void click(const tk::Control& control)
     {
@@ -223,7 +237,10 @@ public:
         if (!front)
             return false;
         note("key " + QKeySequence(int(which) | int(modifiers)).toString().toStdString() + " on " + windowName(front));
-        QTest::keyClick(front, which, modifiers);
+        if (x11::connection())
+            xinput::key(which, modifiers);
+        else
+            user::keyTo(front, which, modifiers);
         return true;
     }
     bool type(const std::string& text)
@@ -232,30 +249,22 @@ public:
         if (!front)
             return false;
         note("type \"" + text + "\" on " + windowName(front));
-        for (char c : text)
-            if (QWindow* w = keyboardWindow())
-                QTest::keyClick(w, c);
+        if (x11::connection())
+            xinput::type(text);
+        else
+            user::typeTo(front, QString::fromStdString(text));
         return true;
     }
-    // The window manager's close box, on any window, also one behind a modal window.
+    // The window manager's close box, on any window, also one behind a modal window: Qt drops the
+    // request to a window a modal window blocks.
     void closeRequest(QWidget* window)
     {
-        const std::string name = windowName(window->windowHandle());
-        if (x11::connection()) {
-            note("close request on " + name);
+        note("close request on " + windowName(window->windowHandle()) +
+             (blockedByModal(window->windowHandle()) ? " (behind a modal window)" : ""));
+        if (x11::connection())
             x11::askToClose(x11::windowOf(*window));
-            return;
-        }
-        // Qt drops a close request from the platform for a window a modal window blocks; sent straight
-        // to the window, as here, it would reach it.
-        if (blockedByModal(window->windowHandle())) {
-            note("close request on " + name + " dropped: behind a modal window");
-            return;
-        }
-        note("close request on " + name);
-        QCloseEvent request;
-        QSpontaneKeyEvent::setSpontaneous(&request);
-        QCoreApplication::sendEvent(window->windowHandle(), &request);
+        else
+            user::closeBox(window);
     }
     void setState(QWidget* window, Qt::WindowState state)
     {
@@ -263,13 +272,19 @@ public:
         note(std::string(names[state == Qt::WindowMinimized ? 1 : state == Qt::WindowMaximized ? 2 : 0]) + " " +
              windowName(window->windowHandle()));
         // On an X server the window manager is asked, as the user asks it; Qt's own request would tell
-        // Qt the new state before the manager has decided on it.
+        // Qt the new state before the manager has decided on it. Offscreen the walk is the manager: the
+        // new state, and a maximised window the screen's free area, a restored one its size of before.
         if (x11::connection())
             x11::askManager(x11::windowOf(*window), state == Qt::WindowMinimized   ? x11::ShownState::Minimised
                                                     : state == Qt::WindowMaximized ? x11::ShownState::Maximised
                                                                                    : x11::ShownState::Normal);
+        else if (state == Qt::WindowMaximized)
+            user::maximise(window);
+        else if (state == Qt::WindowMinimized)
+            user::setState(window, state);
         else
-            window->windowHandle()->setWindowStates(state);
+            user::restore(window, (window->isMaximized() && window->normalGeometry().isValid()) ? window->normalGeometry().size()
+                                                                                                 : window->size());
     }
 
     // The top-level widget that takes the mouse now: the modal one, if any.
@@ -465,7 +480,7 @@ private:
             at = view->visualRect(index).center();
             widget = view->viewport();
         }
-        twice ? doubleClick(widget, what, at) : click(widget, what, at);
+        click(widget, what, at, twice);
     }
 
     // What the walk types: digits, letters, a sign, a point.
@@ -542,10 +557,10 @@ private:
         }
         QWidget* target = candidates[pick(int(candidates.size()))];
         note("activate " + windowName(target->windowHandle()));
-        if (withoutWindowManager())
-            QApplication::setActiveWindow(target);
+        if (x11::connection())
+            x11::askToActivate(x11::windowOf(*target));
         else
-            target->activateWindow();
+            giveKeyboard(target);
     }
 
     // The shown top-level windows: the program's, Qt's dialogs and the help window.
@@ -553,7 +568,7 @@ private:
     {
         std::vector<QWidget*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowHandle() && w->windowType() != Qt::Popup)
+            if (w->isVisible() && w->windowHandle() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
                 out.push_back(w);
         return out;
     }
@@ -580,7 +595,10 @@ private:
                              lowest.height() + pick(std::max(1, highest.height() - lowest.height())));
             note("resize " + windowName(target->windowHandle()) + " to " + std::to_string(size.width()) + "x" +
                  std::to_string(size.height()));
-            target->windowHandle()->resize(size);
+            if (x11::connection())
+                x11::askToResize(x11::windowOf(*target), size);
+            else
+                user::resize(target, size);
         } else if (roll < 80) {
             static const Qt::WindowState states[] = {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowNoState,
                                                      Qt::WindowNoState};
@@ -599,7 +617,10 @@ private:
             click(view->viewport(), "the open list's row " + std::to_string(index.row()), view->visualRect(index).center());
         } else {
             note("Escape on the open list");
-            QTest::keyClick(popup, Qt::Key_Escape);
+            if (x11::connection())
+                xinput::key(Qt::Key_Escape);
+            else
+                user::keyTo(popup->windowHandle(), Qt::Key_Escape);
         }
     }
 
@@ -863,6 +884,7 @@ private:
     int quitStarted_ = 0;
     int unsettled_ = 0;
     int idleReached_ = 0;
+    int xClicks_ = 0, queuedClicks_ = 0;
     bool quitAnswered_ = false;
     std::string failure_;
 

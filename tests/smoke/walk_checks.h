@@ -184,15 +184,19 @@ private:
                shownState(*ownerWidget) == tk::WindowState::Minimized;
     }
 
-    // Whether a window's widget is on screen: on an X server, whether the window manager has it (as a
-    // window or an icon), whatever Qt believes.
+    // Whether a window's widget is on screen: on an X server, whether the window manager shows it (as a
+    // window, or as an icon it still manages), whatever Qt believes. A manager may leave the icon state
+    // on a window the program withdrew while it was minimised, and drop the window all the same.
     bool onScreen(const tk::Window& w) const
     {
         QWidget* widget = face_.widgetFor(w);
         if (!widget || !x11::connection())
             return widget && widget->isVisible();
         const auto native = xcb_window_t(widget->internalWinId());
-        return native && x11::wmState(native) != x11::WmState::Withdrawn;
+        if (!native)
+            return false;
+        const x11::WmState state = x11::wmState(native);
+        return state == x11::WmState::Normal || (state == x11::WmState::Iconic && x11::managed(native));
     }
 
     // Each window's visibility, state and client size.

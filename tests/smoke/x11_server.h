@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -99,6 +100,14 @@ inline WmState wmState(xcb_window_t window)
     return state.empty() ? WmState::Withdrawn : WmState(state[0]);
 }
 
+// Whether the window manager has the window in its list of the windows it manages (EWMH
+// _NET_CLIENT_LIST on the root).
+inline bool managed(xcb_window_t window)
+{
+    const std::vector<std::uint32_t> clients = property(root(), "_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
+}
+
 // Whether _NET_WM_STATE holds the state named, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
 inline bool hasNetState(xcb_window_t window, const char* state)
 {
@@ -124,7 +133,7 @@ inline ShownState shownState(xcb_window_t window)
 
 // Sends a 32-bit client message about `window` to `to`, with the event mask the receiver listens by.
 inline void sendMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window, const char* type,
-                        std::array<std::uint32_t, 4> data)
+                        std::array<std::uint32_t, 5> data)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -136,11 +145,20 @@ inline void sendMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window
     xcb_send_event(connection(), 0, to, mask, reinterpret_cast<const char*>(&message));
 }
 
+// Asks the window manager to make a window active, as a click on its task bar button does (EWMH).
+inline void askToActivate(xcb_window_t window)
+{
+    constexpr std::uint32_t fromTaskBar = 2;
+    sendMessage(root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+                "_NET_ACTIVE_WINDOW", {fromTaskBar, XCB_CURRENT_TIME, 0, 0});
+    xcb_flush(connection());
+}
+
 // Asks the window manager to minimise, maximise or restore a window, as a task bar does (EWMH): the
 // manager decides, and the program hears of it as of the user's own click on the frame.
 inline void askManager(xcb_window_t window, ShownState wanted)
 {
-    const auto send = [window](const char* type, std::array<std::uint32_t, 4> data) {
+    const auto send = [window](const char* type, std::array<std::uint32_t, 5> data) {
         sendMessage(root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
     };
     constexpr std::uint32_t iconic = 3, remove = 0, add = 1, fromTaskBar = 2;
@@ -155,9 +173,21 @@ inline void askManager(xcb_window_t window, ShownState wanted)
     case ShownState::Normal:
         send("_NET_WM_STATE", {remove, vertical, horizontal, fromTaskBar});
         if (wmState(window) == WmState::Iconic)
-            send("_NET_ACTIVE_WINDOW", {fromTaskBar, XCB_CURRENT_TIME, 0, 0});
+            askToActivate(window);
         break;
     }
+    xcb_flush(connection());
+}
+
+// Asks the window manager to give a window's inside a new size where it stands, as the user's drag of
+// its frame does (EWMH _NET_MOVERESIZE_WINDOW, from a pager): the manager holds it to the window's
+// size limits.
+inline void askToResize(xcb_window_t window, QSize size)
+{
+    constexpr std::uint32_t width = 1u << 10, height = 1u << 11, fromPager = 2u << 12;
+    sendMessage(root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+                "_NET_MOVERESIZE_WINDOW",
+                {width | height | fromPager, 0, 0, std::uint32_t(size.width()), std::uint32_t(size.height())});
     xcb_flush(connection());
 }
 
@@ -252,6 +282,18 @@ inline bool stacksAbove(xcb_window_t above, xcb_window_t below)
     }
     std::free(tree);
     return topAt > bottomAt && bottomAt >= 0;
+}
+
+// The child of the root the server shows at a point of the screen: the top-level window (or the
+// manager's frame around it) a click there goes to; 0 where none.
+inline xcb_window_t topLevelAt(QPoint point)
+{
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), root(), root(), std::int16_t(point.x()), std::int16_t(point.y())),
+        nullptr);
+    const xcb_window_t child = at ? at->child : 0;
+    std::free(at);
+    return child;
 }
 
 inline xcb_window_t inputFocus()

@@ -1,8 +1,7 @@
 // What a user does, sent as real input to the X server through its XTest extension, on the X tests'
 // own connection (x11_server.h): the pointer moved to a widget and its button pressed there, a key of
-// the server's keyboard pressed, text typed. The server delivers it as it delivers a mouse's or a
-// keyboard's, to the window under the pointer or to the focus window, by way of the window manager's
-// grabs.
+// the server's keyboard pressed. The server delivers it as it delivers a mouse's or a keyboard's, to
+// the window under the pointer or to the focus window, by way of the window manager's grabs.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -10,9 +9,11 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
+#include <string>
 
+#include <QChar>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include "x11_server.h"
@@ -33,65 +34,124 @@ inline void fake(std::uint8_t type, std::uint8_t detail, int x = 0, int y = 0)
     sync();
 }
 
-// Where the middle of `widget` is on the screen: its place in its top-level window plus that window's
-// place on the server.
-inline QPoint onScreen(const QWidget& widget)
+// Where `at` in `widget` (its middle by default) is on the screen: its place in its top-level window
+// plus that window's place on the server.
+inline QPoint onScreen(const QWidget& widget, QPoint at = {})
 {
     const QRect top = x11::rootGeometry(x11::windowOf(*widget.window()));
-    return top.topLeft() + widget.mapTo(widget.window(), widget.rect().center());
+    return top.topLeft() + widget.mapTo(widget.window(), at.isNull() ? widget.rect().center() : at);
 }
 
-// The pointer moved to the middle of `widget`, the left button pressed and let go there.
-inline void click(const QWidget& widget)
+// Whether a click at `at` in `widget` reaches it on the screen: the point is on the screen, inside the
+// widget's top-level window, and that window (its frame) is the one the server shows there, not
+// another one over it.
+inline bool reaches(const QWidget& widget, QPoint at = {})
 {
-    const QPoint at = onScreen(widget);
-    fake(XCB_MOTION_NOTIFY, 0, at.x(), at.y());
+    const QWidget& top = *widget.window();
+    const xcb_window_t window = x11::windowOf(top);
+    const QRect inside = x11::rootGeometry(window);
+    const QPoint point = onScreen(widget, at);
+    return x11::viewable(window) && inside.contains(point) && QRect(QPoint(), x11::screenSize()).contains(point) &&
+           x11::topLevelAt(point) == x11::topAncestor(window);
+}
+
+// The pointer moved to `at` in `widget` (its middle by default), the left button pressed and let go
+// there.
+inline void click(const QWidget& widget, QPoint at = {})
+{
+    const QPoint point = onScreen(widget, at);
+    fake(XCB_MOTION_NOTIFY, 0, point.x(), point.y());
     fake(XCB_BUTTON_PRESS, 1);
     fake(XCB_BUTTON_RELEASE, 1);
 }
 
-// Where the server's keyboard has `keysym` (X11/keysymdef.h): its keycode (0 where none), and whether
-// Shift gives it there.
-struct KeyPlace {
+// Two clicks in quick succession, which Qt takes for a double click.
+inline void doubleClick(const QWidget& widget, QPoint at = {})
+{
+    click(widget, at);
+    click(widget, at);
+}
+
+// The key of the server's keyboard that gives `keysym` (X11/keysymdef.h), and whether Shift is held
+// for it; code 0 where none does.
+struct KeyOnKeyboard {
     std::uint8_t code = 0;
     bool shifted = false;
 };
-inline KeyPlace placeOf(std::uint32_t keysym)
+inline KeyOnKeyboard keyFor(std::uint32_t keysym)
 {
     const xcb_setup_t* setup = xcb_get_setup(x11::connection());
     const int count = setup->max_keycode - setup->min_keycode + 1;
     xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
         x11::connection(), xcb_get_keyboard_mapping(x11::connection(), setup->min_keycode, std::uint8_t(count)), nullptr);
-    KeyPlace found;
+    KeyOnKeyboard found;
     if (map) {
         const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
         const int perCode = map->keysyms_per_keycode;
+        // The first group's two levels: plain and with Shift.
         for (int i = 0; i < count * perCode && !found.code; ++i)
-            if (syms[i] == keysym)
+            if (syms[i] == keysym && i % perCode < 2)
                 found = {std::uint8_t(setup->min_keycode + i / perCode), i % perCode == 1};
     }
     std::free(map);
     return found;
 }
 
-constexpr std::uint32_t Return = 0xff0d, Escape = 0xff1b, Up = 0xff52, Down = 0xff54, End = 0xff57, Shift = 0xffe1;
+constexpr std::uint32_t Return = 0xff0d, Escape = 0xff1b, Tab = 0xff09, Space = 0x20, ShiftKey = 0xffe1, Up = 0xff52,
+                        Down = 0xff54, End = 0xff57;
 
-// A key pressed and let go, with Shift held where the keyboard needs it: the server gives it to its
-// focus window.
-inline void key(std::uint32_t keysym)
+// The keysym of a key Qt names; 0 for one the tests do not press.
+inline std::uint32_t keysymOf(Qt::Key key)
 {
-    const KeyPlace place = placeOf(keysym);
-    const std::uint8_t shift = place.shifted ? placeOf(Shift).code : 0;
-    if (shift)
-        fake(XCB_KEY_PRESS, shift);
-    fake(XCB_KEY_PRESS, place.code);
-    fake(XCB_KEY_RELEASE, place.code);
-    if (shift)
-        fake(XCB_KEY_RELEASE, shift);
+    switch (key) {
+    case Qt::Key_Return:
+        return Return;
+    case Qt::Key_Escape:
+        return Escape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Tab;
+    case Qt::Key_Backspace:
+        return 0xff08;
+    case Qt::Key_Left:
+        return 0xff51;
+    case Qt::Key_Up:
+        return Up;
+    case Qt::Key_Right:
+        return 0xff53;
+    case Qt::Key_Down:
+        return Down;
+    case Qt::Key_End:
+        return End;
+    default:
+        // Latin-1 keys: Qt's code is the upper case letter, the keysym of the plain key the lower.
+        return key >= 0x20 && key < 0x7f ? std::uint32_t(QChar(key).toLower().unicode()) : 0;
+    }
 }
 
-// Text typed on the keyboard, a key a character: printable ASCII, whose keysyms are its codes.
-inline void type(std::string_view text)
+// A key pressed and let go, with Shift held about it where `shift` says or the keysym needs it: the
+// server gives it to its focus window.
+inline void key(std::uint32_t keysym, bool shift = false)
+{
+    const KeyOnKeyboard pressed = keyFor(keysym);
+    const std::uint8_t shiftCode = keyFor(ShiftKey).code;
+    shift = shift || pressed.shifted;
+    if (shift)
+        fake(XCB_KEY_PRESS, shiftCode);
+    fake(XCB_KEY_PRESS, pressed.code);
+    fake(XCB_KEY_RELEASE, pressed.code);
+    if (shift)
+        fake(XCB_KEY_RELEASE, shiftCode);
+}
+
+// A key Qt names; Shift+Tab for Qt's Backtab.
+inline void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    key(keysymOf(which), (modifiers & Qt::ShiftModifier) || which == Qt::Key_Backtab);
+}
+
+// Text typed character by character on the server's keyboard.
+inline void type(const std::string& text)
 {
     for (const char c : text)
         key(std::uint32_t(static_cast<unsigned char>(c)));
