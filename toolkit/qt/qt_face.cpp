@@ -1,5 +1,4 @@
 #include "toolkit/qt/qt_face.h"
-#include "toolkit/qt/qt_frame_hints.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_graph.h"
 #include "toolkit/qt/qt_window.h"
+#include "toolkit/qt/qt_x11.h"
 
 namespace tk::qt {
 
@@ -56,19 +56,18 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
     QApplication::setQuitOnLastWindowClosed(false);
     program_.attach(*this, std::make_unique<tk::SystemClock>(), std::make_unique<tk::MixingRandom>(timeSeed()));
     program_.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    watchWindowManager(
-        *context_,
+    windowManager_ = std::make_unique<XWindowManager>(
         [this](WId changed) {
             for (auto& [window, widget] : widgets_)
                 if (widget->internalWinId() == changed)
                     QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followStateOnServer(); });
         },
-        [this] { QTimer::singleShot(0, context_.get(), [] { followKeyboardOnServer(); }); });
+        [this] { QTimer::singleShot(0, context_.get(), [this] { followKeyboardOnServer(); }); });
 }
 
 void QtFace::followKeyboardOnServer()
 {
-    const std::optional<WId> keyboard = keyboardOnServer();
+    const std::optional<WId> keyboard = windowManager_->keyboardOnServer();
     QWidget* given = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (keyboard && top->internalWinId() == *keyboard && top->isVisible())
@@ -81,7 +80,7 @@ void QtFace::followKeyboardOnServer()
     if (QWidget* modal = QApplication::activeModalWidget();
         modal && modal != given &&
         !modal->windowHandle()->isAncestorOf(given->windowHandle(), QWindow::IncludeTransients)) {
-        passKeyboard(*modal);
+        windowManager_->passKeyboard(*modal);
         return;
     }
     // Qt draws the focus mark in the window it has for the active one; keys go where the server sends
@@ -95,6 +94,7 @@ QtFace::~QtFace()
 {
     help_.reset();
     widgets_.clear();
+    windowManager_.reset();
 }
 
 int QtFace::px(float twips) const { return twipsToPixels(twips, twipsPerPixel()); }

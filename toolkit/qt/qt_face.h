@@ -32,6 +32,7 @@ class QWidget;
 namespace tk::qt {
 
 class WindowWidget;
+class XWindowManager;
 
 // Before the QApplication exists: asks for X11 where a display is set and no platform was chosen,
 // since the windows' places are part of their design; elsewhere Qt's own choice stands.
@@ -122,13 +123,15 @@ public:
     // Runs a dialog that stands over the window in front, modally, and once it is answered gives the
     // keyboard back to that window: a window manager may leave it nowhere when the dialog and a
     // question over it (Save As's "replace?") close together.
-    static int execOverFront(QDialog& dialog);
+    int execOverFront(QDialog& dialog) const;
     // True while the program takes no input (a wait that takes none, a modal window answered whose
     // opener has not resumed, the program's end): what comes meanwhile is held or dropped.
     bool inputBlocked() const;
     // Whether input held back is still to be delivered: until it is, the program has not heard of it
     // and may show other than the window system.
     bool holdsInput() const;
+    // The window manager, where the window system is X11 (qt_x11.h).
+    XWindowManager& windowManager() const { return *windowManager_; }
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }
     void syncAll();
@@ -148,7 +151,7 @@ private:
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
     // Qt's active window becomes the one the X server gives the keyboard to.
-    static void followKeyboardOnServer();
+    void followKeyboardOnServer();
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;
@@ -165,6 +168,7 @@ private:
     QEventLoop* mainLoop_ = nullptr;
     QPointer<QDialog> openBox_;
     std::unique_ptr<InputGate> gate_;
+    std::unique_ptr<XWindowManager> windowManager_;
     std::unique_ptr<QTextBrowser> help_;
     int syncing_ = 0;
     int busy_ = 0;

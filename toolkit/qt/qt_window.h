@@ -51,7 +51,7 @@ public:
     // Puts back the state the gate refused: the window shows the program's again.
     void refuseState();
     // After the window manager changed the window's state: a state Qt missed (see
-    // watchWindowManager) is taken as Qt takes any, as the user's change.
+    // XWindowManager) is taken as Qt takes any, as the user's change.
     void followStateOnServer();
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
