@@ -53,8 +53,7 @@ QWidget* QtFace::frontWindow() const { return ownerWidget(nullptr); }
 int QtFace::execOverFront(QDialog& dialog) const
 {
     const int result = dialog.exec();
-    if (QWidget* front = dialog.parentWidget(); front && front->isVisible())
-        windowManager_->passKeyboard(*front);
+    windowManager_->placeKeyboard();
     return result;
 }
 

@@ -62,32 +62,29 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
                 if (widget->internalWinId() == changed)
                     QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followStateOnServer(); });
         },
-        [this] { QTimer::singleShot(0, context_.get(), [this] { followKeyboardOnServer(); }); });
+        [this](QWidget* holding) { return keyboardWindow(holding); });
 }
 
-void QtFace::followKeyboardOnServer()
+QWidget* QtFace::keyboardWindow(QWidget* holding) const
 {
-    const std::optional<WId> keyboard = windowManager_->keyboardOnServer();
-    QWidget* given = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (keyboard && top->internalWinId() == *keyboard && top->isVisible())
-            given = top;
-    if (!given)
-        return;
-    // A window behind a modal one takes no keys: the keyboard goes on to the modal window. Qt does
-    // so itself, but only towards the modal window it knows as the keyboard arrives, which may be a
-    // box closing just then (a Save As's question), so that the keyboard stays behind.
-    if (QWidget* modal = QApplication::activeModalWidget();
-        modal && modal != given &&
-        !modal->windowHandle()->isAncestorOf(given->windowHandle(), QWindow::IncludeTransients)) {
-        windowManager_->passKeyboard(*modal);
-        return;
+    // A window behind a modal one takes no keys: the keyboard goes on to the modal window in front (a
+    // box or dialog of the face's own, or the program's), unless it is in a window that stands over
+    // that one (a question over Save As, the help opened from the modal window). Qt does so itself,
+    // but only towards the modal window it knows as the keyboard arrives, which may be a box closing
+    // just then, so that the keyboard stays behind.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+        const bool over = holding && modal->windowHandle() && holding->windowHandle() &&
+                          modal->windowHandle()->isAncestorOf(holding->windowHandle(), QWindow::IncludeTransients);
+        return over ? holding : modal;
     }
-    // Qt draws the focus mark in the window it has for the active one; keys go where the server sends
-    // them. A window hidden and shown again before Qt heard of the keyboard leaving it, say, has the
-    // keyboard back on the server while Qt has no active window, as its focus window never changed.
-    if (QApplication::activeWindow() != given)
-        QApplication::setActiveWindow(given);
+    // A window that takes input keeps it, as does a window of the face's own (the help); a window that
+    // takes none (disabled, or one the program hid), or none at all, passes it to the window in front.
+    if (holding) {
+        const tk::Window* window = windowOf(holding);
+        if (!window || program_.takesInput(*window))
+            return holding;
+    }
+    return frontWindow();
 }
 
 QtFace::~QtFace()

@@ -120,9 +120,9 @@ public:
     // Save As) stands over: the modal window in front, else the window the user acts in, else the
     // first that takes input; never the help window, nor a window just hidden.
     QWidget* frontWindow() const;
-    // Runs a dialog that stands over the window in front, modally, and once it is answered gives the
-    // keyboard back to that window: a window manager may leave it nowhere when the dialog and a
-    // question over it (Save As's "replace?") close together.
+    // Runs a dialog that stands over the window in front, modally, and once it is answered places the
+    // keyboard again: a window manager may leave it nowhere when the dialog and a question over it
+    // (Save As's "replace?") close together.
     int execOverFront(QDialog& dialog) const;
     // True while the program takes no input (a wait that takes none, a modal window answered whose
     // opener has not resumed, the program's end): what comes meanwhile is held or dropped.
@@ -150,8 +150,10 @@ private:
     void processPaintOnly();
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
-    // Qt's active window becomes the one the X server gives the keyboard to.
-    void followKeyboardOnServer();
+    // The window the keyboard belongs to while `holding` has it (XWindowManager::placeKeyboard): the
+    // modal window in front, else the window that has it where that takes input, else the window in
+    // front.
+    QWidget* keyboardWindow(QWidget* holding) const;
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;

@@ -420,8 +420,7 @@ void WindowWidget::holdFocusWhenActive()
     // A window that takes no input (disabled, or behind a modal window) does not keep the keyboard a
     // window manager gives it (back, say, when a dialog over it closes): the window in front takes it.
     if (!face_.program().takesInput(window_)) {
-        if (QWidget* front = face_.frontWindow(); front && front != this)
-            face_.windowManager().passKeyboard(*front);
+        face_.windowManager().placeKeyboard();
         return;
     }
     tk::Control* focus = window_.focused();
@@ -563,9 +562,24 @@ void WindowWidget::tellPlace()
     face_.act(window_, [&] { return face_.program().userMove(window_, place.x() * tpp, place.y() * tpp); });
 }
 
+void WindowWidget::bringBackOwned()
+{
+    // The windows a manager minimised with this one come back with it: some (marco) leave them icons.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* owned = dynamic_cast<WindowWidget*>(top);
+            owned && owned->windowHandle() && owned->windowHandle()->transientParent() == windowHandle())
+            owned->putBackState();
+}
+
 void WindowWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // Brought back from an icon by the window manager (a task bar), the window comes with the windows
+    // minimised with it, whatever the program is doing: they are the program's still.
+    if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
+        !(windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] { bringBackOwned(); });
     if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
         face_.gate().admits(*this, Arrival::WindowState))
         tellState();
@@ -621,18 +635,11 @@ void WindowWidget::putBackState()
     syncGeometry();
     if (!wasMinimised)
         return;
-    // The windows a manager minimised with this one come back with it: some (marco) leave them icons.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* owned = dynamic_cast<WindowWidget*>(top);
-            owned && owned->windowHandle() && owned->windowHandle()->transientParent() == windowHandle())
-            owned->putBackState();
-    // A window brought back by the program is not given the keyboard by every manager: the window in
-    // front takes it, as it had it before.
-    if (QWidget* front = face_.frontWindow(); front && isVisible()) {
-        face_.windowManager().passKeyboard(*front);
-        // Some managers (marco, xfwm4) take it away once more as they finish bringing the windows back.
-        QTimer::singleShot(300, front, [this, front] { face_.windowManager().passKeyboard(*front); });
-    }
+    bringBackOwned();
+    // A window brought back by the program is not given the keyboard by every manager, and some
+    // (marco, xfwm4) take it away once more as they finish bringing the windows back: the keyboard is
+    // placed now, and again on each change the manager makes.
+    face_.windowManager().placeKeyboard();
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event)

@@ -87,6 +87,8 @@ private:
     void tellState();
     // A state the program refused: the window shows the program's again, at the program's place.
     void putBackState();
+    // The windows that stand over this one and were minimised with it show the program's state again.
+    void bringBackOwned();
     void makeScrollBar(tk::ScrollBar bar);
     // A user's action on a bar: the program decides, then the bar shows the position it kept.
     void scrollAction(tk::ScrollBar bar, int action);

@@ -1,5 +1,6 @@
 #include "toolkit/qt/qt_x11.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #ifdef CLASSROOM_WITH_XCB
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
 #endif
@@ -29,6 +31,7 @@ struct Atoms {
     xcb_atom_t maximisedHorizontally = XCB_ATOM_NONE;
     xcb_atom_t maximisedVertically = XCB_ATOM_NONE;
     xcb_atom_t motifHints = XCB_ATOM_NONE;
+    xcb_atom_t activeWindow = XCB_ATOM_NONE;
 
     explicit Atoms(xcb_connection_t* connection)
     {
@@ -38,6 +41,7 @@ struct Atoms {
             {&maximisedHorizontally, "_NET_WM_STATE_MAXIMIZED_HORZ"},
             {&maximisedVertically, "_NET_WM_STATE_MAXIMIZED_VERT"},
             {&motifHints, "_MOTIF_WM_HINTS"},
+            {&activeWindow, "_NET_ACTIVE_WINDOW"},
         };
         // Every request goes before the first reply is awaited: one round trip in all.
         xcb_intern_atom_cookie_t cookies[std::size(names)];
@@ -63,15 +67,26 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
     xcb_window_t root;
     Atoms atoms;
     std::function<void(WId)> stateChanged;
-    std::function<void()> keyboardMoved;
+    std::function<void()> placeKeyboard;
+    QObject context;  // the placements scheduled go with it
+    bool placing = false;
 
-    Server(xcb_connection_t* c, std::function<void(WId)> changed, std::function<void()> moved)
+    Server(xcb_connection_t* c, std::function<void(WId)> changed, std::function<void()> place)
         : connection(c),
           root(xcb_setup_roots_iterator(xcb_get_setup(c)).data->root),
           atoms(c),
           stateChanged(std::move(changed)),
-          keyboardMoved(std::move(moved))
+          placeKeyboard(std::move(place))
     {
+        // The manager names the active window on the root: the program hears of its changes there too.
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
+        if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+            const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(connection);
+        }
+        std::free(attributes);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~Server() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -86,20 +101,40 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         switch (event->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-            if (change->atom == atoms.wmState || change->atom == atoms.netWmState)
+            if (change->atom == atoms.wmState || change->atom == atoms.netWmState) {
                 stateChanged(WId(change->window));
+                placeSoon();
+            } else if (change->window == root && change->atom == atoms.activeWindow) {
+                placeSoon();
+            }
             break;
         }
+        case XCB_MAP_NOTIFY:
+        case XCB_UNMAP_NOTIFY:
+            placeSoon();
+            break;
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT:
             // Sent because of the pointer alone, with the keyboard elsewhere: no move of the keyboard.
             if (static_cast<const xcb_focus_in_event_t*>(message)->detail != XCB_NOTIFY_DETAIL_POINTER)
-                keyboardMoved();
+                placeSoon();
             break;
         default:
             break;
         }
         return false;
+    }
+
+    // Once the events that came together are handled: Qt has taken in what they say.
+    void placeSoon()
+    {
+        if (placing)
+            return;
+        placing = true;
+        QTimer::singleShot(0, &context, [this] {
+            placing = false;
+            placeKeyboard();
+        });
     }
 
     WmState wmState(xcb_window_t window) const
@@ -190,6 +225,35 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         return programs || !holdsAClient(holder);
     }
 
+    // The rule (see XWindowManager::placeKeyboard), on the X server.
+    void place(const KeyboardWindow& keyboardWindow) const
+    {
+        const std::optional<xcb_window_t> holder = keyboard();
+        if (!holder)
+            return;
+        QWidget* holding = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->internalWinId() && holdsWithin(*holder, xcb_window_t(top->internalWinId())))
+                holding = top;
+        QWidget* to = keyboardWindow(holding);
+        if (to && to != holding) {
+            const auto window = xcb_window_t(to->internalWinId());
+            // A window on its way back from an icon gets it once the manager has mapped it.
+            if (window && to->isVisible() && !to->isMinimized() && viewable(window) && mayTakeKeyboardFrom(*holder)) {
+                to->activateWindow();
+                xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+                xcb_flush(connection);
+            }
+            return;
+        }
+        // Qt draws the focus mark in the window it has for the active one; keys go where the server
+        // sends them. A window hidden and shown again before Qt heard of the keyboard leaving it, say,
+        // has the keyboard back on the server while Qt has no active window, as its focus window never
+        // changed.
+        if (holding && QApplication::activeWindow() != holding)
+            QApplication::setActiveWindow(holding);
+    }
+
     std::optional<xcb_window_t> keyboard() const
     {
         xcb_get_input_focus_reply_t* reply =
@@ -243,16 +307,20 @@ xcb_connection_t* x11Connection()
 }
 }  // namespace
 
-XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, std::function<void()> keyboardMoved)
+XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow)
+    : keyboardWindow_(std::move(keyboardWindow))
 {
     if (xcb_connection_t* connection = x11Connection())
-        server_ = std::make_unique<Server>(connection, std::move(stateChanged), std::move(keyboardMoved));
+        server_ = std::make_unique<Server>(connection, std::move(stateChanged), [this] { placeKeyboard(); });
 }
 
 #else
 struct XWindowManager::Server {};
 
-XWindowManager::XWindowManager(std::function<void(WId)>, std::function<void()>) {}
+XWindowManager::XWindowManager(std::function<void(WId)>, KeyboardWindow keyboardWindow)
+    : keyboardWindow_(std::move(keyboardWindow))
+{
+}
 #endif
 
 XWindowManager::~XWindowManager() = default;
@@ -349,39 +417,18 @@ std::optional<Qt::WindowState> XWindowManager::stateOnServer(const QWidget& widg
 #endif
 }
 
-void XWindowManager::passKeyboard(QWidget& to)
-{
-    if (!to.isVisible() || to.isMinimized())
-        return;
-    to.activateWindow();
-#ifdef CLASSROOM_WITH_XCB
-    const auto window = xcb_window_t(to.internalWinId());
-    if (!server_ || !window)
-        return;
-    const Server& x = *server_;
-    const std::optional<xcb_window_t> holder = x.keyboard();
-    if (!holder || *holder == window || !x.mayTakeKeyboardFrom(*holder))
-        return;
-    // A window the manager is bringing back from an icon, with its owner, is on screen a moment later.
-    for (const QDeadlineTimer shown(300); !x.viewable(window) && !shown.hasExpired();)
-        sleepAMoment();
-    if (!x.viewable(window))
-        return;
-    xcb_set_input_focus(x.connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
-    xcb_flush(x.connection);
-#endif
-}
-
-std::optional<WId> XWindowManager::keyboardOnServer() const
+void XWindowManager::placeKeyboard()
 {
 #ifdef CLASSROOM_WITH_XCB
-    if (!server_)
-        return std::nullopt;
-    const std::optional<xcb_window_t> focus = server_->keyboard();
-    return focus ? std::optional<WId>(WId(*focus)) : std::nullopt;
-#else
-    return std::nullopt;
+    if (server_) {
+        server_->place(keyboardWindow_);
+        return;
+    }
 #endif
+    QWidget* holding = QApplication::activeWindow();
+    QWidget* to = keyboardWindow_(holding);
+    if (to && to != holding && to->isVisible() && !to->isMinimized())
+        to->activateWindow();
 }
 
 }  // namespace tk::qt

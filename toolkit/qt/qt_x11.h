@@ -2,7 +2,8 @@
 // a window, the state the manager holds a window in, the watch of what the manager changes, the waits
 // for it to map, withdraw or bring back a window, and where the keyboard goes. The X server is read
 // on Qt's own connection; the atoms are looked up once. Where the window system is not X11 (or the
-// face was built without xcb) there is no manager to deal with, and every call does nothing.
+// face was built without xcb) there is no manager to deal with: the keyboard is Qt's to place, and
+// every other call does nothing.
 #pragma once
 
 #include <functional>
@@ -24,13 +25,17 @@ enum class WindowManagerStep { Map, Withdraw, Restore };
 
 class XWindowManager {
 public:
+    // The window the keyboard belongs to, as the program has it, given the top-level window that has
+    // it now (nullptr: none of the program's shown windows); nullptr where no window of the program's
+    // should take it.
+    using KeyboardWindow = std::function<QWidget*(QWidget* holding)>;
     // From now on, as long as this lives: `stateChanged` is called with each native window whose state
-    // (WM_STATE, _NET_WM_STATE) the window manager changes, and `keyboardMoved` whenever the keyboard
-    // focus moves on the server. Qt reads a state as it is when it gets to the change, and so misses a
-    // state that changed and came back in between (made an icon again right after it came back,
-    // restored and maximised again); and it takes a window given the keyboard back for active only
-    // when it had taken another for its focus window in between.
-    XWindowManager(std::function<void(WId)> stateChanged, std::function<void()> keyboardMoved);
+    // (WM_STATE, _NET_WM_STATE) the window manager changes: Qt reads a state as it is when it gets to
+    // the change, and so misses a state that changed and came back in between (made an icon again
+    // right after it came back, restored and maximised again). And the keyboard is placed (see
+    // placeKeyboard) again whenever the manager changes what it may depend on: a window's state, a
+    // window mapped or unmapped, the keyboard moved, another window made active.
+    XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow);
     ~XWindowManager();
     XWindowManager(const XWindowManager&) = delete;
     XWindowManager& operator=(const XWindowManager&) = delete;
@@ -54,16 +59,19 @@ public:
     // normal; nothing where the window is not shown.
     std::optional<Qt::WindowState> stateOnServer(const QWidget& widget) const;
 
-    // Gives the keyboard to `to`, a shown window of the program's: asks the window manager to activate
-    // it, and where the keyboard is the program's now, or nobody's, moves it there itself, as a client
-    // with the keyboard may among its own windows (ICCCM): some managers (xfwm4) refuse an activation
-    // they take for one stolen. A window the user made an icon stays one.
-    void passKeyboard(QWidget& to);
-    // The native window that has the keyboard, as the X server tells.
-    std::optional<WId> keyboardOnServer() const;
+    // The one rule for the keyboard: it goes to the window `keyboardWindow` names, once that window is
+    // on screen (a window the user made an icon stays one). The window manager is asked to activate
+    // it, and where the keyboard is the program's now, or nobody's, it is moved there directly, as a
+    // client with the keyboard may among its own windows (ICCCM): some managers (xfwm4) refuse an
+    // activation they take for one stolen. Never from another program's window. Where the keyboard
+    // stays, Qt takes the window that has it on the server for its active one, with the focus mark:
+    // Qt takes a window given the keyboard back for active only when it had taken another for its
+    // focus window in between.
+    void placeKeyboard();
 
 private:
     struct Server;
+    KeyboardWindow keyboardWindow_;
     std::unique_ptr<Server> server_;  // none where the window system is not X11
 };
 
