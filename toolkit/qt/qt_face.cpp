@@ -60,9 +60,10 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
         [this](WId changed) {
             for (auto& [window, widget] : widgets_)
                 if (widget->internalWinId() == changed)
-                    QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followStateOnServer(); });
+                    widget->followStateOnServer();
         },
-        [this](QWidget* holding) { return keyboardWindow(holding); });
+        [this](QWidget* holding) { return keyboardWindow(holding); },
+        [this](const std::function<bool()>& done, int ms) { awaitWindowManager(done, ms); });
 }
 
 QWidget* QtFace::keyboardWindow(QWidget* holding) const
@@ -193,7 +194,7 @@ void QtFace::syncWindow(tk::Window& window)
 
 void QtFace::syncAll()
 {
-    if (syncing_)
+    if (syncing_ || awaitingManager_)
         return;
     for (tk::Window* window : program_.windows())
         syncWindow(*window);
@@ -242,7 +243,7 @@ void QtFace::quitEndedModalLoops()
 
 void QtFace::windowChanged(tk::Window& window)
 {
-    if (syncing_)
+    if (syncing_ || awaitingManager_)
         return;
     syncWindow(window);
     keepKeyboardWhereInputIsTaken();
@@ -352,13 +353,33 @@ void QtFace::idle(bool processEvents, double secondsLeft)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         --busy_;
     } else {
-        // The user's input is taken from the window system as it comes and held by the gate: left in
-        // Qt's own queue, it can stay there past the wait, and a close request behind it too.
-        InputGate::Scope waiting(*gate_, GateMode::Waiting);
-        while (!due && !program_.ended())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        processWithoutHandlers([&due] { return due; });
     }
     syncAll();
+}
+
+void QtFace::processWithoutHandlers(const std::function<bool()>& over)
+{
+    // The user's input is taken from the window system as it comes and held by the gate: left in Qt's
+    // own queue, it can stay there past the wait, and a close request behind it too.
+    InputGate::Scope waiting(*gate_, GateMode::Waiting);
+    while (!over() && !program_.ended())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtFace::awaitWindowManager(const std::function<bool()>& done, int ms)
+{
+    bool due = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
+    deadline.start(ms);
+    // What the window system tells meanwhile the widgets pass on to the gate, which holds it; the
+    // widgets are brought up to date once the wait is over, not inside it.
+    ++awaitingManager_;
+    processWithoutHandlers([&] { return due || done(); });
+    --awaitingManager_;
+    gate_->releaseSoon();
 }
 
 bool QtFace::answerCloseRequests()

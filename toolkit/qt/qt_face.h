@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -148,6 +149,12 @@ private:
     void quitEndedModalLoops();
     // Lets the window system paint what was shown, without running any of the program's handlers.
     void processPaintOnly();
+    // Handles the window system's events until `over` holds or the program ends, with the user's input
+    // held by the gate and none of the program's handlers run.
+    void processWithoutHandlers(const std::function<bool()>& over);
+    // A wait for the window manager (XWindowManager): as processWithoutHandlers, until `done` holds or
+    // `ms` have passed.
+    void awaitWindowManager(const std::function<bool()>& done, int ms);
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
     // The window the keyboard belongs to while `holding` has it (XWindowManager::placeKeyboard): the
@@ -173,6 +180,7 @@ private:
     std::unique_ptr<XWindowManager> windowManager_;
     std::unique_ptr<QTextBrowser> help_;
     int syncing_ = 0;
+    int awaitingManager_ = 0;
     int busy_ = 0;
     std::vector<const tk::Window*> acting_;  // the windows of the user actions being run, innermost last
 };

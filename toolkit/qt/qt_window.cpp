@@ -579,7 +579,7 @@ void WindowWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
         (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
         !(windowState() & Qt::WindowMinimized))
-        QTimer::singleShot(0, this, [this] { bringBackOwned(); });
+        face_.windowManager().afterWaits(*this, [this] { bringBackOwned(); });
     if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
         face_.gate().admits(*this, Arrival::WindowState))
         tellState();
@@ -618,7 +618,8 @@ void WindowWidget::followStateOnServer()
 
 void WindowWidget::refuseState()
 {
-    QTimer::singleShot(0, this, [this] { putBackState(); });
+    // Not inside a wait for the window manager (one bringing this window back, say): once it is over.
+    face_.windowManager().afterWaits(*this, [this] { putBackState(); });
 }
 
 void WindowWidget::putBackState()

@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_x11.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef CLASSROOM_WITH_XCB
@@ -9,12 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QTimer>
+#include <QPointer>
 #include <QWindow>
 #include <xcb/xcb.h>
 #endif
@@ -58,8 +61,6 @@ struct Atoms {
 // The window's state as its WM_STATE property gives it (ICCCM); none is Withdrawn.
 enum class WmState : std::uint32_t { Withdrawn = 0, Normal = 1, Iconic = 3 };
 
-void sleepAMoment() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
-
 }  // namespace
 
 struct XWindowManager::Server : QAbstractNativeEventFilter {
@@ -68,8 +69,10 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
     Atoms atoms;
     std::function<void(WId)> stateChanged;
     std::function<void()> placeKeyboard;
-    QObject context;  // the placements scheduled go with it
+    QObject context;  // the steps scheduled go with it
     bool placing = false;
+    int waits = 0;  // the waits for the manager running, one inside another
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> afterWaits;
 
     Server(xcb_connection_t* c, std::function<void(WId)> changed, std::function<void()> place)
         : connection(c),
@@ -102,7 +105,7 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         case XCB_PROPERTY_NOTIFY: {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
             if (change->atom == atoms.wmState || change->atom == atoms.netWmState) {
-                stateChanged(WId(change->window));
+                soon(context, [this, window = change->window] { stateChanged(WId(window)); });
                 placeSoon();
             } else if (change->window == root && change->atom == atoms.activeWindow) {
                 placeSoon();
@@ -131,10 +134,40 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         if (placing)
             return;
         placing = true;
-        QTimer::singleShot(0, &context, [this] {
+        soon(context, [this] {
             placing = false;
             placeKeyboard();
         });
+    }
+
+    // From the event loop, and never inside a wait for the manager: put off until the wait is over.
+    void soon(QObject& owner, std::function<void()> step)
+    {
+        QTimer::singleShot(0, &owner, [this, guard = QPointer<QObject>(&owner), step = std::move(step)]() mutable {
+            if (waits > 0)
+                afterWaits.emplace_back(guard, std::move(step));
+            else
+                step();
+        });
+    }
+
+    // Asks the server until `done` holds, for a second at most, with the event loop held.
+    static void poll(const std::function<bool()>& done)
+    {
+        for (const QDeadlineTimer deadline(1000); !done() && !deadline.hasExpired();)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // Waits through `wait` until `done` holds or `ms` have passed; gives whether it holds.
+    bool await(const Wait& wait, const std::function<bool()>& done, int ms)
+    {
+        ++waits;
+        wait(done, ms);
+        if (--waits == 0)
+            for (auto& [owner, step] : std::exchange(afterWaits, {}))
+                if (owner)
+                    soon(*owner, std::move(step));
+        return done();
     }
 
     WmState wmState(xcb_window_t window) const
@@ -269,17 +302,18 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
     // brings back a window with a modal window of its own on screen only through that window) gets the
     // window anew: withdrawn, then mapped, which every manager shows as a new window, in its normal
     // state.
-    void restoreFromIcon(xcb_window_t window) const
+    void restoreFromIcon(const Wait& wait, xcb_window_t window)
     {
-        const QDeadlineTimer asked(300);
-        while (wmState(window) == WmState::Iconic && !asked.hasExpired()) {
+        const bool back = await(wait, [&] {
+            if (wmState(window) != WmState::Iconic)
+                return true;
             if (!mapped(window)) {
                 xcb_map_window(connection, window);
                 xcb_flush(connection);
             }
-            sleepAMoment();
-        }
-        if (wmState(window) != WmState::Iconic)
+            return false;
+        }, 300);
+        if (back)
             return;
         xcb_unmap_window(connection, window);
         // An icon is unmapped already: the manager hears of the withdrawal from this synthetic notice.
@@ -290,12 +324,10 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&withdrawn));
         xcb_flush(connection);
-        for (const QDeadlineTimer gone(300); wmState(window) != WmState::Withdrawn && !gone.hasExpired();)
-            sleepAMoment();
+        await(wait, [&] { return wmState(window) == WmState::Withdrawn; }, 300);
         xcb_map_window(connection, window);
         xcb_flush(connection);
-        for (const QDeadlineTimer shown(400); wmState(window) != WmState::Normal && !shown.hasExpired();)
-            sleepAMoment();
+        await(wait, [&] { return wmState(window) == WmState::Normal; }, 400);
     }
 };
 
@@ -307,8 +339,8 @@ xcb_connection_t* x11Connection()
 }
 }  // namespace
 
-XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow)
-    : keyboardWindow_(std::move(keyboardWindow))
+XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow, Wait wait)
+    : keyboardWindow_(std::move(keyboardWindow)), wait_(std::move(wait))
 {
     if (xcb_connection_t* connection = x11Connection())
         server_ = std::make_unique<Server>(connection, std::move(stateChanged), [this] { placeKeyboard(); });
@@ -317,8 +349,8 @@ XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, KeyboardWi
 #else
 struct XWindowManager::Server {};
 
-XWindowManager::XWindowManager(std::function<void(WId)>, KeyboardWindow keyboardWindow)
-    : keyboardWindow_(std::move(keyboardWindow))
+XWindowManager::XWindowManager(std::function<void(WId)>, KeyboardWindow keyboardWindow, Wait wait)
+    : keyboardWindow_(std::move(keyboardWindow)), wait_(std::move(wait))
 {
 }
 #endif
@@ -367,33 +399,40 @@ void XWindowManager::await(const QWidget& widget, WindowManagerStep step)
     const auto window = xcb_window_t(widget.internalWinId());
     if (!server_ || !window)
         return;
-    const Server& x = *server_;
+    Server& x = *server_;
     const bool maximised = widget.windowState() & Qt::WindowMaximized;
     // The window manager is another program: the X server is asked until it has done its part. Under
-    // no window manager the server maps and unmaps at once.
-    const QDeadlineTimer deadline(1000);
-    for (;;) {
-        const WmState state = x.wmState(window);
-        bool done = false;
-        switch (step) {
-        case WindowManagerStep::Map:
-            done = state == WmState::Iconic || (x.mapped(window) && (!maximised || x.maximised(window)));
-            break;
-        case WindowManagerStep::Withdraw:
-            done = state == WmState::Withdrawn;
-            break;
-        case WindowManagerStep::Restore:
-            x.restoreFromIcon(window);
-            return;
-        }
-        if (done || deadline.hasExpired())
-            return;
-        sleepAMoment();
+    // no window manager the server maps and unmaps at once. A window is mapped and withdrawn in the
+    // middle of bringing the widgets up to date, where no event may be handled: those steps are waited
+    // for without the event loop, and take a few milliseconds where the manager is not held up.
+    switch (step) {
+    case WindowManagerStep::Map:
+        x.poll([&] {
+            return x.wmState(window) == WmState::Iconic || (x.mapped(window) && (!maximised || x.maximised(window)));
+        });
+        break;
+    case WindowManagerStep::Withdraw:
+        x.poll([&] { return x.wmState(window) == WmState::Withdrawn; });
+        break;
+    case WindowManagerStep::Restore:
+        x.restoreFromIcon(wait_, window);
+        break;
     }
 #else
     (void)widget;
     (void)step;
 #endif
+}
+
+void XWindowManager::afterWaits(QObject& context, std::function<void()> step)
+{
+#ifdef CLASSROOM_WITH_XCB
+    if (server_) {
+        server_->soon(context, std::move(step));
+        return;
+    }
+#endif
+    QTimer::singleShot(0, &context, std::move(step));
 }
 
 std::optional<Qt::WindowState> XWindowManager::stateOnServer(const QWidget& widget) const
@@ -421,7 +460,11 @@ void XWindowManager::placeKeyboard()
 {
 #ifdef CLASSROOM_WITH_XCB
     if (server_) {
-        server_->place(keyboardWindow_);
+        // Not inside a wait for the manager: once it is over.
+        if (server_->waits > 0)
+            server_->placeSoon();
+        else
+            server_->place(keyboardWindow_);
         return;
     }
 #endif

@@ -35,7 +35,11 @@ public:
     // right after it came back, restored and maximised again). And the keyboard is placed (see
     // placeKeyboard) again whenever the manager changes what it may depend on: a window's state, a
     // window mapped or unmapped, the keyboard moved, another window made active.
-    XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow);
+    //
+    // `wait` handles the window system's events, with the user's input held and none of the program's
+    // handlers run, until `done` holds or `ms` have passed: the waits for the manager are made of it.
+    using Wait = std::function<void(const std::function<bool()>& done, int ms)>;
+    XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow, Wait wait);
     ~XWindowManager();
     XWindowManager(const XWindowManager&) = delete;
     XWindowManager& operator=(const XWindowManager&) = delete;
@@ -52,8 +56,15 @@ public:
     // window, as the X server tells: mapped it (maximised, if the widget is) or made it an icon,
     // withdrawn it, or brought it back from an icon (asked again where the request came while the
     // manager was still making it an icon, and shown anew where the manager will not bring it back).
-    // Where the widget has no native window, there is nothing to wait for.
+    // Where the widget has no native window, there is nothing to wait for. Bringing a window back is
+    // waited for through `wait`: the program's windows are painted meanwhile, and the manager's events
+    // that say the step is done end it; what the manager changes meanwhile (states, the keyboard), and
+    // the steps put off with afterWaits, are taken in once the wait is over. Mapping and withdrawing
+    // come in the middle of bringing the widgets up to date, and are waited for with the event loop
+    // held.
     void await(const QWidget& widget, WindowManagerStep step);
+    // Runs `step` from the event loop, once no wait for the manager runs, as long as `context` lives.
+    void afterWaits(QObject& context, std::function<void()> step);
 
     // The state the window manager holds the widget's window in: minimised (an icon), maximised or
     // normal; nothing where the window is not shown.
@@ -72,6 +83,7 @@ public:
 private:
     struct Server;
     KeyboardWindow keyboardWindow_;
+    Wait wait_;
     std::unique_ptr<Server> server_;  // none where the window system is not X11
 };
 
