@@ -10,7 +10,7 @@
 
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
-#include "toolkit/qt/qt_frame_hints.h"
+#include "toolkit/qt/qt_x11.h"
 
 namespace tk::qt {
 
@@ -60,11 +60,10 @@ void makeRoomForTitle(QDialog& box)
 
 QWidget* QtFace::frontWindow() const { return ownerWidget(nullptr); }
 
-int QtFace::execOverFront(QDialog& dialog)
+int QtFace::execOverFront(QDialog& dialog) const
 {
     const int result = dialog.exec();
-    if (QWidget* front = dialog.parentWidget(); front && front->isVisible())
-        passKeyboard(*front);
+    windowManager_->placeKeyboard();
     return result;
 }
 

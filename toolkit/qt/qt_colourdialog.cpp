@@ -108,7 +108,7 @@ bool PaletteDialog::eventFilter(QObject* watched, QEvent* event)
 std::optional<tk::Colour> QtColourDialog::chooseColour()
 {
     PaletteDialog dialog(face_.frontWindow());
-    const int result = QtFace::execOverFront(dialog);
+    const int result = face_.execOverFront(dialog);
     if (result != QDialog::Accepted || !dialog.picked())
         return std::nullopt;
     return dialog.picked();

@@ -1,5 +1,4 @@
 #include "toolkit/qt/qt_face.h"
-#include "toolkit/qt/qt_frame_hints.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_graph.h"
 #include "toolkit/qt/qt_window.h"
+#include "toolkit/qt/qt_x11.h"
 
 namespace tk::qt {
 
@@ -56,45 +56,43 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
     QApplication::setQuitOnLastWindowClosed(false);
     program_.attach(*this, std::make_unique<tk::SystemClock>(), std::make_unique<tk::MixingRandom>(timeSeed()));
     program_.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    watchWindowManager(
-        *context_,
+    windowManager_ = std::make_unique<XWindowManager>(
         [this](WId changed) {
             for (auto& [window, widget] : widgets_)
                 if (widget->internalWinId() == changed)
-                    QTimer::singleShot(0, widget.get(), [shown = widget.get()] { shown->followStateOnServer(); });
+                    widget->followStateOnServer();
         },
-        [this] { QTimer::singleShot(0, context_.get(), [] { followKeyboardOnServer(); }); });
+        [this](QWidget* holding) { return keyboardWindow(holding); },
+        [this](const std::function<bool()>& done, int ms) { awaitWindowManager(done, ms); });
 }
 
-void QtFace::followKeyboardOnServer()
+QWidget* QtFace::keyboardWindow(QWidget* holding) const
 {
-    const std::optional<WId> keyboard = keyboardOnServer();
-    QWidget* given = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (keyboard && top->internalWinId() == *keyboard && top->isVisible())
-            given = top;
-    if (!given)
-        return;
-    // A window behind a modal one takes no keys: the keyboard goes on to the modal window. Qt does
-    // so itself, but only towards the modal window it knows as the keyboard arrives, which may be a
-    // box closing just then (a Save As's question), so that the keyboard stays behind.
-    if (QWidget* modal = QApplication::activeModalWidget();
-        modal && modal != given &&
-        !modal->windowHandle()->isAncestorOf(given->windowHandle(), QWindow::IncludeTransients)) {
-        passKeyboard(*modal);
-        return;
+    // A window behind a modal one takes no keys: the keyboard goes on to the modal window in front (a
+    // box or dialog of the face's own, or the program's), unless it is in a window that stands over
+    // that one (a question over Save As, the help opened from the modal window). Qt does so itself,
+    // but only towards the modal window it knows as the keyboard arrives, which may be a box closing
+    // just then, so that the keyboard stays behind.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+        const bool over = holding && modal->windowHandle() && holding->windowHandle() &&
+                          modal->windowHandle()->isAncestorOf(holding->windowHandle(), QWindow::IncludeTransients);
+        return over ? holding : modal;
     }
-    // Qt draws the focus mark in the window it has for the active one; keys go where the server sends
-    // them. A window hidden and shown again before Qt heard of the keyboard leaving it, say, has the
-    // keyboard back on the server while Qt has no active window, as its focus window never changed.
-    if (QApplication::activeWindow() != given)
-        QApplication::setActiveWindow(given);
+    // A window that takes input keeps it, as does a window of the face's own (the help); a window that
+    // takes none (disabled, or one the program hid), or none at all, passes it to the window in front.
+    if (holding) {
+        const tk::Window* window = windowOf(holding);
+        if (!window || program_.takesInput(*window))
+            return holding;
+    }
+    return frontWindow();
 }
 
 QtFace::~QtFace()
 {
     help_.reset();
     widgets_.clear();
+    windowManager_.reset();
 }
 
 int QtFace::px(float twips) const { return twipsToPixels(twips, twipsPerPixel()); }
@@ -196,7 +194,7 @@ void QtFace::syncWindow(tk::Window& window)
 
 void QtFace::syncAll()
 {
-    if (syncing_)
+    if (syncing_ || awaitingManager_)
         return;
     for (tk::Window* window : program_.windows())
         syncWindow(*window);
@@ -247,7 +245,7 @@ void QtFace::quitEndedModalLoops()
 
 void QtFace::windowChanged(tk::Window& window)
 {
-    if (syncing_)
+    if (syncing_ || awaitingManager_)
         return;
     syncWindow(window);
     keepKeyboardWhereInputIsTaken();
@@ -358,13 +356,33 @@ void QtFace::idle(bool processEvents, double secondsLeft)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         --busy_;
     } else {
-        // The user's input is taken from the window system as it comes and held by the gate: left in
-        // Qt's own queue, it can stay there past the wait, and a close request behind it too.
-        InputGate::Scope waiting(*gate_, GateMode::Waiting);
-        while (!due && !program_.ended())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        processWithoutHandlers([&due] { return due; });
     }
     syncAll();
+}
+
+void QtFace::processWithoutHandlers(const std::function<bool()>& over)
+{
+    // The user's input is taken from the window system as it comes and held by the gate: left in Qt's
+    // own queue, it can stay there past the wait, and a close request behind it too.
+    InputGate::Scope waiting(*gate_, GateMode::Waiting);
+    while (!over() && !program_.ended())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtFace::awaitWindowManager(const std::function<bool()>& done, int ms)
+{
+    bool due = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
+    deadline.start(ms);
+    // What the window system tells meanwhile the widgets pass on to the gate, which holds it; the
+    // widgets are brought up to date once the wait is over, not inside it.
+    ++awaitingManager_;
+    processWithoutHandlers([&] { return due || done(); });
+    --awaitingManager_;
+    gate_->releaseSoon();
 }
 
 bool QtFace::answerCloseRequests()

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ class QWidget;
 namespace tk::qt {
 
 class WindowWidget;
+class XWindowManager;
 
 // Before the QApplication exists: asks for X11 where a display is set and no platform was chosen,
 // since the windows' places are part of their design; elsewhere Qt's own choice stands.
@@ -123,16 +125,18 @@ public:
     // Save As) stands over: the modal window in front, else the window the user acts in, else the
     // first that takes input; never the help window, nor a window just hidden.
     QWidget* frontWindow() const;
-    // Runs a dialog that stands over the window in front, modally, and once it is answered gives the
-    // keyboard back to that window: a window manager may leave it nowhere when the dialog and a
-    // question over it (Save As's "replace?") close together.
-    static int execOverFront(QDialog& dialog);
+    // Runs a dialog that stands over the window in front, modally, and once it is answered places the
+    // keyboard again: a window manager may leave it nowhere when the dialog and a question over it
+    // (Save As's "replace?") close together.
+    int execOverFront(QDialog& dialog) const;
     // True while the program takes no input (a wait that takes none, a modal window answered whose
     // opener has not resumed, the program's end): what comes meanwhile is held or dropped.
     bool inputBlocked() const;
     // Whether input held back is still to be delivered: until it is, the program has not heard of it
     // and may show other than the window system.
     bool holdsInput() const;
+    // The window manager, where the window system is X11 (qt_x11.h).
+    XWindowManager& windowManager() const { return *windowManager_; }
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }
     void syncAll();
@@ -149,10 +153,18 @@ private:
     void quitEndedModalLoops();
     // Lets the window system paint what was shown, without running any of the program's handlers.
     void processPaintOnly();
+    // Handles the window system's events until `over` holds or the program ends, with the user's input
+    // held by the gate and none of the program's handlers run.
+    void processWithoutHandlers(const std::function<bool()>& over);
+    // A wait for the window manager (XWindowManager): as processWithoutHandlers, until `done` holds or
+    // `ms` have passed.
+    void awaitWindowManager(const std::function<bool()>& done, int ms);
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
-    // Qt's active window becomes the one the X server gives the keyboard to.
-    static void followKeyboardOnServer();
+    // The window the keyboard belongs to while `holding` has it (XWindowManager::placeKeyboard): the
+    // modal window in front, else the window that has it where that takes input, else the window in
+    // front.
+    QWidget* keyboardWindow(QWidget* holding) const;
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;
@@ -170,8 +182,10 @@ private:
     QEventLoop* mainLoop_ = nullptr;
     QPointer<QDialog> openBox_;
     std::unique_ptr<InputGate> gate_;
+    std::unique_ptr<XWindowManager> windowManager_;
     std::unique_ptr<QTextBrowser> help_;
     int syncing_ = 0;
+    int awaitingManager_ = 0;
     int busy_ = 0;
     std::vector<const tk::Window*> acting_;  // the windows of the user actions being run, innermost last
 };

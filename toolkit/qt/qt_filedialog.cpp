@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> QtFileDialog::showSave(const tk::SaveAsRequ
     }
     if (!request.fileName.empty())
         dialog.selectFile(QString::fromStdString(request.fileName));
-    if (QtFace::execOverFront(dialog) != QDialog::Accepted)
+    if (face_.execOverFront(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty())

@@ -18,6 +18,7 @@
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
 #include "toolkit/qt/qt_frame_hints.h"
+#include "toolkit/qt/qt_x11.h"
 
 namespace tk::qt {
 
@@ -365,10 +366,10 @@ void WindowWidget::syncVisibility()
     }
     if (isHidden()) {
         if (withdrawing_) {
-            awaitWindowManager(*this, WindowManagerStep::Withdraw);
+            face_.windowManager().await(*this, WindowManagerStep::Withdraw);
             withdrawing_ = false;
         }
-        applyFrameHints(*this, frameHints(window_));
+        face_.windowManager().writeFrameHints(*this, frameHints(window_));
         // A modal window stands over the window it was opened from.
         if (window_.isModal()) {
             QWidget* owner = face_.ownerWidget(&window_);
@@ -380,11 +381,11 @@ void WindowWidget::syncVisibility()
         // Written once Qt has shown the window: it clears the property on windows of its own that are
         // not of a dialog's kind.
         if (window_.isModal())
-            applyOwner(*this, face_.ownerWidget(&window_));
+            face_.windowManager().writeOwner(*this, face_.ownerWidget(&window_));
         // Until the window manager has put the window on screen, what it says of the window's state
         // is not yet so (marco says a window shown maximised is normal before it maximises it): the
         // face takes in the window system's word once it is.
-        awaitWindowManager(*this, WindowManagerStep::Map);
+        face_.windowManager().await(*this, WindowManagerStep::Map);
         // A window shown comes to the front, where the window system can do that.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             raise();
@@ -401,7 +402,7 @@ void WindowWidget::withdraw()
     // shown just now after it was hidden again, which makes the next show of it no request at all,
     // and then withdraw it, so that it stays off the screen for good. A window is hidden once the
     // window manager has mapped it, and shown again once it has withdrawn it.
-    awaitWindowManager(*this, WindowManagerStep::Map);
+    face_.windowManager().await(*this, WindowManagerStep::Map);
     hide();
     withdrawing_ = true;
     // Shown again, the window gets the program's place and size whole: a size the window system
@@ -426,8 +427,7 @@ void WindowWidget::holdFocusWhenActive()
     // A window that takes no input (disabled, or behind a modal window) does not keep the keyboard a
     // window manager gives it (back, say, when a dialog over it closes): the window in front takes it.
     if (!face_.program().takesInput(window_)) {
-        if (QWidget* front = face_.frontWindow(); front && front != this)
-            passKeyboard(*front);
+        face_.windowManager().placeKeyboard();
         return;
     }
     tk::Control* focus = window_.focused();
@@ -569,9 +569,24 @@ void WindowWidget::tellPlace()
     face_.act(window_, [&] { return face_.program().userMove(window_, place.x() * tpp, place.y() * tpp); });
 }
 
+void WindowWidget::bringBackOwned()
+{
+    // The windows a manager minimised with this one come back with it: some (marco) leave them icons.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* owned = dynamic_cast<WindowWidget*>(top);
+            owned && owned->windowHandle() && owned->windowHandle()->transientParent() == windowHandle())
+            owned->putBackState();
+}
+
 void WindowWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // Brought back from an icon by the window manager (a task bar), the window comes with the windows
+    // minimised with it, whatever the program is doing: they are the program's still.
+    if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
+        !(windowState() & Qt::WindowMinimized))
+        face_.windowManager().afterWaits(*this, [this] { bringBackOwned(); });
     if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
         face_.gate().admits(*this, Arrival::WindowState))
         tellState();
@@ -601,7 +616,7 @@ bool WindowWidget::showsStateItsFrameLacks() const
 
 void WindowWidget::followStateOnServer()
 {
-    const std::optional<Qt::WindowState> shown = stateOnServer(*this);
+    const std::optional<Qt::WindowState> shown = face_.windowManager().stateOnServer(*this);
     if (!window_.loaded() || !isVisible() || !shown || fromQt(windowState()) == fromQt(*shown))
         return;
     // Made an icon, the window keeps the state it comes back to: maximised where it was.
@@ -610,7 +625,8 @@ void WindowWidget::followStateOnServer()
 
 void WindowWidget::refuseState()
 {
-    QTimer::singleShot(0, this, [this] { putBackState(); });
+    // Not inside a wait for the window manager (one bringing this window back, say): once it is over.
+    face_.windowManager().afterWaits(*this, [this] { putBackState(); });
 }
 
 void WindowWidget::putBackState()
@@ -620,25 +636,18 @@ void WindowWidget::putBackState()
     const bool wasMinimised = windowState() & Qt::WindowMinimized;
     syncState();
     if (wasMinimised && !(windowState() & Qt::WindowMinimized))
-        awaitWindowManager(*this, WindowManagerStep::Restore);
+        face_.windowManager().await(*this, WindowManagerStep::Restore);
     // The window system brings back a place of its own with the state, and a place the program gave
     // meanwhile waited for the window to be normal on screen: the program's goes again.
     geometryApplied_ = false;
     syncGeometry();
     if (!wasMinimised)
         return;
-    // The windows a manager minimised with this one come back with it: some (marco) leave them icons.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* owned = dynamic_cast<WindowWidget*>(top);
-            owned && owned->windowHandle() && owned->windowHandle()->transientParent() == windowHandle())
-            owned->putBackState();
-    // A window brought back by the program is not given the keyboard by every manager: the window in
-    // front takes it, as it had it before.
-    if (QWidget* front = face_.frontWindow(); front && isVisible()) {
-        passKeyboard(*front);
-        // Some managers (marco, xfwm4) take it away once more as they finish bringing the windows back.
-        QTimer::singleShot(300, front, [front] { passKeyboard(*front); });
-    }
+    bringBackOwned();
+    // A window brought back by the program is not given the keyboard by every manager, and some
+    // (marco, xfwm4) take it away once more as they finish bringing the windows back: the keyboard is
+    // placed now, and again on each change the manager makes.
+    face_.windowManager().placeKeyboard();
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event)

@@ -51,7 +51,7 @@ public:
     // Puts back the state the gate refused: the window shows the program's again.
     void refuseState();
     // After the window manager changed the window's state: a state Qt missed (see
-    // watchWindowManager) is taken as Qt takes any, as the user's change.
+    // XWindowManager) is taken as Qt takes any, as the user's change.
     void followStateOnServer();
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
@@ -87,6 +87,8 @@ private:
     void tellState();
     // A state the program refused: the window shows the program's again, at the program's place.
     void putBackState();
+    // The windows that stand over this one and were minimised with it show the program's state again.
+    void bringBackOwned();
     void makeScrollBar(tk::ScrollBar bar);
     // A user's action on a bar: the program decides, then the bar shows the position it kept.
     void scrollAction(tk::ScrollBar bar, int action);

@@ -1,0 +1,477 @@
+#include "toolkit/qt/qt_x11.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#ifdef CLASSROOM_WITH_XCB
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+#include <xcb/xcb.h>
+#endif
+
+namespace tk::qt {
+
+#ifdef CLASSROOM_WITH_XCB
+namespace {
+
+// The atoms the face reads and writes, looked up together once.
+struct Atoms {
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+    xcb_atom_t netWmState = XCB_ATOM_NONE;
+    xcb_atom_t maximisedHorizontally = XCB_ATOM_NONE;
+    xcb_atom_t maximisedVertically = XCB_ATOM_NONE;
+    xcb_atom_t motifHints = XCB_ATOM_NONE;
+    xcb_atom_t activeWindow = XCB_ATOM_NONE;
+
+    explicit Atoms(xcb_connection_t* connection)
+    {
+        const std::pair<xcb_atom_t*, const char*> names[] = {
+            {&wmState, "WM_STATE"},
+            {&netWmState, "_NET_WM_STATE"},
+            {&maximisedHorizontally, "_NET_WM_STATE_MAXIMIZED_HORZ"},
+            {&maximisedVertically, "_NET_WM_STATE_MAXIMIZED_VERT"},
+            {&motifHints, "_MOTIF_WM_HINTS"},
+            {&activeWindow, "_NET_ACTIVE_WINDOW"},
+        };
+        // Every request goes before the first reply is awaited: one round trip in all.
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i].second)), names[i].second);
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+            *names[i].first = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+    }
+};
+
+// The window's state as its WM_STATE property gives it (ICCCM); none is Withdrawn.
+enum class WmState : std::uint32_t { Withdrawn = 0, Normal = 1, Iconic = 3 };
+
+}  // namespace
+
+struct XWindowManager::Server : QAbstractNativeEventFilter {
+    xcb_connection_t* connection;
+    xcb_window_t root;
+    Atoms atoms;
+    std::function<void(WId)> stateChanged;
+    std::function<void()> placeKeyboard;
+    QObject context;  // the steps scheduled go with it
+    bool placing = false;
+    int waits = 0;  // the waits for the manager running, one inside another
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> afterWaits;
+
+    Server(xcb_connection_t* c, std::function<void(WId)> changed, std::function<void()> place)
+        : connection(c),
+          root(xcb_setup_roots_iterator(xcb_get_setup(c)).data->root),
+          atoms(c),
+          stateChanged(std::move(changed)),
+          placeKeyboard(std::move(place))
+    {
+        // The manager names the active window on the root: the program hears of its changes there too.
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
+        if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+            const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(connection);
+        }
+        std::free(attributes);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Server() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+            if (change->atom == atoms.wmState || change->atom == atoms.netWmState) {
+                soon(context, [this, window = change->window] { stateChanged(WId(window)); });
+                placeSoon();
+            } else if (change->window == root && change->atom == atoms.activeWindow) {
+                placeSoon();
+            }
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+        case XCB_UNMAP_NOTIFY:
+            placeSoon();
+            break;
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT:
+            // Sent because of the pointer alone, with the keyboard elsewhere: no move of the keyboard.
+            if (static_cast<const xcb_focus_in_event_t*>(message)->detail != XCB_NOTIFY_DETAIL_POINTER)
+                placeSoon();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    // Once the events that came together are handled: Qt has taken in what they say.
+    void placeSoon()
+    {
+        if (placing)
+            return;
+        placing = true;
+        soon(context, [this] {
+            placing = false;
+            placeKeyboard();
+        });
+    }
+
+    // From the event loop, and never inside a wait for the manager: put off until the wait is over.
+    void soon(QObject& owner, std::function<void()> step)
+    {
+        QTimer::singleShot(0, &owner, [this, guard = QPointer<QObject>(&owner), step = std::move(step)]() mutable {
+            if (waits > 0)
+                afterWaits.emplace_back(guard, std::move(step));
+            else
+                step();
+        });
+    }
+
+    // Asks the server until `done` holds, for a second at most, with the event loop held.
+    static void poll(const std::function<bool()>& done)
+    {
+        for (const QDeadlineTimer deadline(1000); !done() && !deadline.hasExpired();)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // Waits through `wait` until `done` holds or `ms` have passed; gives whether it holds.
+    bool await(const Wait& wait, const std::function<bool()>& done, int ms)
+    {
+        ++waits;
+        wait(done, ms);
+        if (--waits == 0)
+            for (auto& [owner, step] : std::exchange(afterWaits, {}))
+                if (owner)
+                    soon(*owner, std::move(step));
+        return done();
+    }
+
+    WmState wmState(xcb_window_t window) const
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, atoms.wmState, atoms.wmState, 0, 1), nullptr);
+        WmState state = WmState::Withdrawn;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+            state = WmState(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply)));
+        std::free(reply);
+        return state;
+    }
+
+    // Whether _NET_WM_STATE says maximised, both ways (EWMH).
+    bool maximised(xcb_window_t window) const
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, atoms.netWmState, XCB_ATOM_ATOM, 0, 32), nullptr);
+        bool horizontally = false, vertically = false;
+        if (reply && reply->format == 32) {
+            const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+                horizontally = horizontally || held[i] == atoms.maximisedHorizontally;
+                vertically = vertically || held[i] == atoms.maximisedVertically;
+            }
+        }
+        std::free(reply);
+        return horizontally && vertically;
+    }
+
+    // The window's map state on the server; unmapped where the window is gone.
+    std::uint8_t mapState(xcb_window_t window) const
+    {
+        xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+        const std::uint8_t state = reply ? reply->map_state : std::uint8_t(XCB_MAP_STATE_UNMAPPED);
+        std::free(reply);
+        return state;
+    }
+    bool mapped(xcb_window_t window) const { return mapState(window) != XCB_MAP_STATE_UNMAPPED; }
+    // Mapped, and so are the windows around it (the manager's frame): on screen.
+    bool viewable(xcb_window_t window) const { return mapState(window) == XCB_MAP_STATE_VIEWABLE; }
+
+    // Whether `holder` is `window` or one of the windows around it (the window manager's frame), short
+    // of the root.
+    bool holdsWithin(xcb_window_t holder, xcb_window_t window) const
+    {
+        for (int depth = 0; window != XCB_WINDOW_NONE && depth < 8; ++depth) {
+            if (window == holder)
+                return true;
+            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+            const xcb_window_t parent = tree && tree->parent != tree->root ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+            std::free(tree);
+            window = parent;
+        }
+        return false;
+    }
+
+    // Whether `window` is a client the window manager holds (as a window or an icon), or its frame:
+    // such a client within two levels below it.
+    bool holdsAClient(xcb_window_t window, int levels = 2) const
+    {
+        if (window == XCB_WINDOW_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == root)
+            return false;
+        const bool client = wmState(window) != WmState::Withdrawn;
+        if (client || levels == 0)
+            return client;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        bool found = false;
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
+                found = holdsAClient(children[i], levels - 1);
+        }
+        std::free(tree);
+        return found;
+    }
+
+    // Whether the keyboard's holder is the program's (one of its windows, or the frame a manager drew
+    // around one), or nobody's: the window that had it has gone and it fell back to the root, to none,
+    // or to a window of the manager's own. Never another program's.
+    bool mayTakeKeyboardFrom(xcb_window_t holder) const
+    {
+        const QList<QWindow*> ours = QGuiApplication::allWindows();
+        const bool programs = std::any_of(ours.begin(), ours.end(), [&](const QWindow* w) {
+            return w->handle() && w->isTopLevel() && holdsWithin(holder, xcb_window_t(w->winId()));
+        });
+        return programs || !holdsAClient(holder);
+    }
+
+    // The rule (see XWindowManager::placeKeyboard), on the X server.
+    void place(const KeyboardWindow& keyboardWindow) const
+    {
+        const std::optional<xcb_window_t> holder = keyboard();
+        if (!holder)
+            return;
+        QWidget* holding = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->internalWinId() && holdsWithin(*holder, xcb_window_t(top->internalWinId())))
+                holding = top;
+        QWidget* to = keyboardWindow(holding);
+        if (to && to != holding) {
+            const auto window = xcb_window_t(to->internalWinId());
+            // A window on its way back from an icon gets it once the manager has mapped it.
+            if (window && to->isVisible() && !to->isMinimized() && viewable(window) && mayTakeKeyboardFrom(*holder)) {
+                to->activateWindow();
+                xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+                xcb_flush(connection);
+            }
+            return;
+        }
+        // Qt draws the focus mark in the window it has for the active one; keys go where the server
+        // sends them. A window hidden and shown again before Qt heard of the keyboard leaving it, say,
+        // has the keyboard back on the server while Qt has no active window, as its focus window never
+        // changed.
+        if (holding && QApplication::activeWindow() != holding)
+            QApplication::setActiveWindow(holding);
+    }
+
+    std::optional<xcb_window_t> keyboard() const
+    {
+        xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+        const std::optional<xcb_window_t> focus = reply ? std::optional<xcb_window_t>(reply->focus) : std::nullopt;
+        std::free(reply);
+        return focus;
+    }
+
+    // Brings a window back from an icon, as ICCCM has a client do it: by mapping it. A request made
+    // while the manager is still making it an icon (the window still mapped) does nothing, so it is
+    // made again once the manager has unmapped it. A manager that does not bring it back so (openbox
+    // brings back a window with a modal window of its own on screen only through that window) gets the
+    // window anew: withdrawn, then mapped, which every manager shows as a new window, in its normal
+    // state.
+    void restoreFromIcon(const Wait& wait, xcb_window_t window)
+    {
+        const bool back = await(wait, [&] {
+            if (wmState(window) != WmState::Iconic)
+                return true;
+            if (!mapped(window)) {
+                xcb_map_window(connection, window);
+                xcb_flush(connection);
+            }
+            return false;
+        }, 300);
+        if (back)
+            return;
+        xcb_unmap_window(connection, window);
+        // An icon is unmapped already: the manager hears of the withdrawal from this synthetic notice.
+        xcb_unmap_notify_event_t withdrawn{};
+        withdrawn.response_type = XCB_UNMAP_NOTIFY;
+        withdrawn.event = root;
+        withdrawn.window = window;
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&withdrawn));
+        xcb_flush(connection);
+        await(wait, [&] { return wmState(window) == WmState::Withdrawn; }, 300);
+        xcb_map_window(connection, window);
+        xcb_flush(connection);
+        await(wait, [&] { return wmState(window) == WmState::Normal; }, 400);
+    }
+};
+
+namespace {
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+}  // namespace
+
+XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow, Wait wait)
+    : keyboardWindow_(std::move(keyboardWindow)), wait_(std::move(wait))
+{
+    if (xcb_connection_t* connection = x11Connection())
+        server_ = std::make_unique<Server>(connection, std::move(stateChanged), [this] { placeKeyboard(); });
+}
+
+#else
+struct XWindowManager::Server {};
+
+XWindowManager::XWindowManager(std::function<void(WId)>, KeyboardWindow keyboardWindow, Wait wait)
+    : keyboardWindow_(std::move(keyboardWindow)), wait_(std::move(wait))
+{
+}
+#endif
+
+XWindowManager::~XWindowManager() = default;
+
+void XWindowManager::writeFrameHints(QWidget& widget, const FrameHints& hints)
+{
+#ifdef CLASSROOM_WITH_XCB
+    if (!server_ || server_->atoms.motifHints == XCB_ATOM_NONE)
+        return;
+    const xcb_atom_t atom = server_->atoms.motifHints;
+    const std::uint32_t data[5] = {motif::hasFunctions | motif::hasDecorations, hints.functions, hints.decorations, 0, 0};
+    xcb_change_property(server_->connection, XCB_PROP_MODE_REPLACE, xcb_window_t(widget.winId()), atom, atom, 32, 5, data);
+    xcb_flush(server_->connection);
+#else
+    (void)widget;
+    (void)hints;
+#endif
+}
+
+void XWindowManager::writeOwner(QWidget& widget, const QWidget* owner)
+{
+#ifdef CLASSROOM_WITH_XCB
+    if (!server_)
+        return;
+    xcb_connection_t* connection = server_->connection;
+    const auto window = xcb_window_t(widget.winId());
+    if (owner) {
+        const auto ownerWindow = xcb_window_t(owner->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                            &ownerWindow);
+    } else {
+        xcb_delete_property(connection, window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(connection);
+#else
+    (void)widget;
+    (void)owner;
+#endif
+}
+
+void XWindowManager::await(const QWidget& widget, WindowManagerStep step)
+{
+#ifdef CLASSROOM_WITH_XCB
+    const auto window = xcb_window_t(widget.internalWinId());
+    if (!server_ || !window)
+        return;
+    Server& x = *server_;
+    const bool maximised = widget.windowState() & Qt::WindowMaximized;
+    // The window manager is another program: the X server is asked until it has done its part. Under
+    // no window manager the server maps and unmaps at once. A window is mapped and withdrawn in the
+    // middle of bringing the widgets up to date, where no event may be handled: those steps are waited
+    // for without the event loop, and take a few milliseconds where the manager is not held up.
+    switch (step) {
+    case WindowManagerStep::Map:
+        x.poll([&] {
+            return x.wmState(window) == WmState::Iconic || (x.mapped(window) && (!maximised || x.maximised(window)));
+        });
+        break;
+    case WindowManagerStep::Withdraw:
+        x.poll([&] { return x.wmState(window) == WmState::Withdrawn; });
+        break;
+    case WindowManagerStep::Restore:
+        x.restoreFromIcon(wait_, window);
+        break;
+    }
+#else
+    (void)widget;
+    (void)step;
+#endif
+}
+
+void XWindowManager::afterWaits(QObject& context, std::function<void()> step)
+{
+#ifdef CLASSROOM_WITH_XCB
+    if (server_) {
+        server_->soon(context, std::move(step));
+        return;
+    }
+#endif
+    QTimer::singleShot(0, &context, std::move(step));
+}
+
+std::optional<Qt::WindowState> XWindowManager::stateOnServer(const QWidget& widget) const
+{
+#ifdef CLASSROOM_WITH_XCB
+    const auto window = xcb_window_t(widget.internalWinId());
+    if (!server_ || !window)
+        return std::nullopt;
+    switch (server_->wmState(window)) {
+    case WmState::Withdrawn:
+        return std::nullopt;
+    case WmState::Iconic:
+        return Qt::WindowMinimized;
+    case WmState::Normal:
+        break;
+    }
+    return server_->maximised(window) ? Qt::WindowMaximized : Qt::WindowNoState;
+#else
+    (void)widget;
+    return std::nullopt;
+#endif
+}
+
+void XWindowManager::placeKeyboard()
+{
+#ifdef CLASSROOM_WITH_XCB
+    if (server_) {
+        // Not inside a wait for the manager: once it is over.
+        if (server_->waits > 0)
+            server_->placeSoon();
+        else
+            server_->place(keyboardWindow_);
+        return;
+    }
+#endif
+    QWidget* holding = QApplication::activeWindow();
+    QWidget* to = keyboardWindow_(holding);
+    if (to && to != holding && to->isVisible() && !to->isMinimized())
+        to->activateWindow();
+}
+
+}  // namespace tk::qt

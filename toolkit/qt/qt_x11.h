@@ -1,0 +1,90 @@
+// The face's dealings with an X window manager, in one place: the frame hints and the owner written on
+// a window, the state the manager holds a window in, the watch of what the manager changes, the waits
+// for it to map, withdraw or bring back a window, and where the keyboard goes. The X server is read
+// on Qt's own connection; the atoms are looked up once. Where the window system is not X11 (or the
+// face was built without xcb) there is no manager to deal with: the keyboard is Qt's to place, and
+// every other call does nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <Qt>
+#include <QtGui/qwindowdefs.h>
+
+#include "toolkit/qt/qt_frame_hints.h"
+
+class QWidget;
+
+namespace tk::qt {
+
+// What a window manager is asked to do with a top-level window: show it, hide it, or bring it back
+// from an icon.
+enum class WindowManagerStep { Map, Withdraw, Restore };
+
+class XWindowManager {
+public:
+    // The window the keyboard belongs to, as the program has it, given the top-level window that has
+    // it now (nullptr: none of the program's shown windows); nullptr where no window of the program's
+    // should take it.
+    using KeyboardWindow = std::function<QWidget*(QWidget* holding)>;
+    // From now on, as long as this lives: `stateChanged` is called with each native window whose state
+    // (WM_STATE, _NET_WM_STATE) the window manager changes: Qt reads a state as it is when it gets to
+    // the change, and so misses a state that changed and came back in between (made an icon again
+    // right after it came back, restored and maximised again). And the keyboard is placed (see
+    // placeKeyboard) again whenever the manager changes what it may depend on: a window's state, a
+    // window mapped or unmapped, the keyboard moved, another window made active.
+    //
+    // `wait` handles the window system's events, with the user's input held and none of the program's
+    // handlers run, until `done` holds or `ms` have passed: the waits for the manager are made of it.
+    using Wait = std::function<void(const std::function<bool()>& done, int ms)>;
+    XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow, Wait wait);
+    ~XWindowManager();
+    XWindowManager(const XWindowManager&) = delete;
+    XWindowManager& operator=(const XWindowManager&) = delete;
+
+    // Writes the hints on the widget's native window. Qt writes its own from the window flags, but a
+    // window with no frame button at all gets every function from it, and a fixed window the resize
+    // function: window managers then draw buttons the design does not give.
+    void writeFrameHints(QWidget& widget, const FrameHints& hints);
+    // Tells the window manager which window `widget` stands over (WM_TRANSIENT_FOR): Qt tells it only
+    // for windows of a dialog's kind.
+    void writeOwner(QWidget& widget, const QWidget* owner);
+
+    // Waits, for a second at most, until the window manager has done the step on the widget's native
+    // window, as the X server tells: mapped it (maximised, if the widget is) or made it an icon,
+    // withdrawn it, or brought it back from an icon (asked again where the request came while the
+    // manager was still making it an icon, and shown anew where the manager will not bring it back).
+    // Where the widget has no native window, there is nothing to wait for. Bringing a window back is
+    // waited for through `wait`: the program's windows are painted meanwhile, and the manager's events
+    // that say the step is done end it; what the manager changes meanwhile (states, the keyboard), and
+    // the steps put off with afterWaits, are taken in once the wait is over. Mapping and withdrawing
+    // come in the middle of bringing the widgets up to date, and are waited for with the event loop
+    // held.
+    void await(const QWidget& widget, WindowManagerStep step);
+    // Runs `step` from the event loop, once no wait for the manager runs, as long as `context` lives.
+    void afterWaits(QObject& context, std::function<void()> step);
+
+    // The state the window manager holds the widget's window in: minimised (an icon), maximised or
+    // normal; nothing where the window is not shown.
+    std::optional<Qt::WindowState> stateOnServer(const QWidget& widget) const;
+
+    // The one rule for the keyboard: it goes to the window `keyboardWindow` names, once that window is
+    // on screen (a window the user made an icon stays one). The window manager is asked to activate
+    // it, and where the keyboard is the program's now, or nobody's, it is moved there directly, as a
+    // client with the keyboard may among its own windows (ICCCM): some managers (xfwm4) refuse an
+    // activation they take for one stolen. Never from another program's window. Where the keyboard
+    // stays, Qt takes the window that has it on the server for its active one, with the focus mark:
+    // Qt takes a window given the keyboard back for active only when it had taken another for its
+    // focus window in between.
+    void placeKeyboard();
+
+private:
+    struct Server;
+    KeyboardWindow keyboardWindow_;
+    Wait wait_;
+    std::unique_ptr<Server> server_;  // none where the window system is not X11
+};
+
+}  // namespace tk::qt
