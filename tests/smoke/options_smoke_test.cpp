@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -42,10 +41,8 @@ TEST(OptionsSmoke, ThreeTabsEachShowTheirOwnControlsAndOkCloses)
 
     bool checked = false;
     QTimer* rescue = smoke::guard(20000, [&] { program.run([&] { dlg.Unload(); }); });
-    smoke::soon([&] {
+    smoke::when([&] { return face.widgetFor(dlg) && face.widgetFor(dlg)->isVisible(); }, [&] {
         QWidget* window = face.widgetFor(dlg);
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle().toStdString(), "Options");
         auto* tabs = dynamic_cast<tk::qt::TabView*>(face.widgetFor(dlg.SSTab1));
         ASSERT_NE(tabs, nullptr);
@@ -74,14 +71,11 @@ TEST(OptionsSmoke, ThreeTabsEachShowTheirOwnControlsAndOkCloses)
             smoke::savePng(face.grab(dlg), "pelorin-options-tab-" + std::to_string(check.tab));
         }
         checked = true;
-        static_cast<QPushButton*>(face.widgetFor(dlg.cmdOK))->click();
+        user::click(face.widgetFor(dlg.cmdOK));
     });
-    static_cast<QPushButton*>(face.widgetFor(menu.smdOptions))->click();
+    user::click(face.widgetFor(menu.smdOptions));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checked && !dlg.loaded(); }, 20000));
     rescue->stop();
-    smoke::pump();
-
-    EXPECT_TRUE(checked);
-    EXPECT_FALSE(dlg.loaded());
     QWidget* window = face.widgetFor(dlg);
     EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(program.options.questionsPerSet, 5);
@@ -144,12 +138,13 @@ TEST(OptionsSmoke, TheFolderChooserOpensAFolderOnASingleClick)
         ASSERT_EQ(list->count(), int(chooser.Dir1.items.size()));
         EXPECT_EQ(list->item(list->count() - 1)->text().trimmed().toStdString(), "class 5");
         smoke::savePng(face.grab(chooser), "pelorin-choose-folder");
-        list->setCurrentRow(list->count() - 2);  // "class 4", as a click picks it
-        smoke::pump();
-        EXPECT_EQ(chooser.Dir1.Path(), root + "/class 4");
+        QListWidgetItem* class4 = list->item(list->count() - 2);
+        user::click(list->viewport(), list->visualItemRect(class4).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chooser.Dir1.Path() == root + "/class 4"; }))
+            << chooser.Dir1.Path();
         EXPECT_EQ(chooser.txtSavepath.Text, root + "/class 4");
         checked = true;
-        static_cast<QPushButton*>(face.widgetFor(chooser.cmdOK))->click();
+        user::click(face.widgetFor(chooser.cmdOK));
     });
     program.run([&] { chooser.ShowModal(); });
     rescue->stop();

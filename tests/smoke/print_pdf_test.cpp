@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinterInfo>
 
 #include "practice/frmCert.h"
@@ -15,6 +16,7 @@
 #include "smoke_util.h"
 #include "toolkit/qt/qt_filedialog.h"
 #include "toolkit/qt/qt_printer.h"
+#include "user_input.h"
 
 namespace {
 
@@ -206,12 +208,16 @@ TEST(SaveAsDialog, ProposesTheNameCancelsAndAsksBeforeReplacing)
         QDialog* saveAs = &d;
         whenOpen<QMessageBox>([&asked, saveAs](QMessageBox& box) {
             ++asked;
-            box.button(QMessageBox::No)->click();
-            whenOpen<QMessageBox>([&asked](QMessageBox& again) {
-                ++asked;
-                again.button(QMessageBox::Yes)->click();
-            });
-            smoke::soon([saveAs] { saveAs->accept(); });
+            user::click(box.button(QMessageBox::No));
+            // Once the No is taken and the question gone, the dialog is accepted again and asks again.
+            smoke::when([first = QPointer<QMessageBox>(&box)] { return !first || !first->isVisible(); },
+                        [&asked, saveAs] {
+                            whenOpen<QMessageBox>([&asked](QMessageBox& again) {
+                                ++asked;
+                                user::click(again.button(QMessageBox::Yes));
+                            });
+                            saveAs->accept();
+                        });
         });
         saveAs->accept();
     });
