@@ -133,7 +133,9 @@ TEST_F(KeyboardOnX, TheModalWindowInFrontHasTheKeyboardWhenTheManagerBringsItBac
             const auto bringBack = [&] {
                 QWidget* front = nullptr;
                 if (!x11::waitFor([&] { return (front = modal()) && keyboardIn(*front, "the modal window").empty(); })) {
-                    ADD_FAILURE() << where << " the modal window did not come with the keyboard";
+                    ADD_FAILURE() << where << " the modal window did not come with the keyboard:"
+                                  << (front ? keyboardIn(*front, "the modal window") : " none open")
+                                  << " (the main window's state on the server " << int(x11::wmState(x(main))) << ")";
                     return false;
                 }
                 const xcb_window_t frontWindow = x11::windowOf(*front);

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_controls.h"
@@ -619,8 +620,12 @@ void WindowWidget::followStateOnServer()
     const std::optional<Qt::WindowState> shown = face_.windowManager().stateOnServer(*this);
     if (!window_.loaded() || !isVisible() || !shown || fromQt(windowState()) == fromQt(*shown))
         return;
-    // Made an icon, the window keeps the state it comes back to: maximised where it was.
-    setWindowState(*shown == Qt::WindowMinimized ? windowState() | Qt::WindowMinimized : Qt::WindowStates(*shown));
+    // Made an icon, the window keeps the state it comes back to: maximised where it was. Taken as the
+    // window system reports a state, not asked of it: asked, the state read a moment ago would go back
+    // to the manager, which may have changed it again since (made the window an icon once more after a
+    // task bar brought it back).
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        windowHandle(), *shown == Qt::WindowMinimized ? windowState() | Qt::WindowMinimized : Qt::WindowStates(*shown));
 }
 
 void WindowWidget::refuseState()
