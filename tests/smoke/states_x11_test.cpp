@@ -289,4 +289,65 @@ TEST_F(StatesOnX, WindowsMinimisedWhileABoxIsOpenComeBackOnceItIsAnswered)
     EXPECT_EQ(failures, 0);
 }
 
+
+// Qt reads a window's state as it is when it gets to the manager's notice of a change: a window put back
+// to maximised and restored again by the user before Qt got there looks unchanged to Qt, which takes
+// the state it asked for last for the window's. The restore is refused and put back all the same.
+TEST_F(StatesOnX, AStateChangedAgainBeforeQtReadItIsPutBack)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    frmFixed& modal = program.win<frmFixed>();
+    program.run([&] {
+        sizable.Show();
+        sizable.setWindowState(tk::WindowState::Maximized);
+    });
+    QWidget* widget = face.widgetFor(sizable);
+    const xcb_window_t x = x11::windowOf(*widget);
+    const auto onServer = [x](x11::ShownState state) {
+        const QDeadlineTimer deadline(2000);
+        while (x11::shownState(x) != state && !deadline.hasExpired())
+            QThread::msleep(1);
+        return x11::shownState(x) == state;
+    };
+    int failures = 0;
+    smoke::soon([&] {
+        const auto putBack = [&] {
+            return x11::shownState(x) == x11::ShownState::Maximised && sizable.windowState() == tk::WindowState::Maximized;
+        };
+        for (int round = 0; round < cycles() && failures < 3; ++round) {
+            if (!x11::waitFor(putBack)) {
+                ADD_FAILURE() << "round " << round + 1 << ": not maximised to begin with";
+                break;
+            }
+            // The user restores the window; the face puts it back, and the manager maximises it again,
+            // while Qt takes in none of it.
+            x11::askManager(x, x11::ShownState::Normal);
+            if (!onServer(x11::ShownState::Normal))
+                continue;
+            bool restored = false;
+            for (const QDeadlineTimer deadline(2000); !deadline.hasExpired();) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                const bool maximised = widget->windowState() & Qt::WindowMaximized;
+                restored = restored || !maximised;
+                if (restored && maximised)
+                    break;
+            }
+            onServer(x11::ShownState::Maximised);
+            // The user restores it again before Qt hears of the maximise.
+            x11::askManager(x, x11::ShownState::Normal);
+            onServer(x11::ShownState::Normal);
+            if (!x11::waitFor(putBack)) {
+                ++failures;
+                ADD_FAILURE() << "round " << round + 1 << ": the second restore is not put back (on the server "
+                              << int(x11::shownState(x)) << ", in the program " << int(sizable.windowState()) << ")";
+                program.run([&] { sizable.setWindowState(tk::WindowState::Normal); });
+                program.run([&] { sizable.setWindowState(tk::WindowState::Maximized); });
+            }
+        }
+        program.run([&] { modal.Hide(); });
+    });
+    program.run([&] { modal.ShowModal(); });
+    EXPECT_EQ(failures, 0);
+}
+
 }  // namespace

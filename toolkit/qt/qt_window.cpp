@@ -176,8 +176,10 @@ void WindowWidget::syncState()
     // has it. A change of the user's that the gate holds is the program's to hear of first.
     const tk::WindowState wanted = window_.windowState();
     if (fromQt(windowState()) != wanted && !face_.gate().holdsChange(*this, Arrival::WindowState) &&
-        !minimisedWithOwner())
+        !minimisedWithOwner()) {
         setWindowState(toQt(wanted));
+        face_.windowManager().askState(*this, toQt(wanted));
+    }
 }
 
 bool WindowWidget::minimisedWithOwner() const

@@ -6,6 +6,7 @@
 
 #ifdef CLASSROOM_WITH_XCB
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,7 @@ struct Atoms {
     xcb_atom_t maximisedVertically = XCB_ATOM_NONE;
     xcb_atom_t motifHints = XCB_ATOM_NONE;
     xcb_atom_t activeWindow = XCB_ATOM_NONE;
+    xcb_atom_t changeState = XCB_ATOM_NONE;
 
     explicit Atoms(xcb_connection_t* connection)
     {
@@ -45,6 +47,7 @@ struct Atoms {
             {&maximisedVertically, "_NET_WM_STATE_MAXIMIZED_VERT"},
             {&motifHints, "_MOTIF_WM_HINTS"},
             {&activeWindow, "_NET_ACTIVE_WINDOW"},
+            {&changeState, "WM_CHANGE_STATE"},
         };
         // Every request goes before the first reply is awaited: one round trip in all.
         xcb_intern_atom_cookie_t cookies[std::size(names)];
@@ -168,6 +171,20 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
                 if (owner)
                     soon(*owner, std::move(step));
         return done();
+    }
+
+    // A client message about `window` to the manager, which listens on the root (ICCCM, EWMH).
+    void sendToRoot(xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = type;
+        std::copy(data.begin(), data.end(), message.data.data32);
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
     }
 
     WmState wmState(xcb_window_t window) const
@@ -433,6 +450,28 @@ void XWindowManager::afterWaits(QObject& context, std::function<void()> step)
     }
 #endif
     QTimer::singleShot(0, &context, std::move(step));
+}
+
+void XWindowManager::askState(const QWidget& widget, Qt::WindowState state)
+{
+#ifdef CLASSROOM_WITH_XCB
+    const auto window = xcb_window_t(widget.internalWinId());
+    if (!server_ || !window || server_->wmState(window) == WmState::Withdrawn)
+        return;
+    Server& x = *server_;
+    if (state == Qt::WindowMinimized) {
+        constexpr std::uint32_t iconic = 3;
+        x.sendToRoot(window, x.atoms.changeState, {iconic, 0, 0, 0, 0});
+    } else {
+        constexpr std::uint32_t remove = 0, add = 1, fromApplication = 1;
+        x.sendToRoot(window, x.atoms.netWmState,
+                     {state == Qt::WindowMaximized ? add : remove, x.atoms.maximisedVertically,
+                      x.atoms.maximisedHorizontally, fromApplication, 0});
+    }
+#else
+    (void)widget;
+    (void)state;
+#endif
 }
 
 std::optional<Qt::WindowState> XWindowManager::stateOnServer(const QWidget& widget) const

@@ -66,6 +66,11 @@ public:
     // Runs `step` from the event loop, once no wait for the manager runs, as long as `context` lives.
     void afterWaits(QObject& context, std::function<void()> step);
 
+    // Asks the window manager to hold the widget's window, once it is on screen, in `state` (EWMH,
+    // ICCCM), as Qt asks it for a window state it takes for a change: Qt compares with the state it
+    // last asked for, which the manager may have changed since without Qt seeing it (maximised and
+    // restored again before Qt read the state), and then asks nothing.
+    void askState(const QWidget& widget, Qt::WindowState state);
     // The state the window manager holds the widget's window in: minimised (an icon), maximised or
     // normal; nothing where the window is not shown.
     std::optional<Qt::WindowState> stateOnServer(const QWidget& widget) const;
