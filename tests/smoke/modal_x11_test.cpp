@@ -220,10 +220,16 @@ TEST_F(RondeloPause, ThePauseDialogComesOnScreenAndTakesTheKeysEveryTime)
     delete rescue;
     ASSERT_NE(mainWindow, nullptr);
     pause = &program.instance<rondelo::frmPaused>();
-    // The quickest counts: each round waits for the pause, not for the counter.
-    for (int i = 0; i < 4; ++i)
+    // The quickest counts: each round waits for the pause, not for the counter. Faster is clicked as
+    // the user clicks it, watching the speed go down (openbox can lose a click that comes while it
+    // still handles the one before).
+    for (int i = 0; i < 4; ++i) {
+        const float before = program.settings.speed;
         click(mainWindow->cmdFaster);
-    ASSERT_TRUE(x11::waitFor([this] { return program.settings.speed == 0.0f; })) << "speed " << program.settings.speed;
+        ASSERT_TRUE(x11::waitFor([&] { return program.settings.speed < before; }))
+            << "click " << i + 1 << " on Faster not taken: speed " << program.settings.speed;
+    }
+    ASSERT_EQ(program.settings.speed, 0.0f);
     start();
     runRounds();
 }
