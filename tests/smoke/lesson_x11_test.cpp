@@ -231,7 +231,9 @@ public:
     bool asking()
     {
         QMessageBox* box = smoke::openMessageBox();
-        return box && box->text() == "Are you sure you want to Quit?" && managed(box);
+        // In front where its buttons are, as the user clicks one of them.
+        return box && box->text() == "Are you sure you want to Quit?" && managed(box) &&
+               xinput::reaches(*box->button(QMessageBox::Yes)) && xinput::reaches(*box->button(QMessageBox::No));
     }
     void answer(QMessageBox::StandardButton which)
     {

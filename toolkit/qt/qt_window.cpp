@@ -638,7 +638,9 @@ void WindowWidget::refuseState()
 
 void WindowWidget::putBackState()
 {
-    if (!window_.loaded() || fromQt(windowState()) == window_.windowState())
+    // A window the program has hidden meanwhile stays off the screen: it gets the program's state when
+    // it is shown again.
+    if (!window_.loaded() || !isVisible() || fromQt(windowState()) == window_.windowState())
         return;
     const bool wasMinimised = windowState() & Qt::WindowMinimized;
     syncState();
