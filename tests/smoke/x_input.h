@@ -44,15 +44,17 @@ inline QPoint onScreen(const QWidget& widget, QPoint at = {})
 
 // Whether a click at `at` in `widget` reaches it on the screen: the point is on the screen, inside the
 // widget's top-level window, and that window (its frame) is the one the server shows there, not
-// another one over it.
+// another one over it; and Qt has the window where the server has it, in place and size, so that
+// what the window shows there is the widget as Qt lays it out (a box the manager has just placed or
+// sized anew is laid out again once Qt hears of it).
 inline bool reaches(const QWidget& widget, QPoint at = {})
 {
     const QWidget& top = *widget.window();
     const xcb_window_t window = x11::windowOf(top);
     const QRect inside = x11::rootGeometry(window);
     const QPoint point = onScreen(widget, at);
-    return x11::viewable(window) && inside.contains(point) && QRect(QPoint(), x11::screenSize()).contains(point) &&
-           x11::topLevelAt(point) == x11::topAncestor(window);
+    return x11::viewable(window) && inside == top.geometry() && inside.contains(point) &&
+           QRect(QPoint(), x11::screenSize()).contains(point) && x11::topLevelAt(point) == x11::topAncestor(window);
 }
 
 // The pointer moved to `at` in `widget` (its middle by default), the left button pressed and let go
