@@ -41,8 +41,10 @@ TEST(OptionsSmoke, ThreeTabsEachShowTheirOwnControlsAndOkCloses)
 
     bool checked = false;
     QTimer* rescue = smoke::guard(20000, [&] { program.run([&] { dlg.Unload(); }); });
-    smoke::when([&] { return face.widgetFor(dlg) && face.widgetFor(dlg)->isVisible(); }, [&] {
+    smoke::when([&] { return dlg.loaded() && dlg.Visible(); }, [&] {
         QWidget* window = face.widgetFor(dlg);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle().toStdString(), "Options");
         auto* tabs = dynamic_cast<tk::qt::TabView*>(face.widgetFor(dlg.SSTab1));
         ASSERT_NE(tabs, nullptr);
@@ -74,8 +76,10 @@ TEST(OptionsSmoke, ThreeTabsEachShowTheirOwnControlsAndOkCloses)
         user::click(face.widgetFor(dlg.cmdOK));
     });
     user::click(face.widgetFor(menu.smdOptions));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return checked && !dlg.loaded(); }, 20000));
+    QTest::qWaitFor([&] { return checked && !dlg.loaded(); }, 20000);
     rescue->stop();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(dlg.loaded());
     QWidget* window = face.widgetFor(dlg);
     EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(program.options.questionsPerSet, 5);
