@@ -603,7 +603,12 @@ TEST(PelorinLessonX11, NewUserAPracticeSetTheResultsSheetAndBack)
     steps.add({"Year 2's page maximised with the keyboard",
                [&l, &page] { return withKeyboard(l.shown(page)) && x11::maximised(xOf(l.shown(page))); },
                [&l, &page] { xinput::click(*l.widget(*page.objectiveLabel("Label1"))); }});
-    steps.add({"the practice window with the keyboard", [&l, &practice] { return withKeyboard(l.shown(practice)); },
+    // Shown maximised: a manager may give it the keyboard before it maximises it, and the button moves.
+    steps.add({"the practice window maximised with the keyboard",
+               [&l, &practice] {
+                   return withKeyboard(l.shown(practice)) && x11::maximised(xOf(l.shown(practice))) &&
+                          xinput::reaches(*l.widget(practice.CmdPlay));
+               },
                clickOn(l.face, practice.CmdPlay)});
     const int questions = l.program.options.questionsPerSet;
     for (int q = 1; q <= questions; ++q) {

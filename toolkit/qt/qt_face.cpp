@@ -60,7 +60,7 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
         [this](WId changed) {
             for (auto& [window, widget] : widgets_)
                 if (widget->internalWinId() == changed)
-                    widget->followStateOnServer();
+                    widget->managerChanged();
         },
         [this](QWidget* holding) { return keyboardWindow(holding); },
         [this](const std::function<bool()>& done, int ms) { awaitWindowManager(done, ms); });

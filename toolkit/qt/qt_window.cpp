@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,6 +60,11 @@ WindowWidget::WindowWidget(QtFace& face, tk::Window& window) : QWidget(nullptr),
     makeScrollBar(tk::ScrollBar::Horizontal);
     makeScrollBar(tk::ScrollBar::Vertical);
     layoutClient();
+    managerLate_ = new QTimer(this);
+    managerLate_->setSingleShot(true);
+    managerLate_->setInterval(1000);
+    connect(managerLate_, &QTimer::timeout, this,
+            [this] { face_.windowManager().afterWaits(*this, [this] { managerStepOver(); }); });
 }
 
 WindowWidget::~WindowWidget()
@@ -92,7 +98,7 @@ void WindowWidget::syncFrame()
 {
     const tk::Window& w = window_;
     const Qt::WindowFlags flags = frameFlags(w);
-    if (windowFlags() != flags) {
+    if (windowFlags() != flags && !putOff()) {
         withdraw();  // setWindowFlags would hide the widget; syncVisibility shows it again
         setWindowFlags(flags);
     }
@@ -356,6 +362,8 @@ void WindowWidget::syncVisibility()
 {
     const bool shown = window_.loaded() && window_.Visible() && !window_.program().ended();
     if (!shown) {
+        if (putOff())
+            return;
         withdraw();
         if (windowModality() != Qt::NonModal)
             setWindowModality(Qt::NonModal);
@@ -364,14 +372,14 @@ void WindowWidget::syncVisibility()
     // A modal window is modal for the window system too, so that it refuses clicks on the others.
     const Qt::WindowModality modality = window_.isModal() ? Qt::ApplicationModal : Qt::NonModal;
     if (windowModality() != modality) {
+        if (putOff())
+            return;
         withdraw();
         setWindowModality(modality);
     }
     if (isHidden()) {
-        if (withdrawing_) {
-            face_.windowManager().await(*this, WindowManagerStep::Withdraw);
-            withdrawing_ = false;
-        }
+        if (putOff())
+            return;
         face_.windowManager().writeFrameHints(*this, frameHints(window_));
         // A modal window stands over the window it was opened from.
         if (window_.isModal()) {
@@ -385,15 +393,7 @@ void WindowWidget::syncVisibility()
         // not of a dialog's kind.
         if (window_.isModal())
             face_.windowManager().writeOwner(*this, face_.ownerWidget(&window_));
-        // Until the window manager has put the window on screen, what it says of the window's state
-        // is not yet so (marco says a window shown maximised is normal before it maximises it): the
-        // face takes in the window system's word once it is.
-        face_.windowManager().await(*this, WindowManagerStep::Map);
-        // A window shown comes to the front, where the window system can do that.
-        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            raise();
-            activateWindow();
-        }
+        beginManagerStep(WindowManagerStep::Map);
     }
 }
 
@@ -401,16 +401,68 @@ void WindowWidget::withdraw()
 {
     if (isHidden())
         return;
-    // The window manager takes a window on screen and off it in turn (ICCCM): it may map a window
-    // shown just now after it was hidden again, which makes the next show of it no request at all,
-    // and then withdraw it, so that it stays off the screen for good. A window is hidden once the
-    // window manager has mapped it, and shown again once it has withdrawn it.
-    face_.windowManager().await(*this, WindowManagerStep::Map);
     hide();
-    withdrawing_ = true;
+    beginManagerStep(WindowManagerStep::Withdraw);
     // Shown again, the window gets the program's place and size whole: a size the window system
     // gave it as it went (a resize that came with a close) never reached the program.
     geometryApplied_ = false;
+}
+
+bool WindowWidget::putOff()
+{
+    // The window manager takes a window on screen and off it in turn (ICCCM): it may map a window
+    // shown just now after it was hidden again, which makes the next show of it no request at all,
+    // and then withdraw it, so that it stays off the screen for good. A window is hidden once the
+    // manager has put it on screen, and shown again once it has taken it off; the next sync does it.
+    if (!mapping_ && !withdrawing_)
+        return false;
+    synced_ = false;
+    return true;
+}
+
+void WindowWidget::beginManagerStep(WindowManagerStep step)
+{
+    (step == WindowManagerStep::Map ? mapping_ : withdrawing_) = true;
+    managerLate_->start();
+    if (managerHasDone(step))
+        managerStepOver();
+}
+
+bool WindowWidget::managerHasDone(WindowManagerStep step) const
+{
+    // Shown maximised, the window is on screen once the manager has maximised it, whatever it said of
+    // its state on the way (marco says it is normal first).
+    return face_.windowManager().hasDone(*this, step, window_.windowState() == tk::WindowState::Maximized);
+}
+
+void WindowWidget::managerStepOver()
+{
+    const bool mapped = std::exchange(mapping_, false);
+    withdrawing_ = false;
+    managerLate_->stop();
+    // A window shown comes to the front, where the window system can do that.
+    if (mapped && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
+    if (face_.syncing())
+        return;
+    // Until the window manager has put the window on screen, what it says of the window's state is
+    // not yet so (marco says a window shown maximised is normal before it maximises it): the face
+    // takes in the window system's word now. Then what the program changed meanwhile.
+    if (mapped && face_.gate().admits(*this, Arrival::WindowState))
+        tellState();
+    synced_ = false;
+    face_.windowChanged(window_);
+}
+
+void WindowWidget::managerChanged()
+{
+    if ((mapping_ && managerHasDone(WindowManagerStep::Map)) ||
+        (withdrawing_ && managerHasDone(WindowManagerStep::Withdraw)))
+        managerStepOver();
+    else if (!mapping_)
+        followStateOnServer();
 }
 
 void WindowWidget::syncFocus()
@@ -590,7 +642,7 @@ void WindowWidget::changeEvent(QEvent* event)
         (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
         !(windowState() & Qt::WindowMinimized))
         face_.windowManager().afterWaits(*this, [this] { bringBackOwned(); });
-    if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
+    if (event->type() == QEvent::WindowStateChange && !face_.syncing() && !mapping_ &&
         face_.gate().admits(*this, Arrival::WindowState))
         tellState();
 }
@@ -645,7 +697,7 @@ void WindowWidget::putBackState()
     const bool wasMinimised = windowState() & Qt::WindowMinimized;
     syncState();
     if (wasMinimised && !(windowState() & Qt::WindowMinimized))
-        face_.windowManager().await(*this, WindowManagerStep::Restore);
+        face_.windowManager().restoreFromIcon(*this);
     // The window system brings back a place of its own with the state, and a place the program gave
     // meanwhile waited for the window to be normal on screen: the program's goes again.
     geometryApplied_ = false;

@@ -15,9 +15,11 @@
 #include <QWidget>
 
 #include "toolkit/qt/qt_gate.h"
+#include "toolkit/qt/qt_x11.h"
 #include "toolkit/window.h"
 
 class QScrollBar;
+class QTimer;
 
 namespace tk::qt {
 
@@ -50,9 +52,11 @@ public:
     bool showsStateItsFrameLacks() const;
     // Puts back the state the gate refused: the window shows the program's again.
     void refuseState();
-    // After the window manager changed the window's state: a state Qt missed (see
-    // XWindowManager) is taken as Qt takes any, as the user's change.
-    void followStateOnServer();
+    // After the window manager mapped, unmapped or changed the state of the window: the window shown
+    // or hidden by the program is brought up to date once the manager has put it on screen or taken
+    // it off; else a state Qt missed (see XWindowManager) is taken as Qt takes any, as the user's
+    // change.
+    void managerChanged();
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
 
@@ -75,6 +79,13 @@ private:
     void syncGeometry();
     void syncControls();
     void syncVisibility();
+    // Whether a show or hide of the window waits for the manager's step on it to be over.
+    bool putOff();
+    // The manager's step on the window begins; it is over once done, or a second gone by.
+    void beginManagerStep(WindowManagerStep step);
+    bool managerHasDone(WindowManagerStep step) const;
+    void managerStepOver();
+    void followStateOnServer();
     // Hides a shown widget once the window manager has mapped it.
     void withdraw();
     void syncScrollBars();
@@ -106,8 +117,12 @@ private:
     QPoint appliedPos_;
     bool geometryApplied_ = false;
     bool sizeToTell_ = false;  // a resize waits to be passed on
-    // Hidden, while the window manager may still be withdrawing it.
+    // Shown, while the window manager has not yet put it on screen; hidden, while it may still be
+    // withdrawing it. Meanwhile the window is neither hidden nor shown again; the manager's events
+    // end it, or a second without them.
+    bool mapping_ = false;
     bool withdrawing_ = false;
+    QTimer* managerLate_ = nullptr;  // owned by this widget
     std::string appliedIcon_;
     // The window's revision the last sync showed, and whether the program had ended then.
     bool synced_ = false;

@@ -7,16 +7,13 @@
 #ifdef CLASSROOM_WITH_XCB
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
@@ -116,9 +113,13 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
             break;
         }
         case XCB_MAP_NOTIFY:
-        case XCB_UNMAP_NOTIFY:
+        case XCB_UNMAP_NOTIFY: {
+            // The window the notice is of is in the same place in both kinds of event.
+            const xcb_window_t window = static_cast<const xcb_map_notify_event_t*>(message)->window;
+            soon(context, [this, window] { stateChanged(WId(window)); });
             placeSoon();
             break;
+        }
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT:
             // Sent because of the pointer alone, with the keyboard elsewhere: no move of the keyboard.
@@ -152,13 +153,6 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
             else
                 step();
         });
-    }
-
-    // Asks the server until `done` holds, for a second at most, with the event loop held.
-    static void poll(const std::function<bool()>& done)
-    {
-        for (const QDeadlineTimer deadline(1000); !done() && !deadline.hasExpired();)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     // Waits through `wait` until `done` holds or `ms` have passed; gives whether it holds.
@@ -410,34 +404,37 @@ void XWindowManager::writeOwner(QWidget& widget, const QWidget* owner)
 #endif
 }
 
-void XWindowManager::await(const QWidget& widget, WindowManagerStep step)
+bool XWindowManager::hasDone(const QWidget& widget, WindowManagerStep step, bool maximised) const
 {
 #ifdef CLASSROOM_WITH_XCB
     const auto window = xcb_window_t(widget.internalWinId());
     if (!server_ || !window)
-        return;
-    Server& x = *server_;
-    const bool maximised = widget.windowState() & Qt::WindowMaximized;
-    // The window manager is another program: the X server is asked until it has done its part. Under
-    // no window manager the server maps and unmaps at once. A window is mapped and withdrawn in the
-    // middle of bringing the widgets up to date, where no event may be handled: those steps are waited
-    // for without the event loop, and take a few milliseconds where the manager is not held up.
+        return true;
+    const Server& x = *server_;
+    // Under no window manager the server maps and unmaps at once.
     switch (step) {
     case WindowManagerStep::Map:
-        x.poll([&] {
-            return x.wmState(window) == WmState::Iconic || (x.mapped(window) && (!maximised || x.maximised(window)));
-        });
-        break;
+        return x.wmState(window) == WmState::Iconic ||
+               (x.mapped(window) && (!maximised || x.maximised(window)));
     case WindowManagerStep::Withdraw:
-        x.poll([&] { return x.wmState(window) == WmState::Withdrawn; });
-        break;
-    case WindowManagerStep::Restore:
-        x.restoreFromIcon(wait_, window);
-        break;
+        return x.wmState(window) == WmState::Withdrawn && !x.mapped(window);
     }
 #else
     (void)widget;
     (void)step;
+    (void)maximised;
+#endif
+    return true;
+}
+
+void XWindowManager::restoreFromIcon(const QWidget& widget)
+{
+#ifdef CLASSROOM_WITH_XCB
+    const auto window = xcb_window_t(widget.internalWinId());
+    if (server_ && window)
+        server_->restoreFromIcon(wait_, window);
+#else
+    (void)widget;
 #endif
 }
 

@@ -19,9 +19,9 @@ class QWidget;
 
 namespace tk::qt {
 
-// What a window manager is asked to do with a top-level window: show it, hide it, or bring it back
-// from an icon.
-enum class WindowManagerStep { Map, Withdraw, Restore };
+// What a window manager does with a top-level window the program shows or hides: put it on screen
+// (map it), or take it off (withdraw it).
+enum class WindowManagerStep { Map, Withdraw };
 
 class XWindowManager {
 public:
@@ -29,8 +29,8 @@ public:
     // it now (nullptr: none of the program's shown windows); nullptr where no window of the program's
     // should take it.
     using KeyboardWindow = std::function<QWidget*(QWidget* holding)>;
-    // From now on, as long as this lives: `stateChanged` is called with each native window whose state
-    // (WM_STATE, _NET_WM_STATE) the window manager changes: Qt reads a state as it is when it gets to
+    // From now on, as long as this lives: `stateChanged` is called with each native window the window
+    // manager maps, unmaps or changes the state of (WM_STATE, _NET_WM_STATE): Qt reads a state as it is when it gets to
     // the change, and so misses a state that changed and came back in between (made an icon again
     // right after it came back, restored and maximised again). And the keyboard is placed (see
     // placeKeyboard) again whenever the manager changes what it may depend on: a window's state, a
@@ -52,17 +52,18 @@ public:
     // for windows of a dialog's kind.
     void writeOwner(QWidget& widget, const QWidget* owner);
 
-    // Waits, for a second at most, until the window manager has done the step on the widget's native
-    // window, as the X server tells: mapped it (maximised, if the widget is) or made it an icon,
-    // withdrawn it, or brought it back from an icon (asked again where the request came while the
-    // manager was still making it an icon, and shown anew where the manager will not bring it back).
-    // Where the widget has no native window, there is nothing to wait for. Bringing a window back is
-    // waited for through `wait`: the program's windows are painted meanwhile, and the manager's events
-    // that say the step is done end it; what the manager changes meanwhile (states, the keyboard), and
-    // the steps put off with afterWaits, are taken in once the wait is over. Mapping and withdrawing
-    // come in the middle of bringing the widgets up to date, and are waited for with the event loop
-    // held.
-    void await(const QWidget& widget, WindowManagerStep step);
+    // Whether the window manager has done the step on the widget's native window, as the X server
+    // tells: mapped it (maximised, where it is shown so) or made it an icon; withdrawn it. Where there is
+    // no manager to ask, or the widget has no native window, it has. The watch (see the constructor)
+    // tells of each change that may have done it.
+    bool hasDone(const QWidget& widget, WindowManagerStep step, bool maximised = false) const;
+    // Brings the widget's window back from an icon, and waits, for a second at most, until the manager
+    // has done it (asked again where the request came while the manager was still making it an icon,
+    // and shown anew where the manager will not bring it back). Waited for through `wait`: the
+    // program's windows are painted meanwhile, and the manager's events that say the step is done end
+    // it; what the manager changes meanwhile (states, the keyboard), and the steps put off with
+    // afterWaits, are taken in once the wait is over.
+    void restoreFromIcon(const QWidget& widget);
     // Runs `step` from the event loop, once no wait for the manager runs, as long as `context` lives.
     void afterWaits(QObject& context, std::function<void()> step);
 
