@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 
 #include <span>
+#include <vector>
 
 #include "smoke_util.h"
 #include "x11_server.h"
@@ -348,6 +349,51 @@ TEST_F(StatesOnX, AStateChangedAgainBeforeQtReadItIsPutBack)
     });
     program.run([&] { modal.ShowModal(); });
     EXPECT_EQ(failures, 0);
+}
+
+
+// Shown and hidden in turn while the window manager is busy elsewhere: the program goes on at once, and
+// once the manager takes its requests the window is where the program has it last, on screen or off.
+TEST_F(StatesOnX, AWindowShownAndHiddenWhileTheManagerIsBusyEndsAsTheProgramHasIt)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    frmFixed& other = program.win<frmFixed>();
+    program.run([&] { sizable.Show(); });
+    ASSERT_TRUE(x11::waitFor([&] { return x11::viewable(x11::windowOf(*face.widgetFor(sizable))); }));
+    struct Case {
+        const char* what;
+        bool shownBefore;
+        std::vector<bool> turns;  // shown, hidden, ... in turn
+    };
+    const Case cases[] = {
+        {"shown", false, {true}},
+        {"shown and hidden", false, {true, false}},
+        {"shown, hidden and shown", false, {true, false, true}},
+        {"hidden", true, {false}},
+        {"hidden and shown", true, {false, true}},
+        {"hidden, shown and hidden", true, {false, true, false}},
+    };
+    for (const Case& c : cases) {
+        const auto show = [&](bool shown) { program.run([&] { shown ? other.Show() : other.Hide(); }); };
+        show(c.shownBefore);
+        const auto onServer = [&](bool shown) {
+            QWidget* widget = face.widgetFor(other);
+            if (!widget)
+                return !shown;  // never shown
+            const xcb_window_t x = x11::windowOf(*widget);
+            return shown ? x11::viewable(x) && x11::wmState(x) == x11::WmState::Normal
+                         : !x11::viewable(x) && x11::wmState(x) == x11::WmState::Withdrawn;
+        };
+        ASSERT_TRUE(x11::waitFor([&] { return onServer(c.shownBefore); })) << c.what;
+        x11::holdManager(true);
+        for (bool shown : c.turns) {
+            show(shown);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        x11::holdManager(false);
+        EXPECT_TRUE(x11::waitFor([&] { return onServer(c.turns.back()); }))
+            << c.what << ": the window is " << (c.turns.back() ? "off" : "on") << " the screen";
+    }
 }
 
 }  // namespace

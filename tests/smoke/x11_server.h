@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -355,6 +356,16 @@ inline xcb_window_t windowOf(const QWidget& widget) { return xcb_window_t(widget
 
 // --- the server and the window manager ---
 
+inline pid_t& managerSlot()
+{
+    static pid_t manager = 0;
+    return manager;
+}
+
+// Holds the window manager still (SIGSTOP), as a manager busy elsewhere is, or lets it go on (SIGCONT):
+// what is asked of it meanwhile waits on the server.
+inline void holdManager(bool held) { kill(managerSlot(), held ? SIGSTOP : SIGCONT); }
+
 class Server : public ::testing::Environment {
 public:
     // The test program ends after `limitSeconds` whatever hangs; the server and the manager go with it.
@@ -430,7 +441,7 @@ private:
         env.push_back("DISPLAY=" + display);
         // The manager is ready once it names its check window on the root, and that window names
         // itself (EWMH).
-        manager_ = spawn(command, env);
+        manager_ = managerSlot() = spawn(command, env);
         const bool ready = waitForServer([] {
             const std::vector<std::uint32_t> check = property(root(), "_NET_SUPPORTING_WM_CHECK");
             if (check.empty())
