@@ -1,9 +1,9 @@
 // The face's dealings with an X window manager, in one place: the frame hints and the owner written on
-// a window, the state the manager holds a window in, the watch of what the manager changes, the waits
-// for it to map, withdraw or bring back a window, and where the keyboard goes. The X server is read
-// on Qt's own connection; the atoms are looked up once. Where the window system is not X11 (or the
-// face was built without xcb) there is no manager to deal with: the keyboard is Qt's to place, and
-// every other call does nothing.
+// a window, the state the manager holds a window in and the state asked of it, the watch of what the
+// manager changes, whether it has mapped or withdrawn a window, the wait for it to bring one back from
+// an icon, and where the keyboard goes. The X server is read on Qt's own connection; the atoms are
+// looked up once. Where the window system is not X11 (or the face was built without xcb) there is no
+// manager to deal with: the keyboard is Qt's to place, and every other call does nothing.
 #pragma once
 
 #include <functional>
