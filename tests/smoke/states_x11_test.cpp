@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "smoke_util.h"
@@ -393,6 +394,57 @@ TEST_F(StatesOnX, AWindowShownAndHiddenWhileTheManagerIsBusyEndsAsTheProgramHasI
         x11::holdManager(false);
         EXPECT_TRUE(x11::waitFor([&] { return onServer(c.turns.back()); }))
             << c.what << ": the window is " << (c.turns.back() ? "off" : "on") << " the screen";
+    }
+}
+
+// A window the program maximises as it shows it is maximised on screen, whether the state came before
+// the show or after it (while the manager was putting the window on screen, when the state written on
+// the window is no longer read). And the user restores it as soon as the manager has put it there,
+// before Qt has read any of it: the restore is the user's, and the program hears of it, however the
+// manager went through the states on the way.
+TEST_F(StatesOnX, AWindowShownMaximisedIsMaximisedAndTheUsersRestoreReachesTheProgram)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    for (const bool maximisedFirst : {true, false}) {
+        for (int round = 0; round < cycles(); ++round) {
+            const std::string what =
+                std::string(maximisedFirst ? "maximised, then shown" : "shown, then maximised") + ", round " +
+                std::to_string(round + 1);
+            program.run([&] {
+                if (maximisedFirst)
+                    sizable.setWindowState(tk::WindowState::Maximized);
+                sizable.Show();
+                sizable.setWindowState(tk::WindowState::Maximized);
+            });
+            QWidget* widget = face.widgetFor(sizable);
+            const xcb_window_t x = x11::windowOf(*widget);
+            const auto onServer = [x](x11::ShownState state) {
+                return x11::viewable(x) && x11::shownState(x) == state;
+            };
+            if (maximisedFirst) {
+                // Shown by the face once the manager has taken the window off after the last round.
+                ASSERT_TRUE(x11::waitFor([&] { return widget->isVisible(); })) << what;
+                // Qt's loop is held from here until the restore is on the server; what Qt asked is sent.
+                xcb_flush(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
+                const QDeadlineTimer deadline(2000);
+                while (!onServer(x11::ShownState::Maximised) && !deadline.hasExpired())
+                    QThread::msleep(1);
+            } else {
+                x11::waitFor([&] { return onServer(x11::ShownState::Maximised); });
+            }
+            ASSERT_TRUE(onServer(x11::ShownState::Maximised)) << what << ": on the server " << int(x11::shownState(x));
+            x11::askManager(x, x11::ShownState::Normal);
+            for (const QDeadlineTimer deadline(2000); !onServer(x11::ShownState::Normal) && !deadline.hasExpired();)
+                QThread::msleep(1);
+            ASSERT_TRUE(onServer(x11::ShownState::Normal)) << what;
+            EXPECT_TRUE(x11::waitFor([&] {
+                return onServer(x11::ShownState::Normal) && sizable.windowState() == tk::WindowState::Normal;
+            })) << what << ": on the server " << int(x11::shownState(x)) << ", in the program " << int(sizable.windowState());
+            program.run([&] { sizable.Hide(); });
+            ASSERT_TRUE(x11::waitFor([&] { return !x11::viewable(x) && x11::wmState(x) == x11::WmState::Withdrawn; }));
+            if (HasFailure())
+                return;
+        }
     }
 }
 

@@ -180,9 +180,11 @@ void WindowWidget::syncState()
     // What the screen shows is compared, not what was applied last: a window hidden while minimised or
     // maximised by the user, or one whose window manager did not follow, comes back as the program
     // has it. A change of the user's that the gate holds is the program's to hear of first.
+    // A window the manager is putting on screen gets a new state once it is there: asked before, the
+    // state would be written on the window for its mapping, which the manager has read already.
     const tk::WindowState wanted = window_.windowState();
     if (fromQt(windowState()) != wanted && !face_.gate().holdsChange(*this, Arrival::WindowState) &&
-        !minimisedWithOwner()) {
+        !minimisedWithOwner() && !putOff()) {
         setWindowState(toQt(wanted));
         face_.windowManager().askState(*this, toQt(wanted));
     }
@@ -423,6 +425,8 @@ bool WindowWidget::putOff()
 void WindowWidget::beginManagerStep(WindowManagerStep step)
 {
     (step == WindowManagerStep::Map ? mapping_ : withdrawing_) = true;
+    if (step == WindowManagerStep::Map)
+        stateMapped_ = fromQt(windowState());
     managerLate_->start();
     if (managerHasDone(step))
         managerStepOver();
@@ -432,7 +436,7 @@ bool WindowWidget::managerHasDone(WindowManagerStep step) const
 {
     // Shown maximised, the window is on screen once the manager has maximised it, whatever it said of
     // its state on the way (marco says it is normal first).
-    return face_.windowManager().hasDone(*this, step, window_.windowState() == tk::WindowState::Maximized);
+    return face_.windowManager().hasDone(*this, step, stateMapped_ == tk::WindowState::Maximized);
 }
 
 void WindowWidget::managerStepOver()
@@ -449,9 +453,15 @@ void WindowWidget::managerStepOver()
         return;
     // Until the window manager has put the window on screen, what it says of the window's state is
     // not yet so (marco says a window shown maximised is normal before it maximises it): the face
-    // takes in the window system's word now. Then what the program changed meanwhile.
-    if (mapped && face_.gate().admits(*this, Arrival::WindowState))
-        tellState();
+    // takes in the window system's word now, as the server has it (Qt reads a state when it gets to
+    // the manager's notice, and misses one that changed back meanwhile: a window the user restored
+    // while the manager was still maximising it reads normal twice). A state other than the one the
+    // window was put on screen with is the user's. Then what the program changed meanwhile.
+    if (mapped) {
+        followStateOnServer();
+        if (fromQt(windowState()) != stateMapped_ && face_.gate().admits(*this, Arrival::WindowState))
+            tellState();
+    }
     synced_ = false;
     face_.windowChanged(window_);
 }

@@ -121,6 +121,7 @@ private:
     // withdrawing it. Meanwhile the window is neither hidden nor shown again; the manager's events
     // end it, or a second without them.
     bool mapping_ = false;
+    tk::WindowState stateMapped_ = tk::WindowState::Normal;  // the state the window was put on screen with
     bool withdrawing_ = false;
     QTimer* managerLate_ = nullptr;  // owned by this widget
     std::string appliedIcon_;
