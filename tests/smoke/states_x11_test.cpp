@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "smoke_util.h"
+#include "user_input.h"
 #include "x11_server.h"
 #include "x_input.h"
 #include "toolkit/qt/qt_face.h"
@@ -446,6 +447,47 @@ TEST_F(StatesOnX, AWindowShownMaximisedIsMaximisedAndTheUsersRestoreReachesThePr
                 return;
         }
     }
+}
+
+// A window that replaces itself is off the screen until the window manager has taken it off and put
+// it back: a click that reaches it meanwhile (sent before it went) is not taken, as a click on a window
+// that has gone; once it is back, a click is.
+TEST_F(StatesOnX, AClickOnAWindowWhileItIsReplacedIsNotTaken)
+{
+    frmAgain& again = program.win<frmAgain>();
+    QWidget* button = nullptr;
+    const auto backOnScreen = [&] {
+        return button && button->window()->isVisible() && x11::viewable(x11::windowOf(*button->window()));
+    };
+    smoke::soon([&] {
+        button = face.widgetFor(again.cmdAgain);
+        ASSERT_TRUE(x11::waitFor(backOnScreen));
+        // The manager is held: the window, hidden by the click on Again, stays off the screen.
+        x11::holdManager(true);
+        user::click(button);
+        smoke::when([&] { return again.clicks == 1; }, [&] {
+            EXPECT_FALSE(button->window()->isVisible()) << "the window is not off the screen while replaced";
+            user::click(button);
+            smoke::soon([&] {
+                x11::holdManager(false);
+                smoke::when(backOnScreen, [&] {
+                    user::click(button);
+                    smoke::when([&] { return again.clicks >= 2; }, [&] { program.run([&] { again.Unload(); }); });
+                });
+            });
+        });
+    });
+    // Whatever fails on the way, the window goes in the end.
+    QTimer* rescue = smoke::guard(20000, [&] {
+        ADD_FAILURE() << "the window was not unloaded";
+        x11::holdManager(false);
+        program.run([&] { again.Unload(); });
+    });
+    program.run([&] { again.ShowModal(); });
+    delete rescue;
+    x11::holdManager(false);
+    // The first click and the last: not the one that came while the window was off the screen.
+    EXPECT_EQ(again.clicks, 2);
 }
 
 }  // namespace

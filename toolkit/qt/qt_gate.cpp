@@ -140,7 +140,10 @@ Verdict InputGate::decide(const QObject* target, Arrival arrival, const QEvent* 
         .frameRefusesState = arrival == Arrival::WindowState &&
                              static_cast<const WindowWidget*>(target)->showsStateItsFrameLacks(),
         .answeringItsClose = arrival == Arrival::CloseRequest && face_.program().answeringClose(*window),
-        .shown = window->loaded() && window->Visible(),
+        // On screen as the program has it and as the window system has it: a window the program
+        // hides and shows again is off the screen until the window manager has taken it off and put
+        // it back, and what reaches it meanwhile was aimed at it before it went.
+        .shown = window->loaded() && window->Visible() && face_.widgetFor(*window) && face_.widgetFor(*window)->isVisible(),
         .heldBeforeIt = !held_.empty(),
         .closeHeldForWindow = std::any_of(held_.begin(), held_.end(), [window](const Held& held) {
             return held.arrival == Arrival::CloseRequest && held.window == window;

@@ -79,14 +79,15 @@ private:
     void syncGeometry();
     void syncControls();
     void syncVisibility();
-    // Whether a show or hide of the window waits for the manager's step on it to be over.
+    // Whether what the manager would have to follow (a show or hide, a new frame or state) waits for
+    // its step on the window to be over; the sync after that step brings it.
     bool putOff();
     // The manager's step on the window begins; it is over once done, or a second gone by.
     void beginManagerStep(WindowManagerStep step);
     bool managerHasDone(WindowManagerStep step) const;
     void managerStepOver();
     void followStateOnServer();
-    // Hides a shown widget once the window manager has mapped it.
+    // Hides a shown widget: the manager's step of taking it off begins.
     void withdraw();
     void syncScrollBars();
     // Places the inner widget and the bars within the client area as it is now.
@@ -118,8 +119,8 @@ private:
     bool geometryApplied_ = false;
     bool sizeToTell_ = false;  // a resize waits to be passed on
     // Shown, while the window manager has not yet put it on screen; hidden, while it may still be
-    // withdrawing it. Meanwhile the window is neither hidden nor shown again; the manager's events
-    // end it, or a second without them.
+    // withdrawing it. Meanwhile the window is neither hidden nor shown again, nor given a new state;
+    // the manager's events end it, or a second without them.
     bool mapping_ = false;
     tk::WindowState stateMapped_ = tk::WindowState::Normal;  // the state the window was put on screen with
     bool withdrawing_ = false;
