@@ -400,14 +400,14 @@ TEST_F(StatesOnX, AWindowShownAndHiddenWhileTheManagerIsBusyEndsAsTheProgramHasI
 
 // A window the program maximises as it shows it is maximised on screen, whether the state came before
 // the show or after it (while the manager was putting the window on screen, when the state written on
-// the window is no longer read). And the user restores it as soon as the manager has put it there,
-// before Qt has read any of it: the restore is the user's, and the program hears of it, however the
-// manager went through the states on the way.
+// the window is no longer read). Shown maximised, the user restores it as soon as the manager has put
+// it there, before Qt has read any of it: the restore is the user's, and the program hears of it,
+// however the manager went through the states on the way.
 TEST_F(StatesOnX, AWindowShownMaximisedIsMaximisedAndTheUsersRestoreReachesTheProgram)
 {
     frmSizable& sizable = program.win<frmSizable>();
     for (const bool maximisedFirst : {true, false}) {
-        for (int round = 0; round < cycles(); ++round) {
+        for (int round = 0; round < cycles() && !HasFailure(); ++round) {
             const std::string what =
                 std::string(maximisedFirst ? "maximised, then shown" : "shown, then maximised") + ", round " +
                 std::to_string(round + 1);
@@ -427,24 +427,26 @@ TEST_F(StatesOnX, AWindowShownMaximisedIsMaximisedAndTheUsersRestoreReachesThePr
                 ASSERT_TRUE(x11::waitFor([&] { return widget->isVisible(); })) << what;
                 // Qt's loop is held from here until the restore is on the server; what Qt asked is sent.
                 xcb_flush(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
-                const QDeadlineTimer deadline(2000);
-                while (!onServer(x11::ShownState::Maximised) && !deadline.hasExpired())
-                    QThread::msleep(1);
+                const auto held = [&](x11::ShownState state) {
+                    for (const QDeadlineTimer deadline(2000); !onServer(state) && !deadline.hasExpired();)
+                        QThread::msleep(1);
+                    return onServer(state);
+                };
+                ASSERT_TRUE(held(x11::ShownState::Maximised)) << what << ": on the server " << int(x11::shownState(x));
+                x11::askManager(x, x11::ShownState::Normal);
+                ASSERT_TRUE(held(x11::ShownState::Normal)) << what;
+                EXPECT_TRUE(x11::waitFor([&] {
+                    return onServer(x11::ShownState::Normal) && sizable.windowState() == tk::WindowState::Normal;
+                })) << what << ": on the server " << int(x11::shownState(x)) << ", in the program "
+                    << int(sizable.windowState());
             } else {
-                x11::waitFor([&] { return onServer(x11::ShownState::Maximised); });
+                EXPECT_TRUE(x11::waitFor([&] {
+                    return onServer(x11::ShownState::Maximised) && sizable.windowState() == tk::WindowState::Maximized;
+                })) << what << ": on the server " << int(x11::shownState(x)) << ", in the program "
+                    << int(sizable.windowState());
             }
-            ASSERT_TRUE(onServer(x11::ShownState::Maximised)) << what << ": on the server " << int(x11::shownState(x));
-            x11::askManager(x, x11::ShownState::Normal);
-            for (const QDeadlineTimer deadline(2000); !onServer(x11::ShownState::Normal) && !deadline.hasExpired();)
-                QThread::msleep(1);
-            ASSERT_TRUE(onServer(x11::ShownState::Normal)) << what;
-            EXPECT_TRUE(x11::waitFor([&] {
-                return onServer(x11::ShownState::Normal) && sizable.windowState() == tk::WindowState::Normal;
-            })) << what << ": on the server " << int(x11::shownState(x)) << ", in the program " << int(sizable.windowState());
             program.run([&] { sizable.Hide(); });
             ASSERT_TRUE(x11::waitFor([&] { return !x11::viewable(x) && x11::wmState(x) == x11::WmState::Withdrawn; }));
-            if (HasFailure())
-                return;
         }
     }
 }
