@@ -366,6 +366,7 @@ TEST_F(StatesOnX, AWindowShownAndHiddenWhileTheManagerIsBusyEndsAsTheProgramHasI
         const char* what;
         bool shownBefore;
         std::vector<bool> turns;  // shown, hidden, ... in turn
+        bool pastTheFacesSecond = false;  // the manager is held longer than the face waits for its word
     };
     const Case cases[] = {
         {"shown", false, {true}},
@@ -374,6 +375,8 @@ TEST_F(StatesOnX, AWindowShownAndHiddenWhileTheManagerIsBusyEndsAsTheProgramHasI
         {"hidden", true, {false}},
         {"hidden and shown", true, {false, true}},
         {"hidden, shown and hidden", true, {false, true, false}},
+        {"shown and hidden, the manager busy past a second", false, {true, false}, true},
+        {"hidden and shown, the manager busy past a second", true, {false, true}, true},
     };
     for (const Case& c : cases) {
         const auto show = [&](bool shown) { program.run([&] { shown ? other.Show() : other.Hide(); }); };
@@ -392,6 +395,9 @@ TEST_F(StatesOnX, AWindowShownAndHiddenWhileTheManagerIsBusyEndsAsTheProgramHasI
             show(shown);
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
+        // The program goes on meanwhile: a loaded machine's manager may take that long.
+        for (const QDeadlineTimer busy(c.pastTheFacesSecond ? 1200 : 0); !busy.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         x11::holdManager(false);
         EXPECT_TRUE(x11::waitFor([&] { return onServer(c.turns.back()); }))
             << c.what << ": the window is " << (c.turns.back() ? "off" : "on") << " the screen";

@@ -64,7 +64,7 @@ WindowWidget::WindowWidget(QtFace& face, tk::Window& window) : QWidget(nullptr),
     managerLate_->setSingleShot(true);
     managerLate_->setInterval(1000);
     connect(managerLate_, &QTimer::timeout, this,
-            [this] { face_.windowManager().afterWaits(*this, [this] { managerStepOver(); }); });
+            [this] { face_.windowManager().afterWaits(*this, [this] { managerLate(); }); });
 }
 
 WindowWidget::~WindowWidget()
@@ -427,6 +427,7 @@ void WindowWidget::beginManagerStep(WindowManagerStep step)
     (step == WindowManagerStep::Map ? mapping_ : withdrawing_) = true;
     if (step == WindowManagerStep::Map)
         stateMapped_ = fromQt(windowState());
+    managerStepBegan_.start();
     managerLate_->start();
     if (managerHasDone(step))
         managerStepOver();
@@ -464,6 +465,20 @@ void WindowWidget::managerStepOver()
     }
     synced_ = false;
     face_.windowChanged(window_);
+}
+
+void WindowWidget::managerLate()
+{
+    // A manager that has not yet put the window on screen or taken it off is waited for, up to ten
+    // seconds (a loaded machine): a window hidden before the manager maps it stays on screen for
+    // good, one shown before it withdraws it off the screen. One that has, but not in the state the
+    // window was shown with, is not: the state is taken as it is.
+    const WindowManagerStep step = mapping_ ? WindowManagerStep::Map : WindowManagerStep::Withdraw;
+    if (!face_.windowManager().hasDone(*this, step) && managerStepBegan_.elapsed() < 10000) {
+        managerLate_->start();
+        return;
+    }
+    managerStepOver();
 }
 
 void WindowWidget::managerChanged()

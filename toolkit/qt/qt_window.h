@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "toolkit/qt/qt_gate.h"
@@ -82,10 +83,13 @@ private:
     // Whether what the manager would have to follow (a show or hide, a new frame or state) waits for
     // its step on the window to be over; the sync after that step brings it.
     bool putOff();
-    // The manager's step on the window begins; it is over once done, or a second gone by.
+    // The manager's step on the window begins; it is over once done, or a second gone by (see
+    // managerLate).
     void beginManagerStep(WindowManagerStep step);
     bool managerHasDone(WindowManagerStep step) const;
     void managerStepOver();
+    // A second of the step has gone by without the manager's word.
+    void managerLate();
     void followStateOnServer();
     // Hides a shown widget: the manager's step of taking it off begins.
     void withdraw();
@@ -120,11 +124,13 @@ private:
     bool sizeToTell_ = false;  // a resize waits to be passed on
     // Shown, while the window manager has not yet put it on screen; hidden, while it may still be
     // withdrawing it. Meanwhile the window is neither hidden nor shown again, nor given a new state;
-    // the manager's events end it, or a second without them.
+    // the manager's events end it, or a second without them (ten where the manager has not even
+    // mapped or withdrawn the window yet).
     bool mapping_ = false;
     tk::WindowState stateMapped_ = tk::WindowState::Normal;  // the state the window was put on screen with
     bool withdrawing_ = false;
     QTimer* managerLate_ = nullptr;  // owned by this widget
+    QElapsedTimer managerStepBegan_;
     std::string appliedIcon_;
     // The window's revision the last sync showed, and whether the program had ended then.
     bool synced_ = false;
