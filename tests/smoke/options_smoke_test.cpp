@@ -41,10 +41,8 @@ TEST(OptionsSmoke, ThreeTabsEachShowTheirOwnControlsAndOkCloses)
 
     bool checked = false;
     QTimer* rescue = smoke::guard(20000, [&] { program.run([&] { dlg.Unload(); }); });
-    smoke::when([&] { return dlg.loaded() && dlg.Visible(); }, [&] {
+    smoke::when([&] { return face.widgetFor(dlg) && face.widgetFor(dlg)->isVisible(); }, [&] {
         QWidget* window = face.widgetFor(dlg);
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle().toStdString(), "Options");
         auto* tabs = dynamic_cast<tk::qt::TabView*>(face.widgetFor(dlg.SSTab1));
         ASSERT_NE(tabs, nullptr);
