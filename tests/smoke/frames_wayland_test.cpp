@@ -89,6 +89,33 @@ QImage settledBar(QWidget& window)
     return {};
 }
 
+// Waits until the compositor has answered the last frame the window showed it. Qt 6.4's Wayland
+// platform takes that answer on a thread of its own and does not guard it against the window going
+// meanwhile: a window hidden or destroyed at that instant ends the program (wl_proxy_unref's
+// assertion). The test repaints its windows many times over, so it hides none before the answer is in:
+// Qt delivers a window's update request only once the frame before has been answered.
+class UpdateSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen = seen || event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+};
+void waitForFrameAnswered(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle || !handle->isVisible())
+        return;
+    UpdateSeen update;
+    handle->installEventFilter(&update);
+    handle->requestUpdate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return update.seen; }, 5000))
+        << "the compositor did not answer the frame of \"" << window.windowTitle().toStdString() << "\"";
+    handle->removeEventFilter(&update);
+}
+
 // How wide the frame draws `title` in the bar of a stand-in with the window's frame and width, and in
 // the bar of the stand-in made wide: the bar with the title less the bar with a blank one.
 struct TitleWidths {
@@ -117,6 +144,7 @@ TitleWidths titleWidths(QWidget& window)
     widths.asShown = asShown.width();
     widths.standInAlike = standInBar == shown;
     widths.whole = measure(window.width() + 600).first.width();
+    waitForFrameAnswered(standIn);
     return widths;
 }
 
@@ -132,6 +160,7 @@ Show window()
         QWidget* widget = running.face.widgetFor(shown);
         ASSERT_TRUE(widget && QTest::qWaitForWindowExposed(widget)) << "the window is not on the compositor";
         check(*widget);
+        waitForFrameAnswered(*widget);
         running.program->run([&] { shown.Hide(); });
     };
 }
@@ -144,8 +173,10 @@ Show box(const char* title, const char* prompt)
             seen = shown && QTest::qWaitForWindowExposed(shown);
             if (seen)
                 check(*shown);
-            if (shown)
+            if (shown) {
+                waitForFrameAnswered(*shown);
                 shown->reject();
+            }
         });
         running.program->run(
             [&] { running.program->MsgBox(prompt, tk::MsgButtons::OkOnly, tk::MsgIcon::Information, title); });
