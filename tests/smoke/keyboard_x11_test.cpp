@@ -253,4 +253,41 @@ TEST_F(KeyboardOnX, AsADialogClosesTheKeyboardAndQtsFocusWindowAgreeOnTheWindowT
         }
 }
 
+// A dialog that replaces itself while the window manager is busy shows once the manager has taken it
+// off the screen; a dialog the program opens over it meanwhile comes on screen after it, in front,
+// with the keyboard: Qt takes the modal window it shows last for the one in front.
+TEST_F(KeyboardOnX, ADialogOpenedOverOneThatWaitsForTheManagerIsInFront)
+{
+    frmMain& main = program.win<frmMain>();
+    frmFirst& first = program.instance<frmFirst>();
+    frmSecond& second = program.instance<frmSecond>();
+    program.run([&] { main.Show(); });
+    const auto onScreen = [&](tk::Window& w) {
+        QWidget* widget = face.widgetFor(w);
+        return widget && x11::viewable(x(w)) && x11::wmState(x(w)) == x11::WmState::Normal;
+    };
+    ASSERT_TRUE(x11::waitFor([&] { return onScreen(main); }));
+    smoke::soon([&] {
+        ASSERT_TRUE(x11::waitFor([&] { return onScreen(first); }));
+        x11::holdManager(true);
+        program.run([&] { first.Unload(); });
+        smoke::soon([&] {
+            smoke::soon([&] {
+                x11::holdManager(false);
+                QWidget& widget = *face.widgetFor(second);
+                EXPECT_TRUE(x11::waitFor([&] {
+                    return keyboardIn(widget, second.name()).empty() && QApplication::activeModalWidget() == &widget;
+                })) << keyboardIn(widget, second.name()) << " Qt has "
+                    << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle().toStdString() : "none")
+                    << " for the modal window in front";
+                program.run([&] { second.Unload(); });
+            });
+            program.run([&] { second.ShowModal(); });
+            program.run([&] { first.Unload(); });
+        });
+        program.run([&] { first.ShowModal(); });
+    });
+    program.run([&] { first.ShowModal(); });
+}
+
 }  // namespace

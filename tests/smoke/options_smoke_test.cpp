@@ -74,7 +74,7 @@ TEST(OptionsSmoke, ThreeTabsEachShowTheirOwnControlsAndOkCloses)
         user::click(face.widgetFor(dlg.cmdOK));
     });
     user::click(face.widgetFor(menu.smdOptions));
-    QTest::qWaitFor([&] { return checked && !dlg.loaded(); }, 20000);
+    (void)QTest::qWaitFor([&] { return checked && !dlg.loaded(); }, 20000);
     rescue->stop();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(dlg.loaded());

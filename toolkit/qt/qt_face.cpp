@@ -138,6 +138,16 @@ const tk::Window* QtFace::windowOf(const QObject* target) const
     return nullptr;
 }
 
+bool QtFace::showWaitsForModalBelow(const tk::Window& window) const
+{
+    const auto& modals = program_.modalWindows();
+    const auto at = std::find(modals.begin(), modals.end(), &window);
+    return std::any_of(modals.begin(), at, [this](const tk::Window* below) {
+        const QWidget* widget = below->loaded() && below->Visible() ? widgetFor(*below) : nullptr;
+        return widget && widget->isHidden();
+    });
+}
+
 QWidget* QtFace::ownerWidget(const tk::Window* opened) const
 {
     // The modal window in front of it, where one is shown; else the program's main window, the first

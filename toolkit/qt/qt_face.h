@@ -71,6 +71,10 @@ public:
     // The window that owns a modal window the program opens (`opened`), or a box (nullptr): the
     // window manager keeps it in front of its owner.
     QWidget* ownerWidget(const tk::Window* opened) const;
+    // Whether a modal window the program opened before `window`, and shows, is not on screen yet (its
+    // show waits for the window manager): Qt takes the modal window it shows last for the one in front,
+    // so `window` comes on screen after it.
+    bool showWaitsForModalBelow(const tk::Window& window) const;
 
     // --- Face ---
     void windowChanged(tk::Window& window) override;

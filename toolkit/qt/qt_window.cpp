@@ -382,6 +382,10 @@ void WindowWidget::syncVisibility()
     if (isHidden()) {
         if (putOff())
             return;
+        if (window_.isModal() && face_.showWaitsForModalBelow(window_)) {
+            synced_ = false;
+            return;
+        }
         face_.windowManager().writeFrameHints(*this, frameHints(window_));
         // A modal window stands over the window it was opened from.
         if (window_.isModal()) {
@@ -463,8 +467,10 @@ void WindowWidget::managerStepOver()
         if (fromQt(windowState()) != stateMapped_ && face_.gate().admits(*this, Arrival::WindowState))
             tellState();
     }
+    // The window's own changes meanwhile, and the shows of modal windows opened over it, which waited
+    // for it.
     synced_ = false;
-    face_.windowChanged(window_);
+    face_.syncAll();
 }
 
 void WindowWidget::managerLate()
