@@ -293,6 +293,58 @@ TEST_F(StatesOnX, WindowsMinimisedWhileABoxIsOpenComeBackOnceItIsAnswered)
 }
 
 
+// Resized by the user and then minimised while a message box waits, behind a modal window that takes
+// the minimise back: once the box is answered, the window has the size the user gave it, on the
+// server and in the program (a resize held in a wait is never lost).
+TEST_F(StatesOnX, AWindowResizedAndMinimisedWhileABoxIsOpenKeepsTheUsersSize)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    frmFixed& modal = program.win<frmFixed>();
+    program.run([&] { sizable.Show(); });
+    const auto text = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
+    int failures = 0;
+    smoke::soon([&] {
+        for (int round = 0; round < cycles(); ++round) {
+            const QSize asked(300 + 40 * round, 200 + 20 * (round % 3));
+            smoke::soon([&] {
+                QMessageBox* box = smoke::openMessageBox();
+                if (!box || !x11::waitFor([&] { return x11::wmState(x11::windowOf(*box)) == x11::WmState::Normal; })) {
+                    ADD_FAILURE() << "the box did not come on screen";
+                    if (box)
+                        box->reject();
+                    return;
+                }
+                const xcb_window_t x = x11::windowOf(*face.widgetFor(sizable));
+                x11::askToResize(x, asked);
+                x11::waitFor([&] { return x11::rootGeometry(x).size() == asked; });
+                x11::askManager(x, x11::ShownState::Minimised);
+                QDeadlineTimer settle(150);
+                while (!settle.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                box->button(QMessageBox::Ok)->click();
+            });
+            program.run([&] { program.MsgBox("Well done!", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "States"); });
+            const auto sizes = [&] {
+                const QSize server = x11::rootGeometry(x11::windowOf(*face.widgetFor(sizable))).size();
+                const QSize model(face.px(sizable.ScaleWidth()), face.px(sizable.ScaleHeight()));
+                return server == asked && model == asked ? std::string()
+                                                         : " asked " + text(asked) + ", " + text(server) +
+                                                               " on the server, " + text(model) + " in the program;";
+            };
+            const auto settled = [&] { return allNormal(program, face) + sizes(); };
+            if (!x11::waitFor([&] { return settled().empty(); })) {
+                ++failures;
+                ADD_FAILURE() << "round " << round + 1 << ":" << settled();
+                x11::askManager(x11::windowOf(*face.widgetFor(sizable)), x11::ShownState::Normal);
+                x11::waitFor([&] { return allNormal(program, face).empty(); });
+            }
+        }
+        program.run([&] { modal.Hide(); });
+    });
+    program.run([&] { modal.ShowModal(); });
+    EXPECT_EQ(failures, 0);
+}
+
 // Qt reads a window's state as it is when it gets to the manager's notice of a change: a window put back
 // to maximised and restored again by the user before Qt got there looks unchanged to Qt, which takes
 // the state it asked for last for the window's. The restore is refused and put back all the same.

@@ -620,10 +620,13 @@ void WindowWidget::tellSizeSoon()
 
 void WindowWidget::tellSize()
 {
-    // A maximised window's size is the screen's, which the program hears of as well.
+    // A maximised window's size is the screen's, which the program hears of as well. A minimised one
+    // keeps its normal size: a resize that came just before a minimise the program has not heard of yet
+    // (both held in a wait) is the window's size all the same, and stays so if the minimise is refused.
     const tk::WindowState state = window_.windowState();
-    if (fromQt(windowState()) != state || state == tk::WindowState::Minimized || !window_.loaded() ||
-        !window_.Visible())
+    const bool fillsScreen = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (state == tk::WindowState::Minimized || (state == tk::WindowState::Maximized) != fillsScreen ||
+        !window_.loaded() || !window_.Visible())
         return;
     const QSize client = size();
     if (state == tk::WindowState::Normal) {
