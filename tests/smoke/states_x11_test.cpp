@@ -150,6 +150,19 @@ int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, c
     return failures;
 }
 
+// The message box the program has open, once the manager has put it on screen; else none, the box
+// answered and the failure told.
+QMessageBox* boxOnScreen()
+{
+    QMessageBox* box = smoke::openMessageBox();
+    if (box && x11::waitFor([&] { return x11::wmState(x11::windowOf(*box)) == x11::WmState::Normal; }))
+        return box;
+    ADD_FAILURE() << "the box did not come on screen";
+    if (box)
+        box->reject();
+    return nullptr;
+}
+
 class StatesOnX : public ::testing::Test {
 protected:
     QApplication& app = smoke::app();
@@ -264,13 +277,9 @@ TEST_F(StatesOnX, WindowsMinimisedWhileABoxIsOpenComeBackOnceItIsAnswered)
     smoke::soon([&] {
         for (int round = 0; round < cycles(); ++round) {
             smoke::soon([&] {
-                QMessageBox* box = smoke::openMessageBox();
-                if (!box || !x11::waitFor([&] { return x11::wmState(x11::windowOf(*box)) == x11::WmState::Normal; })) {
-                    ADD_FAILURE() << "the box did not come on screen";
-                    if (box)
-                        box->reject();
+                QMessageBox* box = boxOnScreen();
+                if (!box)
                     return;
-                }
                 x11::askManager(x11::windowOf(*face.widgetFor(round % 2 ? static_cast<tk::Window&>(modal) : sizable)), x11::ShownState::Minimised);
                 QDeadlineTimer settle(150);
                 while (!settle.hasExpired())
@@ -307,13 +316,9 @@ TEST_F(StatesOnX, AWindowResizedAndMinimisedWhileABoxIsOpenKeepsTheUsersSize)
         for (int round = 0; round < cycles(); ++round) {
             const QSize asked(300 + 40 * round, 200 + 20 * (round % 3));
             smoke::soon([&] {
-                QMessageBox* box = smoke::openMessageBox();
-                if (!box || !x11::waitFor([&] { return x11::wmState(x11::windowOf(*box)) == x11::WmState::Normal; })) {
-                    ADD_FAILURE() << "the box did not come on screen";
-                    if (box)
-                        box->reject();
+                QMessageBox* box = boxOnScreen();
+                if (!box)
                     return;
-                }
                 const xcb_window_t x = x11::windowOf(*face.widgetFor(sizable));
                 x11::askToResize(x, asked);
                 x11::waitFor([&] { return x11::rootGeometry(x).size() == asked; });
