@@ -59,16 +59,6 @@ inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::
     _exit(127);
 }
 
-// Ends a child with SIGTERM and waits for it.
-inline void stop(pid_t& pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    pid = 0;
-}
-
 // Whether the child has not ended; one that has is reaped, and `pid` becomes 0.
 inline bool running(pid_t& pid)
 {
@@ -88,6 +78,22 @@ inline bool waitUntil(const std::function<bool()>& done, int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// Ends a child with SIGTERM and waits for it; one held still (SIGSTOP) goes on first, and one that
+// has not ended five seconds later is killed: a window manager that hangs on its way out must not
+// hold the test.
+inline void stop(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGCONT);
+    kill(pid, SIGTERM);
+    if (!waitUntil([&] { return waitpid(pid, nullptr, WNOHANG) != 0; }, 5000)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = 0;
 }
 
 // Reads one line a child program writes on a pipe (a display number, a bus address), within `ms`.
