@@ -89,6 +89,20 @@ protected:
     tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
 
     xcb_window_t x(tk::Window& w) { return x11::windowOf(*face.widgetFor(w)); }
+    bool onScreen(tk::Window& w)
+    {
+        return face.widgetFor(w) && x11::viewable(x(w)) && x11::wmState(x(w)) == x11::WmState::Normal;
+    }
+    // Unloads a dialog with the window manager held still, once the face has heard that the manager put
+    // it on screen: the face then takes it off at once and waits for the manager, which does not answer
+    // until it is let go again.
+    void unloadWithManagerHeld(tk::Window& dialog)
+    {
+        ASSERT_TRUE(x11::waitFor([&] { return onScreen(dialog); }));
+        x11::holdManager(true);
+        program.run([&] { dialog.Unload(); });
+        ASSERT_TRUE(x11::waitFor([&] { return face.widgetFor(dialog)->isHidden(); }));
+    }
 
     // Whether `widget` has the keyboard on the server, and Qt has it for its focus window.
     static std::string keyboardIn(const QWidget& widget, const std::string& name)
@@ -262,15 +276,9 @@ TEST_F(KeyboardOnX, ADialogOpenedOverOneThatWaitsForTheManagerIsInFront)
     frmFirst& first = program.instance<frmFirst>();
     frmSecond& second = program.instance<frmSecond>();
     program.run([&] { main.Show(); });
-    const auto onScreen = [&](tk::Window& w) {
-        QWidget* widget = face.widgetFor(w);
-        return widget && x11::viewable(x(w)) && x11::wmState(x(w)) == x11::WmState::Normal;
-    };
     ASSERT_TRUE(x11::waitFor([&] { return onScreen(main); }));
     smoke::soon([&] {
-        ASSERT_TRUE(x11::waitFor([&] { return onScreen(first); }));
-        x11::holdManager(true);
-        program.run([&] { first.Unload(); });
+        unloadWithManagerHeld(first);
         smoke::soon([&] {
             smoke::soon([&] {
                 x11::holdManager(false);
@@ -283,6 +291,44 @@ TEST_F(KeyboardOnX, ADialogOpenedOverOneThatWaitsForTheManagerIsInFront)
                 program.run([&] { second.Unload(); });
             });
             program.run([&] { second.ShowModal(); });
+            program.run([&] { first.Unload(); });
+        });
+        program.run([&] { first.ShowModal(); });
+    });
+    program.run([&] { first.ShowModal(); });
+}
+
+// A box the program opens over such a dialog meanwhile stands over it, with the keyboard, and takes
+// Enter: shown first, it would be behind the dialog for Qt. The test waits on timers, not in a loop of
+// its own: the box may be waiting for the dialog in the face's loop below it.
+TEST_F(KeyboardOnX, ABoxOpenedOverADialogThatWaitsForTheManagerIsInFront)
+{
+    frmMain& main = program.win<frmMain>();
+    frmFirst& first = program.instance<frmFirst>();
+    program.run([&] { main.Show(); });
+    ASSERT_TRUE(x11::waitFor([&] { return onScreen(main); }));
+    const auto boxInFront = [&] {
+        QMessageBox* box = smoke::openMessageBox();
+        return box && keyboardIn(*box, "the box").empty() && QApplication::activeModalWidget() == box;
+    };
+    smoke::soon([&] {
+        unloadWithManagerHeld(first);
+        smoke::soon([&] {
+            smoke::soon([&] {
+                x11::holdManager(false);
+                smoke::when(boxInFront, [] { xinput::key(xinput::Return); });
+            });
+            std::unique_ptr<QTimer> rescue{smoke::guard(15000, [&] {
+                QMessageBox* box = smoke::openMessageBox();
+                ADD_FAILURE() << (box ? keyboardIn(*box, "the box") : " no box open") << " Qt has "
+                              << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle().toStdString() : "none")
+                              << " for the modal window in front";
+                if (box)
+                    box->reject();
+            })};
+            tk::MsgAnswer answer = tk::MsgAnswer::Cancel;
+            program.run([&] { answer = program.MsgBox("Well done!", tk::MsgButtons::OkCancel, tk::MsgIcon::None, "Keyboard"); });
+            EXPECT_EQ(answer, tk::MsgAnswer::Ok) << "Enter did not reach the box";
             program.run([&] { first.Unload(); });
         });
         program.run([&] { first.ShowModal(); });

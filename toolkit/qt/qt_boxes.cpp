@@ -60,6 +60,17 @@ void makeRoomForTitle(QDialog& box)
 
 QWidget* QtFace::frontWindow() const { return ownerWidget(nullptr); }
 
+QWidget* QtFace::dialogOwner()
+{
+    syncAll();
+    // Each such show waits no longer than the manager's step before it (WindowWidget::managerLate).
+    processWithoutHandlers([this] {
+        syncAll();
+        return !modalShowPutOffBelow(nullptr);
+    });
+    return frontWindow();
+}
+
 int QtFace::execOverFront(QDialog& dialog) const
 {
     const int result = dialog.exec();
@@ -84,8 +95,7 @@ int QtFace::runDialog(QDialog& dialog)
 
 std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 {
-    syncAll();
-    QInputDialog dialog(frontWindow());
+    QInputDialog dialog(dialogOwner());
     dialog.setWindowTitle(toQString(request.title));
     dialog.setLabelText(toQString(request.prompt));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -97,8 +107,7 @@ std::optional<std::string> QtFace::inputBox(const tk::InputBoxRequest& request)
 
 tk::MsgAnswer QtFace::msgBox(const tk::MsgBoxRequest& request)
 {
-    syncAll();
-    QMessageBox box(frontWindow());
+    QMessageBox box(dialogOwner());
     box.setWindowTitle(toQString(request.title));
     box.setText(toQString(request.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);

@@ -107,7 +107,7 @@ bool PaletteDialog::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<tk::Colour> QtColourDialog::chooseColour()
 {
-    PaletteDialog dialog(face_.frontWindow());
+    PaletteDialog dialog(face_.dialogOwner());
     const int result = face_.execOverFront(dialog);
     if (result != QDialog::Accepted || !dialog.picked())
         return std::nullopt;

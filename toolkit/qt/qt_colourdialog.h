@@ -45,11 +45,11 @@ class QtFace;
 class QtColourDialog : public tk::ColourDialog {
 public:
     // Its dialog stands over the window `face` gives for it.
-    explicit QtColourDialog(const QtFace& face) : face_(face) {}
+    explicit QtColourDialog(QtFace& face) : face_(face) {}
     std::optional<tk::Colour> chooseColour() override;
 
 private:
-    const QtFace& face_;
+    QtFace& face_;
 };
 
 }  // namespace tk::qt

@@ -138,10 +138,10 @@ const tk::Window* QtFace::windowOf(const QObject* target) const
     return nullptr;
 }
 
-bool QtFace::showWaitsForModalBelow(const tk::Window& window) const
+bool QtFace::modalShowPutOffBelow(const tk::Window* window) const
 {
     const auto& modals = program_.modalWindows();
-    const auto at = std::find(modals.begin(), modals.end(), &window);
+    const auto at = window ? std::find(modals.begin(), modals.end(), window) : modals.end();
     return std::any_of(modals.begin(), at, [this](const tk::Window* below) {
         const QWidget* widget = below->loaded() && below->Visible() ? widgetFor(*below) : nullptr;
         return widget && widget->isHidden();

@@ -71,10 +71,11 @@ public:
     // The window that owns a modal window the program opens (`opened`), or a box (nullptr): the
     // window manager keeps it in front of its owner.
     QWidget* ownerWidget(const tk::Window* opened) const;
-    // Whether a modal window the program opened before `window`, and shows, is not on screen yet (its
-    // show waits for the window manager): Qt takes the modal window it shows last for the one in front,
-    // so `window` comes on screen after it.
-    bool showWaitsForModalBelow(const tk::Window& window) const;
+    // Whether a modal window the program opened before `window` (before any, for nullptr: a dialog of
+    // the face's own stands over them all), and shows, is not on screen yet (its show waits for the
+    // window manager): Qt takes the modal window it shows last for the one in front, so `window` comes
+    // on screen after it.
+    bool modalShowPutOffBelow(const tk::Window* window) const;
 
     // --- Face ---
     void windowChanged(tk::Window& window) override;
@@ -129,6 +130,10 @@ public:
     // Save As) stands over: the modal window in front, else the window the user acts in, else the
     // first that takes input; never the help window, nor a window just hidden.
     QWidget* frontWindow() const;
+    // The window a dialog of the face's own opened now stands over (frontWindow), once the modal windows
+    // of the program's whose shows wait for the window manager are on screen: shown before them, the
+    // dialog would be behind them for Qt, which refuses it the user's input.
+    QWidget* dialogOwner();
     // Runs a dialog that stands over the window in front, modally, and once it is answered places the
     // keyboard again: a window manager may leave it nowhere when the dialog and a question over it
     // (Save As's "replace?") close together.

@@ -31,7 +31,7 @@ QStringList nameFilters(const std::string& filter)
 
 std::optional<std::filesystem::path> QtFileDialog::showSave(const tk::SaveAsRequest& request)
 {
-    QFileDialog dialog(face_.frontWindow());
+    QFileDialog dialog(face_.dialogOwner());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = nameFilters(request.filter);

@@ -14,11 +14,11 @@ class QtFace;
 class QtFileDialog : public tk::FileDialog {
 public:
     // Its dialog stands over the window `face` gives for it.
-    explicit QtFileDialog(const QtFace& face) : face_(face) {}
+    explicit QtFileDialog(QtFace& face) : face_(face) {}
     std::optional<std::filesystem::path> showSave(const tk::SaveAsRequest& request) override;
 
 private:
-    const QtFace& face_;
+    QtFace& face_;
 };
 
 // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" as Qt's name filters: "Text Files (*.txt)",

@@ -382,7 +382,7 @@ void WindowWidget::syncVisibility()
     if (isHidden()) {
         if (putOff())
             return;
-        if (window_.isModal() && face_.showWaitsForModalBelow(window_)) {
+        if (window_.isModal() && face_.modalShowPutOffBelow(&window_)) {
             synced_ = false;
             return;
         }
