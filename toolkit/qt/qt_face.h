@@ -104,7 +104,7 @@ public:
     InputGate& gate() const { return *gate_; }
     // Runs a user action (one of Program's user* calls) on the window `from`, then brings every window
     // up to date. Returns whether the program took the action. What reaches it has passed the gate.
-    // While it runs, the dialogs it opens stand over `from` (see frontWindow).
+    // While it runs, the dialogs it opens stand over `from` (see dialogOwner).
     template <class F>
     bool act(const tk::Window& from, F&& action)
     {
@@ -127,12 +127,9 @@ public:
         return taken;
     }
     // The window a dialog that is not one of the program's (a message or input box, the colour chooser,
-    // Save As) stands over: the modal window in front, else the window the user acts in, else the
-    // first that takes input; never the help window, nor a window just hidden.
-    QWidget* frontWindow() const;
-    // The window a dialog of the face's own opened now stands over (frontWindow), once the modal windows
-    // of the program's whose shows wait for the window manager are on screen: shown before them, the
-    // dialog would be behind them for Qt, which refuses it the user's input.
+    // Save As), opened now, stands over (frontWindow), once the modal windows of the program's whose
+    // shows wait for the window manager are on screen: shown before them, the dialog would be behind
+    // them for Qt, which refuses it the user's input.
     QWidget* dialogOwner();
     // Runs a dialog that stands over the window in front, modally, and once it is answered places the
     // keyboard again: a window manager may leave it nowhere when the dialog and a question over it
@@ -170,6 +167,9 @@ private:
     void awaitWindowManager(const std::function<bool()>& done, int ms);
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
+    // The modal window in front, else the window the user acts in, else the first that takes input;
+    // never the help window, nor a window just hidden.
+    QWidget* frontWindow() const;
     // The window the keyboard belongs to while `holding` has it (XWindowManager::placeKeyboard): the
     // modal window in front, else the window that has it where that takes input, else the window in
     // front.
