@@ -514,6 +514,42 @@ TEST_F(StatesOnX, AWindowShownMaximisedIsMaximisedAndTheUsersRestoreReachesThePr
     }
 }
 
+// A maximised window the program hides and shows again, painting another window in between, comes
+// back maximised, and the program keeps it so: as the manager takes the window off the screen, Qt
+// reads it as normal, which is no change of the user's.
+TEST_F(StatesOnX, AMaximisedWindowHiddenAndShownAgainComesBackMaximised)
+{
+    frmSizable& sizable = program.win<frmSizable>();
+    frmFixed& other = program.win<frmFixed>();
+    program.run([&] {
+        other.Show();
+        sizable.setWindowState(tk::WindowState::Maximized);
+        sizable.Show();
+    });
+    const xcb_window_t x = x11::windowOf(*face.widgetFor(sizable));
+    const auto maximised = [&] {
+        return x11::viewable(x) && x11::shownState(x) == x11::ShownState::Maximised &&
+               sizable.windowState() == tk::WindowState::Maximized;
+    };
+    for (int round = 0; round < cycles() && !HasFailure(); ++round) {
+        ASSERT_TRUE(x11::waitFor(maximised)) << "round " << round + 1;
+        program.run([&] {
+            sizable.Hide();
+            // Until the manager has taken the window off, and a little longer: Qt reads that meanwhile.
+            QDeadlineTimer after(QDeadlineTimer::Forever);
+            for (const QDeadlineTimer limit(5000); !after.hasExpired() && !limit.hasExpired();) {
+                other.Refresh();
+                if (after.isForever() && x11::wmState(x) == x11::WmState::Withdrawn && !x11::viewable(x))
+                    after.setRemainingTime(200);
+            }
+            sizable.Show();
+        });
+        EXPECT_TRUE(x11::waitFor(maximised)) << "round " << round + 1 << ": on the server "
+                                             << int(x11::shownState(x)) << ", in the program "
+                                             << int(sizable.windowState());
+    }
+}
+
 // A window that replaces itself is off the screen until the window manager has taken it off and put
 // it back: a click that reaches it meanwhile (sent before it went) is not taken, as a click on a window
 // that has gone; once it is back, a click is.

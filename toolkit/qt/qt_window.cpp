@@ -676,7 +676,10 @@ void WindowWidget::changeEvent(QEvent* event)
         (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
         !(windowState() & Qt::WindowMinimized))
         face_.windowManager().afterWaits(*this, [this] { bringBackOwned(); });
-    if (event->type() == QEvent::WindowStateChange && !face_.syncing() && !mapping_ &&
+    // A window off the screen changes state only as the manager takes it off (it forgets that the
+    // window was maximised): no change of the user's, and held until the window is shown again, it
+    // would keep the program's state from going with the window.
+    if (event->type() == QEvent::WindowStateChange && !face_.syncing() && !mapping_ && isVisible() &&
         face_.gate().admits(*this, Arrival::WindowState))
         tellState();
 }
