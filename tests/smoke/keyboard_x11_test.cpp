@@ -95,13 +95,14 @@ protected:
     }
     // Unloads a dialog with the window manager held still, once the face has heard that the manager put
     // it on screen: the face then takes it off at once and waits for the manager, which does not answer
-    // until it is let go again.
+    // until it is let go again. The test goes on either way, and lets the manager go.
     void unloadWithManagerHeld(tk::Window& dialog)
     {
-        ASSERT_TRUE(x11::waitFor([&] { return onScreen(dialog); }));
+        EXPECT_TRUE(x11::waitFor([&] { return onScreen(dialog); })) << dialog.name() << " is not on screen";
         x11::holdManager(true);
         program.run([&] { dialog.Unload(); });
-        ASSERT_TRUE(x11::waitFor([&] { return face.widgetFor(dialog)->isHidden(); }));
+        EXPECT_TRUE(x11::waitFor([&] { return face.widgetFor(dialog)->isHidden(); }))
+            << "the face did not take " << dialog.name() << " off the screen";
     }
 
     // Whether `widget` has the keyboard on the server, and Qt has it for its focus window.
