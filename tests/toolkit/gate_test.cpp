@@ -59,6 +59,8 @@ TEST(Gate, TheRulesBeforeAndAfterTheTable)
         {"input to a window off the screen is dropped", GateMode::Normal, Arrival::UserInput, {.shown = false},
          Verdict::Drop},
         {"also in a wait", GateMode::Waiting, Arrival::UserInput, {.shown = false}, Verdict::Drop},
+        {"a state change of a window off the screen is dropped, also in a wait", GateMode::Waiting,
+         Arrival::WindowState, {.shown = false}, Verdict::Drop},
         {"but not the rest of a held click on its way", GateMode::Normal, Arrival::UserInput,
          {.onItsWay = true, .shown = false}, Verdict::Deliver},
         {"a close of a window off the screen is still asked", GateMode::Normal, Arrival::CloseRequest,

@@ -676,10 +676,7 @@ void WindowWidget::changeEvent(QEvent* event)
         (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
         !(windowState() & Qt::WindowMinimized))
         face_.windowManager().afterWaits(*this, [this] { bringBackOwned(); });
-    // A window off the screen changes state only as the manager takes it off (it forgets that the
-    // window was maximised): no change of the user's, and held until the window is shown again, it
-    // would keep the program's state from going with the window.
-    if (event->type() == QEvent::WindowStateChange && !face_.syncing() && !mapping_ && isVisible() &&
+    if (event->type() == QEvent::WindowStateChange && !face_.syncing() && !mapping_ &&
         face_.gate().admits(*this, Arrival::WindowState))
         tellState();
 }
