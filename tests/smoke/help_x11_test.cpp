@@ -24,29 +24,49 @@ struct HelpCase {
 
 void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
 
-class HelpOnX : public ::testing::TestWithParam<HelpCase> {};
+class HelpOnX : public ::testing::TestWithParam<HelpCase> {
+protected:
+    smoke::EitherProgram running{GetParam().name};
+    QWidget* button = nullptr;
+    xcb_window_t ownerX = XCB_WINDOW_NONE;
+
+    void SetUp() override
+    {
+        std::pair<const tk::Control*, const tk::Window*> opened;
+        running.program->run([&] { opened = GetParam().start(*running.program); });
+        button = running.face.widgetFor(*opened.first);
+        const QWidget* owner = running.face.widgetFor(*opened.second);
+        ASSERT_NE(owner, nullptr);
+        ownerX = x11::windowOf(*owner);
+        ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(ownerX) == x11::WmState::Normal; }));
+    }
+
+    // The help button clicked by X input once it is in front; the help window, once it is on screen.
+    QWidget* clickHelpButton() const
+    {
+        if (!x11::waitFor([&] { return xinput::reaches(*button); })) {
+            ADD_FAILURE() << "the help button is not in front on the screen";
+            return nullptr;
+        }
+        xinput::click(*button);
+        QWidget* help = nullptr;
+        if (!x11::waitFor([&] {
+                help = smoke::openHelpWindow();
+                return help && x11::wmState(x11::windowOf(*help)) == x11::WmState::Normal &&
+                       x11::viewable(x11::windowOf(*help));
+            })) {
+            ADD_FAILURE() << "no help window on screen";
+            return nullptr;
+        }
+        return help;
+    }
+};
 
 TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
 {
-    smoke::EitherProgram running(GetParam().name);
-    auto& program = running.program;
-    auto& face = running.face;
-    std::pair<const tk::Control*, const tk::Window*> opened;
-    program->run([&] { opened = GetParam().start(*program); });
-    auto [button, ownerWindow] = opened;
-    QWidget* owner = face.widgetFor(*ownerWindow);
-    ASSERT_NE(owner, nullptr);
-    const xcb_window_t ownerX = x11::windowOf(*owner);
-    ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(ownerX) == x11::WmState::Normal; }));
-
-    ASSERT_TRUE(x11::waitFor([&] { return xinput::reaches(*face.widgetFor(*button)); }))
-        << "the help button is not in front on the screen";
-    xinput::click(*face.widgetFor(*button));
-    QWidget* help = nullptr;
-    ASSERT_TRUE(x11::waitFor([&] { return (help = smoke::openHelpWindow()) != nullptr; })) << "no help window opened";
+    QWidget* help = clickHelpButton();
+    ASSERT_NE(help, nullptr);
     const xcb_window_t helpX = x11::windowOf(*help);
-    ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(helpX) == x11::WmState::Normal && x11::viewable(helpX); }))
-        << "the help window is not on screen";
     // It opens in front, the active window.
     EXPECT_TRUE(x11::waitFor([&] { return x11::activeWindow() == helpX; })) << "the help window never became active";
 
@@ -74,6 +94,32 @@ TEST_P(HelpOnX, TheHelpWindowStaysWithItsOwnerOnTheServer)
     EXPECT_TRUE(x11::waitFor([&] { return x11::wmState(ownerX) == x11::WmState::Iconic; }))
         << "the owner was not minimised";
     EXPECT_TRUE(x11::waitFor([&] { return !x11::viewable(helpX); })) << "the help stays on screen without its owner";
+}
+
+TEST_P(HelpOnX, TheHelpButtonBringsBackAHelpWindowTheUserMadeAnIcon)
+{
+    QWidget* help = clickHelpButton();
+    ASSERT_NE(help, nullptr);
+    const xcb_window_t helpX = x11::windowOf(*help);
+    // Qt asks the manager to activate the help once it has been mapped, and has it for its focus
+    // window only after that: a minimise asked before would be undone by the activation.
+    ASSERT_TRUE(x11::waitFor([&] { return QGuiApplication::focusWindow() == help->windowHandle(); }))
+        << "Qt never took the help for its focus window";
+
+    // The user minimises the help with its frame's button; the help button is in front again. Some
+    // managers make the owner an icon with it (openbox): there the help button is not to be clicked
+    // while the help is an icon.
+    x11::askManager(helpX, x11::ShownState::Minimised);
+    if (!x11::waitFor([&] { return x11::wmState(helpX) == x11::WmState::Iconic && x11::viewable(ownerX); }) ||
+        !x11::waitFor([&] { return xinput::reaches(*button); }))
+        GTEST_SKIP() << x11::managerName() << " does not leave the help an icon with its owner in front";
+
+    // The help button brings it back, in front, with the keyboard, as it opened the first time.
+    EXPECT_EQ(clickHelpButton(), help) << "the help stays an icon";
+    EXPECT_TRUE(x11::waitFor([&] { return x11::activeWindow() == helpX && x11::inputFocus() == helpX; }))
+        << "the help came back without the keyboard";
+    EXPECT_TRUE(x11::waitFor([&] { return QGuiApplication::focusWindow() == help->windowHandle(); }))
+        << "Qt does not have the help for its focus window";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -191,6 +191,10 @@ void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner
     help_->setWindowTitle(title.isEmpty() ? QString::fromStdString(file.stem().string()) : title);
     help_->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        // A help the user made an icon comes back: Qt activates a window only once it is mapped, and
+        // an icon stays unmapped until it is brought back.
+        if (windowManager_->stateOnServer(*help_) == Qt::WindowMinimized)
+            windowManager_->restoreFromIcon(*help_);
         help_->raise();
         help_->activateWindow();
     }
