@@ -75,11 +75,11 @@ inline constexpr std::size_t heldInputLimit = 256;
 // anyway, and a window left minimised meanwhile looks stuck); a close request of a window whose close
 // is being answered is refused (the window system would take the window away while the program shows
 // it); the user's input to a window off the screen is dropped (the rest of a click that answered a
-// modal window has nowhere to go), and so is a change of its state (a manager taking a maximised window
-// off forgets its state: no change of the user's). After the table, in Normal, what comes while input is held waits
-// behind it, a second close request of a window that has one held adds nothing (several clicks on
-// the close box during a wait ask once), and once the held input is full, what comes is dropped but
-// the release of a press held (a held click is delivered whole).
+// modal window has nowhere to go), and so is a change of its state (a manager taking a maximised
+// window off forgets its state: no change of the user's). After the table, in Normal, what comes
+// while input is held waits behind it, a second close request of a window that has one held adds
+// nothing (several clicks on the close box during a wait ask once), and once the held input is full,
+// what comes is dropped but the release of a press held (a held click is delivered whole).
 constexpr Verdict decideArrival(GateMode mode, Arrival arrival, const GateFacts& facts)
 {
     if (!facts.programsWindow)
