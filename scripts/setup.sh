@@ -12,7 +12,7 @@ packages=(
   libcups2-dev cups cups-client printer-driver-cups-pdf
   locales
   qt6-wayland weston
-  xvfb openbox
+  xvfb openbox fluxbox
   xfwm4 marco mate-settings-daemon-common dbus-daemon
 )
 

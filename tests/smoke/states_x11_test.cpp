@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "replacing_dialog.h"
 #include "smoke_util.h"
 #include "user_input.h"
 #include "x11_server.h"
@@ -49,33 +50,6 @@ protected:
 };
 using frmFixed = frmState<true>;
 using frmSizable = frmState<false>;
-
-// A dialog whose button unloads it and shows it again, modally, as a window that replaces itself does.
-class frmAgain : public tk::Window {
-public:
-    explicit frmAgain(tk::Program& p) : tk::Window(p, "frmAgain")
-    {
-        cmdAgain.onClick = [this] {
-            ++clicks;
-            Unload();
-            ShowModal();
-        };
-    }
-    tk::CommandButton cmdAgain{*this, "cmdAgain"};
-    int clicks = 0;
-
-protected:
-    void design() override
-    {
-        Caption = "Again";
-        borderStyle = tk::BorderStyle::FixedDialog;
-        setClientSize(4000, 2500);
-        setLeft(600);
-        setTop(600);
-        cmdAgain.Caption = "Again";
-        cmdAgain.Move(1200, 900, 1600, 500);
-    }
-};
 
 struct Case {
     const char* what;
@@ -567,7 +541,8 @@ TEST_F(StatesOnX, AClickOnAWindowWhileItIsReplacedIsNotTaken)
         x11::holdManager(true);
         user::click(button);
         smoke::when([&] { return again.clicks == 1; }, [&] {
-            EXPECT_FALSE(button->window()->isVisible()) << "the window is not off the screen while replaced";
+            EXPECT_FALSE(x11::viewable(x11::windowOf(*button->window())))
+                << "the window is not off the screen while replaced";
             user::click(button);
             smoke::soon([&] {
                 x11::holdManager(false);

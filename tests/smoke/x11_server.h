@@ -419,6 +419,9 @@ private:
         std::vector<std::string> command;
         if (name == "openbox") {
             command = {"openbox", "--sm-disable"};
+        } else if (name == "fluxbox") {
+            env.push_back("HOME=" + home_.string());
+            command = {"fluxbox"};
         } else if (name == "xfwm4" || name == "marco") {
             // Both read their settings over a session bus (xfconf, GSettings); this one lives as long
             // as the test program.

@@ -10,6 +10,7 @@
 
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_managed_window.h"
 #include "toolkit/qt/qt_x11.h"
 
 namespace tk::qt {
@@ -63,11 +64,6 @@ QWidget* QtFace::frontWindow() const { return ownerWidget(nullptr); }
 QWidget* QtFace::dialogOwner()
 {
     syncAll();
-    // Each such show waits no longer than the manager's step before it (WindowWidget::managerLate).
-    processWithoutHandlers([this] {
-        syncAll();
-        return !modalShowPutOffBelow(nullptr);
-    });
     return frontWindow();
 }
 
@@ -175,6 +171,7 @@ void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner
         help_ = std::make_unique<QTextBrowser>();
         help_->setOpenExternalLinks(true);
         help_->resize(720, 560);
+        helpManaged_ = std::make_unique<ManagedWindow>(*help_, *windowManager_, [](Qt::WindowStates) {});
     }
     // While a modal window is up, the help window stands with it so that it can still be read.
     const tk::Window* ownerWindow = program_.topModal() ? program_.topModal() : owner;
@@ -189,15 +186,22 @@ void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner
     help_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     const QString title = help_->documentTitle();
     help_->setWindowTitle(title.isEmpty() ? QString::fromStdString(file.stem().string()) : title);
-    help_->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        // A help the user made an icon comes back: Qt activates a window only once it is mapped, and
-        // an icon stays unmapped until it is brought back.
-        if (windowManager_->stateOnServer(*help_) == Qt::WindowMinimized)
-            windowManager_->restoreFromIcon(*help_);
-        help_->raise();
-        help_->activateWindow();
+    if (help_->isHidden()) {
+        help_->show();
+        helpManaged_->shown();
     }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const auto toFront = [this] {
+        help_->raise();
+        bringForward(*help_);
+    };
+    // A help the user made an icon comes back first: an icon stays unmapped, and is given no keyboard,
+    // until it is brought back.
+    if (windowManager_->standing(*help_) == XWindowManager::Standing::Icon)
+        helpManaged_->restoreFromIcon(toFront);
+    else
+        toFront();
 }
 
 }  // namespace tk::qt

@@ -18,8 +18,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "toolkit/keyboard.h"
 #include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_graph.h"
+#include "toolkit/qt/qt_managed_window.h"
 #include "toolkit/qt/qt_window.h"
 #include "toolkit/qt/qt_x11.h"
 
@@ -58,38 +60,63 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
     program_.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
     windowManager_ = std::make_unique<XWindowManager>(
         [this](WId changed) {
+            // 0: the manager's list of its clients changed, which may concern any window.
             for (auto& [window, widget] : widgets_)
-                if (widget->internalWinId() == changed)
-                    widget->managerChanged();
+                if (changed == 0 || widget->internalWinId() == changed)
+                    widget->managed().managerChanged();
+            if (help_ && (changed == 0 || help_->internalWinId() == changed))
+                helpManaged_->managerChanged();
         },
-        [this](QWidget* holding) { return keyboardWindow(holding); },
-        [this](const std::function<bool()>& done, int ms) { awaitWindowManager(done, ms); });
+        [this](QWidget* holding) { return keyboardWindow(holding); });
 }
 
-QWidget* QtFace::keyboardWindow(QWidget* holding) const
+QWidget* QtFace::keyboardWindow(QWidget* holding)
 {
     // A window behind a modal one takes no keys: the keyboard goes on to the modal window in front (a
     // box or dialog of the face's own, or the program's), unless it is in a window that stands over
     // that one (a question over Save As, the help opened from the modal window). Qt does so itself,
     // but only towards the modal window it knows as the keyboard arrives, which may be a box closing
-    // just then, so that the keyboard stays behind.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-        const bool over = holding && modal->windowHandle() && holding->windowHandle() &&
-                          modal->windowHandle()->isAncestorOf(holding->windowHandle(), QWindow::IncludeTransients);
-        return over ? holding : modal;
-    }
-    // A window that takes input keeps it, as does a window of the face's own (the help); a window that
-    // takes none (disabled, or one the program hid), or none at all, passes it to the window in front.
-    if (holding) {
-        const tk::Window* window = windowOf(holding);
-        if (!window || program_.takesInput(*window))
-            return holding;
-    }
-    return frontWindow();
+    // just then, so that the keyboard stays behind. A window of the face's own (the help) takes input;
+    // a window of the program's that takes none (disabled, or one the program hid) passes it on.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !modal->isVisible())
+        modal = nullptr;
+    const auto standsOverModal = [modal](const QWidget* w) {
+        return w && modal && modal->windowHandle() && w->windowHandle() &&
+               modal->windowHandle()->isAncestorOf(w->windowHandle(), QWindow::IncludeTransients);
+    };
+    const auto takesInput = [this](const QWidget* w) {
+        const tk::Window* window = windowOf(w);
+        return !window || program_.takesInput(*window);
+    };
+    // A window brought forward keeps asking for the keyboard until it has had it, or was asked for it
+    // on screen once: the user may move it on from there.
+    if (broughtForward_ && (broughtForward_ == holding || !broughtForward_->isVisible()))
+        broughtForward_ = nullptr;
+    QWidget* forward = broughtForward_ && takesInput(broughtForward_) ? broughtForward_.data() : nullptr;
+    QWidget* to = tk::keyboardWindow(tk::KeyboardFacts<QWidget>{
+        .modalInFront = modal,
+        .holding = holding,
+        .holdingTakesInput = takesInput(holding),
+        .holdingStandsOverModal = standsOverModal(holding),
+        .broughtForward = forward,
+        .broughtForwardStandsOverModal = standsOverModal(forward),
+        .front = frontWindow(),
+    });
+    if (to && to == forward && forward->windowHandle() && forward->windowHandle()->isExposed())
+        broughtForward_ = nullptr;
+    return to;
+}
+
+void QtFace::bringForward(QWidget& window)
+{
+    broughtForward_ = &window;
+    windowManager_->placeKeyboard();
 }
 
 QtFace::~QtFace()
 {
+    helpManaged_.reset();
     help_.reset();
     widgets_.clear();
     windowManager_.reset();
@@ -136,16 +163,6 @@ const tk::Window* QtFace::windowOf(const QObject* target) const
         if (widget.get() == top || widget->windowHandle() == target)
             return window;
     return nullptr;
-}
-
-bool QtFace::modalShowPutOffBelow(const tk::Window* window) const
-{
-    const auto& modals = program_.modalWindows();
-    const auto at = window ? std::find(modals.begin(), modals.end(), window) : modals.end();
-    return std::any_of(modals.begin(), at, [this](const tk::Window* below) {
-        const QWidget* widget = below->loaded() && below->Visible() ? widgetFor(*below) : nullptr;
-        return widget && widget->isHidden();
-    });
 }
 
 QWidget* QtFace::ownerWidget(const tk::Window* opened) const
@@ -204,7 +221,7 @@ void QtFace::syncWindow(tk::Window& window)
 
 void QtFace::syncAll()
 {
-    if (syncing_ || awaitingManager_)
+    if (syncing_)
         return;
     for (tk::Window* window : program_.windows())
         syncWindow(*window);
@@ -255,7 +272,7 @@ void QtFace::quitEndedModalLoops()
 
 void QtFace::windowChanged(tk::Window& window)
 {
-    if (syncing_ || awaitingManager_)
+    if (syncing_)
         return;
     syncWindow(window);
     keepKeyboardWhereInputIsTaken();
@@ -378,21 +395,6 @@ void QtFace::processWithoutHandlers(const std::function<bool()>& over)
     InputGate::Scope waiting(*gate_, GateMode::Waiting);
     while (!over() && !program_.ended())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-void QtFace::awaitWindowManager(const std::function<bool()>& done, int ms)
-{
-    bool due = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
-    deadline.start(ms);
-    // What the window system tells meanwhile the widgets pass on to the gate, which holds it; the
-    // widgets are brought up to date once the wait is over, not inside it.
-    ++awaitingManager_;
-    processWithoutHandlers([&] { return due || done(); });
-    --awaitingManager_;
-    gate_->releaseSoon();
 }
 
 bool QtFace::answerCloseRequests()

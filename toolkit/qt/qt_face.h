@@ -33,6 +33,7 @@ class QWidget;
 
 namespace tk::qt {
 
+class ManagedWindow;
 class WindowWidget;
 class XWindowManager;
 
@@ -71,11 +72,6 @@ public:
     // The window that owns a modal window the program opens (`opened`), or a box (nullptr): the
     // window manager keeps it in front of its owner.
     QWidget* ownerWidget(const tk::Window* opened) const;
-    // Whether a modal window the program opened before `window` (before any, for nullptr: a dialog of
-    // the face's own stands over them all), and shows, is not on screen yet (its show waits for the
-    // window manager): Qt takes the modal window it shows last for the one in front, so `window` comes
-    // on screen after it.
-    bool modalShowPutOffBelow(const tk::Window* window) const;
 
     // --- Face ---
     void windowChanged(tk::Window& window) override;
@@ -127,9 +123,7 @@ public:
         return taken;
     }
     // The window a dialog that is not one of the program's (a message or input box, the colour chooser,
-    // Save As), opened now, stands over (frontWindow), once the modal windows of the program's whose
-    // shows wait for the window manager are on screen: shown before them, the dialog would be behind
-    // them for Qt, which refuses it the user's input.
+    // Save As), opened now, stands over (frontWindow), with every window up to date first.
     QWidget* dialogOwner();
     // Runs a dialog that stands over the window in front, modally, and once it is answered places the
     // keyboard again: a window manager may leave it nowhere when the dialog and a question over it
@@ -143,6 +137,8 @@ public:
     bool holdsInput() const;
     // The window manager, where the window system is X11 (qt_x11.h).
     XWindowManager& windowManager() const { return *windowManager_; }
+    // A window put on screen or asked to the front just now asks for the keyboard (keyboardWindow).
+    void bringForward(QWidget& window);
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }
     void syncAll();
@@ -162,18 +158,14 @@ private:
     // Handles the window system's events until `over` holds or the program ends, with the user's input
     // held by the gate and none of the program's handlers run.
     void processWithoutHandlers(const std::function<bool()>& over);
-    // A wait for the window manager (XWindowManager): as processWithoutHandlers, until `done` holds or
-    // `ms` have passed.
-    void awaitWindowManager(const std::function<bool()>& done, int ms);
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
     // The modal window in front, else the window the user acts in, else the first that takes input;
     // never the help window, nor a window just hidden.
     QWidget* frontWindow() const;
-    // The window the keyboard belongs to while `holding` has it (XWindowManager::placeKeyboard): the
-    // modal window in front, else the window that has it where that takes input, else the window in
-    // front.
-    QWidget* keyboardWindow(QWidget* holding) const;
+    // The window the keyboard belongs to while `holding` has it (XWindowManager::placeKeyboard), by the
+    // rule of toolkit/keyboard.h.
+    QWidget* keyboardWindow(QWidget* holding);
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;
@@ -193,8 +185,9 @@ private:
     std::unique_ptr<InputGate> gate_;
     std::unique_ptr<XWindowManager> windowManager_;
     std::unique_ptr<QTextBrowser> help_;
+    std::unique_ptr<ManagedWindow> helpManaged_;
+    QPointer<QWidget> broughtForward_;
     int syncing_ = 0;
-    int awaitingManager_ = 0;
     int busy_ = 0;
     std::vector<const tk::Window*> acting_;  // the windows of the user actions being run, innermost last
 };

@@ -130,7 +130,7 @@ Verdict InputGate::decide(const QObject* target, Arrival arrival, const QEvent* 
     if (!window)
         return tk::decideArrival(mode(), arrival, {.programsWindow = false});
     const bool full = arrival == Arrival::UserInput && heldInput() >= tk::heldInputLimit;
-    const QWidget* widget = face_.widgetFor(*window);
+    const auto* widget = static_cast<const WindowWidget*>(face_.widgetFor(*window));
     // What a held event sets off on its way (Qt passes a close request or a click of the window
     // system's on to the widget, a held Shift+Tab moves the focus) goes with it, unless the program
     // meanwhile stands elsewhere (a modal window or a box it opened, a wait it began).
@@ -142,9 +142,9 @@ Verdict InputGate::decide(const QObject* target, Arrival arrival, const QEvent* 
                              static_cast<const WindowWidget*>(target)->showsStateItsFrameLacks(),
         .answeringItsClose = arrival == Arrival::CloseRequest && face_.program().answeringClose(*window),
         // On screen as the program has it and as the window system has it: a window the program
-        // hides and shows again is off the screen until the window manager has taken it off and put
-        // it back, and what reaches it meanwhile was aimed at it before it went.
-        .shown = window->loaded() && window->Visible() && widget && widget->isVisible(),
+        // hides and shows again is off the screen until the window manager has put it back, and what
+        // reaches it meanwhile was aimed at it before it went.
+        .shown = window->loaded() && window->Visible() && widget && widget->onScreen(),
         .heldBeforeIt = !held_.empty(),
         .closeHeldForWindow = std::any_of(held_.begin(), held_.end(), [window](const Held& held) {
             return held.arrival == Arrival::CloseRequest && held.window == window;

@@ -13,7 +13,6 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "toolkit/program.h"
 #include "toolkit/qt/qt_controls.h"
@@ -49,7 +48,11 @@ Qt::WindowState toQt(tk::WindowState state)
 
 }  // namespace
 
-WindowWidget::WindowWidget(QtFace& face, tk::Window& window) : QWidget(nullptr), face_(face), window_(window)
+WindowWidget::WindowWidget(QtFace& face, tk::Window& window)
+    : QWidget(nullptr),
+      face_(face),
+      window_(window),
+      managed_(*this, face.windowManager(), [this](Qt::WindowStates shownWith) { putOnScreen(shownWith); })
 {
     setObjectName(toQString(window.name()));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -60,11 +63,6 @@ WindowWidget::WindowWidget(QtFace& face, tk::Window& window) : QWidget(nullptr),
     makeScrollBar(tk::ScrollBar::Horizontal);
     makeScrollBar(tk::ScrollBar::Vertical);
     layoutClient();
-    managerLate_ = new QTimer(this);
-    managerLate_->setSingleShot(true);
-    managerLate_->setInterval(1000);
-    connect(managerLate_, &QTimer::timeout, this,
-            [this] { face_.windowManager().afterWaits(*this, [this] { managerLate(); }); });
 }
 
 WindowWidget::~WindowWidget()
@@ -98,7 +96,7 @@ void WindowWidget::syncFrame()
 {
     const tk::Window& w = window_;
     const Qt::WindowFlags flags = frameFlags(w);
-    if (windowFlags() != flags && !putOff()) {
+    if (windowFlags() != flags) {
         withdraw();  // setWindowFlags would hide the widget; syncVisibility shows it again
         setWindowFlags(flags);
     }
@@ -184,7 +182,7 @@ void WindowWidget::syncState()
     // state would be written on the window for its mapping, which the manager has read already.
     const tk::WindowState wanted = window_.windowState();
     if (fromQt(windowState()) != wanted && !face_.gate().holdsChange(*this, Arrival::WindowState) &&
-        !minimisedWithOwner() && !putOff()) {
+        !minimisedWithOwner() && !managed_.mapping()) {
         setWindowState(toQt(wanted));
         face_.windowManager().askState(*this, toQt(wanted));
     }
@@ -364,8 +362,6 @@ void WindowWidget::syncVisibility()
 {
     const bool shown = window_.loaded() && window_.Visible() && !window_.program().ended();
     if (!shown) {
-        if (putOff())
-            return;
         withdraw();
         if (windowModality() != Qt::NonModal)
             setWindowModality(Qt::NonModal);
@@ -374,18 +370,10 @@ void WindowWidget::syncVisibility()
     // A modal window is modal for the window system too, so that it refuses clicks on the others.
     const Qt::WindowModality modality = window_.isModal() ? Qt::ApplicationModal : Qt::NonModal;
     if (windowModality() != modality) {
-        if (putOff())
-            return;
         withdraw();
         setWindowModality(modality);
     }
     if (isHidden()) {
-        if (putOff())
-            return;
-        if (window_.isModal() && face_.modalShowPutOffBelow(&window_)) {
-            synced_ = false;
-            return;
-        }
         face_.windowManager().writeFrameHints(*this, frameHints(window_));
         // A modal window stands over the window it was opened from.
         if (window_.isModal()) {
@@ -399,7 +387,7 @@ void WindowWidget::syncVisibility()
         // not of a dialog's kind.
         if (window_.isModal())
             face_.windowManager().writeOwner(*this, face_.ownerWidget(&window_));
-        beginManagerStep(WindowManagerStep::Map);
+        managed_.shown();
     }
 }
 
@@ -408,92 +396,29 @@ void WindowWidget::withdraw()
     if (isHidden())
         return;
     hide();
-    beginManagerStep(WindowManagerStep::Withdraw);
+    managed_.hidden();
     // Shown again, the window gets the program's place and size whole: a size the window system
     // gave it as it went (a resize that came with a close) never reached the program.
     geometryApplied_ = false;
 }
 
-bool WindowWidget::putOff()
+void WindowWidget::putOnScreen(Qt::WindowStates shownWith)
 {
-    // The window manager takes a window on screen and off it in turn (ICCCM): it may map a window
-    // shown just now after it was hidden again, which makes the next show of it no request at all,
-    // and then withdraw it, so that it stays off the screen for good. A window is hidden once the
-    // manager has put it on screen, and shown again once it has taken it off; the next sync does it.
-    if (!mapping_ && !withdrawing_)
-        return false;
-    synced_ = false;
-    return true;
-}
-
-void WindowWidget::beginManagerStep(WindowManagerStep step)
-{
-    (step == WindowManagerStep::Map ? mapping_ : withdrawing_) = true;
-    if (step == WindowManagerStep::Map)
-        stateMapped_ = fromQt(windowState());
-    managerStepBegan_.start();
-    managerLate_->start();
-    if (managerHasDone(step))
-        managerStepOver();
-}
-
-bool WindowWidget::managerHasDone(WindowManagerStep step) const
-{
-    // Shown maximised, the window is on screen once the manager has maximised it, whatever it said of
-    // its state on the way (marco says it is normal first).
-    return face_.windowManager().hasDone(*this, step, stateMapped_ == tk::WindowState::Maximized);
-}
-
-void WindowWidget::managerStepOver()
-{
-    const bool mapped = std::exchange(mapping_, false);
-    withdrawing_ = false;
-    managerLate_->stop();
-    // A window shown comes to the front, where the window system can do that.
-    if (mapped && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    // A window shown comes to the front, where the window system can do that, and asks for the keyboard.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
-        activateWindow();
+        face_.bringForward(*this);
     }
     if (face_.syncing())
         return;
     // Until the window manager has put the window on screen, what it says of the window's state is
-    // not yet so (marco says a window shown maximised is normal before it maximises it): the face
-    // takes in the window system's word now, as the server has it (Qt reads a state when it gets to
-    // the manager's notice, and misses one that changed back meanwhile: a window the user restored
-    // while the manager was still maximising it reads normal twice). A state other than the one the
-    // window was put on screen with is the user's. Then what the program changed meanwhile.
-    if (mapped) {
-        followStateOnServer();
-        if (fromQt(windowState()) != stateMapped_ && face_.gate().admits(*this, Arrival::WindowState))
-            tellState();
-    }
-    // The window's own changes meanwhile, and the shows of modal windows opened over it, which waited
-    // for it.
+    // not yet so (marco says a window shown maximised is normal before it maximises it): a state other
+    // than the one the window was shown with, as the server has it now, is the user's. Then what the
+    // program changed meanwhile.
+    if (fromQt(windowState()) != fromQt(shownWith) && face_.gate().admits(*this, Arrival::WindowState))
+        tellState();
     synced_ = false;
     face_.syncAll();
-}
-
-void WindowWidget::managerLate()
-{
-    // A manager that has not yet put the window on screen or taken it off is waited for, up to ten
-    // seconds (a loaded machine): a window hidden before the manager maps it stays on screen for
-    // good, one shown before it withdraws it off the screen. One that has, but not in the state the
-    // window was shown with, is not: the state is taken as it is.
-    const WindowManagerStep step = mapping_ ? WindowManagerStep::Map : WindowManagerStep::Withdraw;
-    if (!face_.windowManager().hasDone(*this, step) && managerStepBegan_.elapsed() < 10000) {
-        managerLate_->start();
-        return;
-    }
-    managerStepOver();
-}
-
-void WindowWidget::managerChanged()
-{
-    if ((mapping_ && managerHasDone(WindowManagerStep::Map)) ||
-        (withdrawing_ && managerHasDone(WindowManagerStep::Withdraw)))
-        managerStepOver();
-    else if (!mapping_)
-        followStateOnServer();
 }
 
 void WindowWidget::syncFocus()
@@ -675,8 +600,8 @@ void WindowWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && !face_.syncing() &&
         (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
         !(windowState() & Qt::WindowMinimized))
-        face_.windowManager().afterWaits(*this, [this] { bringBackOwned(); });
-    if (event->type() == QEvent::WindowStateChange && !face_.syncing() && !mapping_ &&
+        QTimer::singleShot(0, this, [this] { bringBackOwned(); });
+    if (event->type() == QEvent::WindowStateChange && !face_.syncing() && !managed_.mapping() &&
         face_.gate().admits(*this, Arrival::WindowState))
         tellState();
 }
@@ -703,23 +628,10 @@ bool WindowWidget::showsStateItsFrameLacks() const
     return window_.loaded() && state != window_.windowState() && window_.frameRefuses(state) && !minimisedWithOwner();
 }
 
-void WindowWidget::followStateOnServer()
-{
-    const std::optional<Qt::WindowState> shown = face_.windowManager().stateOnServer(*this);
-    if (!window_.loaded() || !isVisible() || !shown || fromQt(windowState()) == fromQt(*shown))
-        return;
-    // Made an icon, the window keeps the state it comes back to: maximised where it was. Taken as the
-    // window system reports a state, not asked of it: asked, the state read a moment ago would go back
-    // to the manager, which may have changed it again since (made the window an icon once more after a
-    // task bar brought it back).
-    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
-        windowHandle(), *shown == Qt::WindowMinimized ? windowState() | Qt::WindowMinimized : Qt::WindowStates(*shown));
-}
-
 void WindowWidget::refuseState()
 {
-    // Not inside a wait for the window manager (one bringing this window back, say): once it is over.
-    face_.windowManager().afterWaits(*this, [this] { putBackState(); });
+    // Once the window system's events that came with the state are handled.
+    QTimer::singleShot(0, this, [this] { putBackState(); });
 }
 
 void WindowWidget::putBackState()
@@ -730,19 +642,24 @@ void WindowWidget::putBackState()
         return;
     const bool wasMinimised = windowState() & Qt::WindowMinimized;
     syncState();
-    if (wasMinimised && !(windowState() & Qt::WindowMinimized))
-        face_.windowManager().restoreFromIcon(*this);
     // The window system brings back a place of its own with the state, and a place the program gave
     // meanwhile waited for the window to be normal on screen: the program's goes again.
-    geometryApplied_ = false;
-    syncGeometry();
-    if (!wasMinimised)
+    const auto placeAgain = [this] {
+        geometryApplied_ = false;
+        syncGeometry();
+    };
+    if (!wasMinimised) {
+        placeAgain();
         return;
-    bringBackOwned();
-    // A window brought back by the program is not given the keyboard by every manager, and some
-    // (marco, xfwm4) take it away once more as they finish bringing the windows back: the keyboard is
-    // placed now, and again on each change the manager makes.
-    face_.windowManager().placeKeyboard();
+    }
+    managed_.restoreFromIcon([this, placeAgain] {
+        placeAgain();
+        bringBackOwned();
+        // A window brought back by the program is not given the keyboard by every manager, and some
+        // (marco, xfwm4) take it away once more as they finish bringing the windows back: the keyboard
+        // is placed now, and again on each change the manager makes.
+        face_.windowManager().placeKeyboard();
+    });
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event)

@@ -12,15 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include "toolkit/qt/qt_gate.h"
-#include "toolkit/qt/qt_x11.h"
+#include "toolkit/qt/qt_managed_window.h"
 #include "toolkit/window.h"
 
 class QScrollBar;
-class QTimer;
 
 namespace tk::qt {
 
@@ -53,11 +51,10 @@ public:
     bool showsStateItsFrameLacks() const;
     // Puts back the state the gate refused: the window shows the program's again.
     void refuseState();
-    // After the window manager mapped, unmapped or changed the state of the window: the window shown
-    // or hidden by the program is brought up to date once the manager has put it on screen or taken
-    // it off; else a state Qt missed (see XWindowManager) is taken as Qt takes any, as the user's
-    // change.
-    void managerChanged();
+    // The window as the window manager holds it.
+    ManagedWindow& managed() { return managed_; }
+    // Whether the window is on screen as the program has it: shown, and put on screen by the manager.
+    bool onScreen() const { return isVisible() && managed_.onScreenNow(); }
     // Keys that the window takes for itself, from whichever of its widgets has the focus.
     bool handleKey(QKeyEvent* event, const tk::Control* from);
 
@@ -80,18 +77,9 @@ private:
     void syncGeometry();
     void syncControls();
     void syncVisibility();
-    // Whether what the manager would have to follow (a show or hide, a new frame or state) waits for
-    // its step on the window to be over; the sync after that step brings it.
-    bool putOff();
-    // The manager's step on the window begins; it is over once done, or a second gone by (see
-    // managerLate).
-    void beginManagerStep(WindowManagerStep step);
-    bool managerHasDone(WindowManagerStep step) const;
-    void managerStepOver();
-    // A second of the step has gone by without the manager's word.
-    void managerLate();
-    void followStateOnServer();
-    // Hides a shown widget: the manager's step of taking it off begins.
+    // The window manager has put the window on screen, shown in `shownWith`.
+    void putOnScreen(Qt::WindowStates shownWith);
+    // Hides a shown widget.
     void withdraw();
     void syncScrollBars();
     // Places the inner widget and the bars within the client area as it is now.
@@ -122,15 +110,7 @@ private:
     QPoint appliedPos_;
     bool geometryApplied_ = false;
     bool sizeToTell_ = false;  // a resize waits to be passed on
-    // Shown, while the window manager has not yet put it on screen; hidden, while it may still be
-    // withdrawing it. Meanwhile the window is neither hidden nor shown again, nor given a new state;
-    // the manager's events end it, or a second without them (ten where the manager has not even
-    // mapped or withdrawn the window yet).
-    bool mapping_ = false;
-    tk::WindowState stateMapped_ = tk::WindowState::Normal;  // the state the window was put on screen with
-    bool withdrawing_ = false;
-    QTimer* managerLate_ = nullptr;  // owned by this widget
-    QElapsedTimer managerStepBegan_;
+    ManagedWindow managed_;
     std::string appliedIcon_;
     // The window's revision the last sync showed, and whether the program had ended then.
     bool synced_ = false;

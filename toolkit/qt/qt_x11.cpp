@@ -10,12 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWindow>
 #include <xcb/xcb.h>
 #endif
@@ -34,6 +32,7 @@ struct Atoms {
     xcb_atom_t motifHints = XCB_ATOM_NONE;
     xcb_atom_t activeWindow = XCB_ATOM_NONE;
     xcb_atom_t changeState = XCB_ATOM_NONE;
+    xcb_atom_t clientList = XCB_ATOM_NONE;
 
     explicit Atoms(xcb_connection_t* connection)
     {
@@ -45,6 +44,7 @@ struct Atoms {
             {&motifHints, "_MOTIF_WM_HINTS"},
             {&activeWindow, "_NET_ACTIVE_WINDOW"},
             {&changeState, "WM_CHANGE_STATE"},
+            {&clientList, "_NET_CLIENT_LIST"},
         };
         // Every request goes before the first reply is awaited: one round trip in all.
         xcb_intern_atom_cookie_t cookies[std::size(names)];
@@ -71,8 +71,6 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
     std::function<void()> placeKeyboard;
     QObject context;  // the steps scheduled go with it
     bool placing = false;
-    int waits = 0;  // the waits for the manager running, one inside another
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> afterWaits;
 
     Server(xcb_connection_t* c, std::function<void(WId)> changed, std::function<void()> place)
         : connection(c),
@@ -105,10 +103,12 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         case XCB_PROPERTY_NOTIFY: {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
             if (change->atom == atoms.wmState || change->atom == atoms.netWmState) {
-                soon(context, [this, window = change->window] { stateChanged(WId(window)); });
+                soon([this, window = change->window] { stateChanged(WId(window)); });
                 placeSoon();
             } else if (change->window == root && change->atom == atoms.activeWindow) {
                 placeSoon();
+            } else if (change->window == root && change->atom == atoms.clientList) {
+                soon([this] { stateChanged(0); });
             }
             break;
         }
@@ -116,7 +116,7 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         case XCB_UNMAP_NOTIFY: {
             // The window the notice is of is in the same place in both kinds of event.
             const xcb_window_t window = static_cast<const xcb_map_notify_event_t*>(message)->window;
-            soon(context, [this, window] { stateChanged(WId(window)); });
+            soon([this, window] { stateChanged(WId(window)); });
             placeSoon();
             break;
         }
@@ -138,34 +138,14 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         if (placing)
             return;
         placing = true;
-        soon(context, [this] {
+        soon([this] {
             placing = false;
             placeKeyboard();
         });
     }
 
-    // From the event loop, and never inside a wait for the manager: put off until the wait is over.
-    void soon(QObject& owner, std::function<void()> step)
-    {
-        QTimer::singleShot(0, &owner, [this, guard = QPointer<QObject>(&owner), step = std::move(step)]() mutable {
-            if (waits > 0)
-                afterWaits.emplace_back(guard, std::move(step));
-            else
-                step();
-        });
-    }
-
-    // Waits through `wait` until `done` holds or `ms` have passed; gives whether it holds.
-    bool await(const Wait& wait, const std::function<bool()>& done, int ms)
-    {
-        ++waits;
-        wait(done, ms);
-        if (--waits == 0)
-            for (auto& [owner, step] : std::exchange(afterWaits, {}))
-                if (owner)
-                    soon(*owner, std::move(step));
-        return done();
-    }
+    // From the event loop, once the event that asked for it is handled (Qt has taken in what it says).
+    void soon(std::function<void()> step) { QTimer::singleShot(0, &context, std::move(step)); }
 
     // A client message about `window` to the manager, which listens on the root (ICCCM, EWMH).
     void sendToRoot(xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data)
@@ -207,6 +187,22 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         }
         std::free(reply);
         return horizontally && vertically;
+    }
+
+    // Whether the manager lists the window among its clients (EWMH _NET_CLIENT_LIST); nothing where it
+    // keeps no such list.
+    std::optional<bool> listed(xcb_window_t window) const
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, root, atoms.clientList, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        std::optional<bool> found;
+        if (reply && reply->format == 32) {
+            const auto* clients = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / 4;
+            found = std::find(clients, clients + count, window) != clients + count;
+        }
+        std::free(reply);
+        return found;
     }
 
     // The window's map state on the server; unmapped where the window is gone.
@@ -307,27 +303,12 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         return focus;
     }
 
-    // Brings a window back from an icon, as ICCCM has a client do it: by mapping it. A request made
-    // while the manager is still making it an icon (the window still mapped) does nothing, so it is
-    // made again once the manager has unmapped it. A manager that does not bring it back so (openbox
-    // brings back a window with a modal window of its own on screen only through that window) gets the
-    // window anew: withdrawn, then mapped, which every manager shows as a new window, in its normal
-    // state.
-    void restoreFromIcon(const Wait& wait, xcb_window_t window)
+    // ICCCM's withdrawal: the window unmapped, and a notice of it sent to the root, which the manager
+    // hears of also where the window was unmapped already (an icon, or a window whose map request the
+    // manager has not taken yet).
+    void withdraw(xcb_window_t window)
     {
-        const bool back = await(wait, [&] {
-            if (wmState(window) != WmState::Iconic)
-                return true;
-            if (!mapped(window)) {
-                xcb_map_window(connection, window);
-                xcb_flush(connection);
-            }
-            return false;
-        }, 300);
-        if (back)
-            return;
         xcb_unmap_window(connection, window);
-        // An icon is unmapped already: the manager hears of the withdrawal from this synthetic notice.
         xcb_unmap_notify_event_t withdrawn{};
         withdrawn.response_type = XCB_UNMAP_NOTIFY;
         withdrawn.event = root;
@@ -335,10 +316,6 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&withdrawn));
         xcb_flush(connection);
-        await(wait, [&] { return wmState(window) == WmState::Withdrawn; }, 300);
-        xcb_map_window(connection, window);
-        xcb_flush(connection);
-        await(wait, [&] { return wmState(window) == WmState::Normal; }, 400);
     }
 };
 
@@ -350,8 +327,8 @@ xcb_connection_t* x11Connection()
 }
 }  // namespace
 
-XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow, Wait wait)
-    : keyboardWindow_(std::move(keyboardWindow)), wait_(std::move(wait))
+XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow)
+    : keyboardWindow_(std::move(keyboardWindow))
 {
     if (xcb_connection_t* connection = x11Connection())
         server_ = std::make_unique<Server>(connection, std::move(stateChanged), [this] { placeKeyboard(); });
@@ -360,8 +337,8 @@ XWindowManager::XWindowManager(std::function<void(WId)> stateChanged, KeyboardWi
 #else
 struct XWindowManager::Server {};
 
-XWindowManager::XWindowManager(std::function<void(WId)>, KeyboardWindow keyboardWindow, Wait wait)
-    : keyboardWindow_(std::move(keyboardWindow)), wait_(std::move(wait))
+XWindowManager::XWindowManager(std::function<void(WId)>, KeyboardWindow keyboardWindow)
+    : keyboardWindow_(std::move(keyboardWindow))
 {
 }
 #endif
@@ -404,49 +381,44 @@ void XWindowManager::writeOwner(QWidget& widget, const QWidget* owner)
 #endif
 }
 
-bool XWindowManager::hasDone(const QWidget& widget, WindowManagerStep step, bool maximised) const
+XWindowManager::Standing XWindowManager::standing(const QWidget& widget) const
 {
 #ifdef CLASSROOM_WITH_XCB
     const auto window = xcb_window_t(widget.internalWinId());
     if (!server_ || !window)
-        return true;
+        return Standing::OnScreen;
     const Server& x = *server_;
-    // Under no window manager the server maps and unmaps at once.
-    switch (step) {
-    case WindowManagerStep::Map:
-        return x.wmState(window) == WmState::Iconic ||
-               (x.mapped(window) && (!maximised || x.maximised(window)));
-    case WindowManagerStep::Withdraw:
-        return x.wmState(window) == WmState::Withdrawn && !x.mapped(window);
-    }
+    if (x.mapped(window))
+        return Standing::OnScreen;
+    return x.wmState(window) == WmState::Iconic && x.listed(window) != false ? Standing::Icon : Standing::Gone;
 #else
     (void)widget;
-    (void)step;
-    (void)maximised;
+    return Standing::OnScreen;
 #endif
-    return true;
 }
 
-void XWindowManager::restoreFromIcon(const QWidget& widget)
+void XWindowManager::askToMap(const QWidget& widget)
+{
+#ifdef CLASSROOM_WITH_XCB
+    const auto window = xcb_window_t(widget.internalWinId());
+    if (!server_ || !window)
+        return;
+    xcb_map_window(server_->connection, window);
+    xcb_flush(server_->connection);
+#else
+    (void)widget;
+#endif
+}
+
+void XWindowManager::withdraw(const QWidget& widget)
 {
 #ifdef CLASSROOM_WITH_XCB
     const auto window = xcb_window_t(widget.internalWinId());
     if (server_ && window)
-        server_->restoreFromIcon(wait_, window);
+        server_->withdraw(window);
 #else
     (void)widget;
 #endif
-}
-
-void XWindowManager::afterWaits(QObject& context, std::function<void()> step)
-{
-#ifdef CLASSROOM_WITH_XCB
-    if (server_) {
-        server_->soon(context, std::move(step));
-        return;
-    }
-#endif
-    QTimer::singleShot(0, &context, std::move(step));
 }
 
 void XWindowManager::askState(const QWidget& widget, Qt::WindowState state)
@@ -496,11 +468,7 @@ void XWindowManager::placeKeyboard()
 {
 #ifdef CLASSROOM_WITH_XCB
     if (server_) {
-        // Not inside a wait for the manager: once it is over.
-        if (server_->waits > 0)
-            server_->placeSoon();
-        else
-            server_->place(keyboardWindow_);
+        server_->place(keyboardWindow_);
         return;
     }
 #endif

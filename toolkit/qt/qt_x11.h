@@ -1,9 +1,11 @@
 // The face's dealings with an X window manager, in one place: the frame hints and the owner written on
 // a window, the state the manager holds a window in and the state asked of it, the watch of what the
-// manager changes, whether it has mapped or withdrawn a window, the wait for it to bring one back from
-// an icon, and where the keyboard goes. The X server is read on Qt's own connection; the atoms are
-// looked up once. Where the window system is not X11 (or the face was built without xcb) there is no
-// manager to deal with: the keyboard is Qt's to place, and every other call does nothing.
+// manager changes, what the server says of a window the manager maps, withdraws or brings back from an
+// icon (each step itself is followed per window by ManagedWindow), and where the keyboard goes. The X
+// server is read on Qt's own connection; the atoms are looked up once. Nothing here waits for the
+// manager: every request is sent and the watch reports what comes of it. Where the window system is not
+// X11 (or the face was built without xcb) there is no manager to deal with: the keyboard is Qt's to
+// place, and every other call does nothing.
 #pragma once
 
 #include <functional>
@@ -19,27 +21,21 @@ class QWidget;
 
 namespace tk::qt {
 
-// What a window manager does with a top-level window the program shows or hides: put it on screen
-// (map it), or take it off (withdraw it).
-enum class WindowManagerStep { Map, Withdraw };
-
 class XWindowManager {
 public:
     // The window the keyboard belongs to, as the program has it, given the top-level window that has
     // it now (nullptr: none of the program's shown windows); nullptr where no window of the program's
     // should take it.
     using KeyboardWindow = std::function<QWidget*(QWidget* holding)>;
-    // From now on, as long as this lives: `stateChanged` is called with each native window the window
-    // manager maps, unmaps or changes the state of (WM_STATE, _NET_WM_STATE): Qt reads a state as it is when it gets to
-    // the change, and so misses a state that changed and came back in between (made an icon again
-    // right after it came back, restored and maximised again). And the keyboard is placed (see
-    // placeKeyboard) again whenever the manager changes what it may depend on: a window's state, a
-    // window mapped or unmapped, the keyboard moved, another window made active.
-    //
-    // `wait` handles the window system's events, with the user's input held and none of the program's
-    // handlers run, until `done` holds or `ms` have passed: the waits for the manager are made of it.
-    using Wait = std::function<void(const std::function<bool()>& done, int ms)>;
-    XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow, Wait wait);
+    // From now on, as long as this lives: `stateChanged` is called, from the event loop, with each
+    // native window the window manager maps, unmaps or changes the state of (WM_STATE, _NET_WM_STATE),
+    // and with 0 when its list of the windows it manages changes (any of them may have left it): Qt
+    // reads a state as it is when it gets to the change, and so misses a state that changed and came
+    // back in between (made an icon again right after it came back, restored and maximised again).
+    // And the keyboard is placed (see placeKeyboard) again whenever the manager changes what it may
+    // depend on: a window's state, a window mapped or unmapped, the keyboard moved, another window made
+    // active.
+    XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow);
     ~XWindowManager();
     XWindowManager(const XWindowManager&) = delete;
     XWindowManager& operator=(const XWindowManager&) = delete;
@@ -52,20 +48,21 @@ public:
     // for windows of a dialog's kind.
     void writeOwner(QWidget& widget, const QWidget* owner);
 
-    // Whether the window manager has done the step on the widget's native window, as the X server
-    // tells: mapped it (maximised, where it is shown so) or made it an icon; withdrawn it. Where there is
-    // no manager to ask, or the widget has no native window, it has. The watch (see the constructor)
-    // tells of each change that may have done it.
-    bool hasDone(const QWidget& widget, WindowManagerStep step, bool maximised = false) const;
-    // Brings the widget's window back from an icon, and waits, for a second at most, until the manager
-    // has done it (asked again where the request came while the manager was still making it an icon,
-    // and shown anew where the manager will not bring it back). Waited for through `wait`: the
-    // program's windows are painted meanwhile, and the manager's events that say the step is done end
-    // it; what the manager changes meanwhile (states, the keyboard), and the steps put off with
-    // afterWaits, are taken in once the wait is over.
-    void restoreFromIcon(const QWidget& widget);
-    // Runs `step` from the event loop, once no wait for the manager runs, as long as `context` lives.
-    void afterWaits(QObject& context, std::function<void()> step);
+    // Where the widget's native window stands, as the X server says: on screen (mapped), an icon the
+    // manager holds, or gone: unmapped, and its WM_STATE withdrawn or gone, or the manager dropped it
+    // from its list of clients (some managers, fluxbox, leave WM_STATE on a window they withdrew from
+    // an icon). A window whose map the manager has not taken yet is gone too: only what came before
+    // tells the two apart. Where there is no manager to ask, or the widget has no native window, a
+    // window is on screen.
+    enum class Standing { OnScreen, Icon, Gone };
+    Standing standing(const QWidget& widget) const;
+
+    // Asks the manager to put the window on screen (ICCCM: a map request), as Qt does when it shows
+    // it; a window that is mapped already is left as it is. Brings back an icon too.
+    void askToMap(const QWidget& widget);
+    // Withdraws the window (ICCCM: unmapped, with the notice the manager hears of it from), as Qt does
+    // when it hides it; for an icon too, which is unmapped already.
+    void withdraw(const QWidget& widget);
 
     // Asks the window manager to hold the widget's window, once it is on screen, in `state` (EWMH,
     // ICCCM), as Qt asks it for a window state it takes for a change: Qt compares with the state it
@@ -89,7 +86,6 @@ public:
 private:
     struct Server;
     KeyboardWindow keyboardWindow_;
-    Wait wait_;
     std::unique_ptr<Server> server_;  // none where the window system is not X11
 };
 

@@ -1,0 +1,133 @@
+// A window the program shows is on the screen within a second whatever the window manager is still
+// doing with it, read from the X server: a modal dialog shown again after the manager withdrew it
+// (fluxbox leaves WM_STATE on a dialog it withdrew), and a modal window that replaces itself, while the
+// window behind it takes no click. The program never waits on the manager's word to show a window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <string>
+
+#include "replacing_dialog.h"
+#include "smoke_util.h"
+#include "x11_server.h"
+#include "x_input.h"
+#include "toolkit/qt/qt_face.h"
+
+namespace {
+
+constexpr int rounds = 5;
+constexpr int onScreenWithinMs = 1000;
+
+[[maybe_unused]] const bool onXServer = (x11::useServer(120), true);
+
+// The main window, with a button that counts the clicks the program takes.
+class frmBehind : public tk::Window {
+public:
+    explicit frmBehind(tk::Program& p) : tk::Window(p, "frmBehind")
+    {
+        cmdCount.onClick = [this] { ++clicks; };
+    }
+    tk::CommandButton cmdCount{*this, "cmdCount"};
+    int clicks = 0;
+
+protected:
+    void design() override
+    {
+        Caption = "Behind";
+        borderStyle = tk::BorderStyle::Sizable;
+        setClientSize(8000, 6000);
+        setLeft(300);
+        setTop(300);
+        cmdCount.Caption = "Count";
+        cmdCount.Move(5000, 4500, 1600, 600);
+    }
+};
+
+// On the screen as the server has it: mapped with its frame, and held as a normal window.
+bool onScreen(const QWidget& widget)
+{
+    const xcb_window_t x = x11::windowOf(widget);
+    return x11::viewable(x) && x11::wmState(x) == x11::WmState::Normal;
+}
+
+// Taken off the screen by the manager: unmapped, and out of its list of clients.
+bool gone(const QWidget& widget)
+{
+    const xcb_window_t x = x11::windowOf(widget);
+    return !x11::viewable(x) && !x11::managed(x);
+}
+
+class ManagerStepsOnX : public ::testing::Test {
+protected:
+    QApplication& app = smoke::app();
+    tk::Program program{"Steps"};
+    tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+};
+
+// Each round has the manager make a window an icon (as a task bar does), the program hide it, and, once
+// the manager has let it go (fluxbox leaves WM_STATE Iconic on it), show it again: it is on screen within
+// a second.
+TEST_F(ManagerStepsOnX, AWindowShownAgainAfterTheManagerWithdrewItIsOnScreenWithinASecond)
+{
+    frmBehind& behind = program.win<frmBehind>();
+    program.run([&] { behind.Show(); });
+    QWidget& widget = *face.widgetFor(behind);
+    for (int round = 1; round <= rounds; ++round) {
+        ASSERT_TRUE(x11::waitFor([&] { return onScreen(widget); })) << "round " << round << ": not on screen";
+        x11::askManager(x11::windowOf(widget), x11::ShownState::Minimised);
+        ASSERT_TRUE(x11::waitFor([&] { return behind.windowState() == tk::WindowState::Minimized; }))
+            << "round " << round << ": the manager did not make the window an icon";
+        program.run([&] { behind.Hide(); });
+        ASSERT_TRUE(x11::waitFor([&] { return gone(widget); })) << "round " << round << ": the manager kept the window";
+        program.run([&] {
+            behind.setWindowState(tk::WindowState::Normal);
+            behind.Show();
+        });
+        EXPECT_TRUE(x11::waitFor([&] { return onScreen(widget); }, onScreenWithinMs))
+            << "round " << round << ": shown again, the window is off the screen for more than a second (WM_STATE "
+            << int(x11::wmState(x11::windowOf(widget))) << ")";
+    }
+}
+
+// Each round clicks Again, by real input: the dialog goes and comes back while the manager is still
+// taking it off. Once it is on screen, a click on the window behind it, then on Again for the next
+// round: input comes in order, so once the next Again is taken, the click behind was refused, not left
+// waiting.
+TEST_F(ManagerStepsOnX, AModalWindowThatReplacesItselfIsOnScreenWithinASecondAndTheWindowBehindTakesNoClick)
+{
+    frmBehind& behind = program.win<frmBehind>();
+    frmAgain& again = program.win<frmAgain>();
+    program.run([&] { behind.Show(); });
+    const auto button = [&] { return face.widgetFor(again.cmdAgain); };
+    std::function<void(int)> round;
+    round = [&](int n) {
+        xinput::click(*button());
+        smoke::when([&, n] { return again.clicks == n; }, [&, n] {
+            EXPECT_EQ(behind.clicks, 0) << "round " << n << ": the window behind the modal one took a click";
+            EXPECT_TRUE(x11::waitFor([&] { return onScreen(*button()->window()); }, onScreenWithinMs))
+                << "round " << n << ": replaced, the modal window is off the screen for more than a second";
+            ASSERT_TRUE(x11::waitFor([&] { return xinput::reaches(*button()); }))
+                << "round " << n << ": the modal window never came back";
+            if (n == rounds) {
+                program.run([&] { again.Unload(); });
+                return;
+            }
+            xinput::click(*face.widgetFor(behind.cmdCount));
+            round(n + 1);
+        });
+    };
+    smoke::when([&] { return button() && xinput::reaches(*button()); }, [&] { round(1); });
+    QTimer* rescue = smoke::guard(60000, [&] {
+        ADD_FAILURE() << "the modal window was not unloaded";
+        program.run([&] { again.Unload(); });
+    });
+    program.run([&] { again.ShowModal(); });
+    delete rescue;
+    EXPECT_EQ(again.clicks, rounds);
+    EXPECT_EQ(behind.clicks, 0);
+}
+
+}  // namespace
