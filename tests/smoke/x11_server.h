@@ -479,13 +479,16 @@ private:
             fatal(name + " did not take the screen");
         // A manager names itself before it handles windows, and openbox drops the requests to map a
         // window that come meanwhile: it is ready once it has put a window of the harness's own on
-        // screen, asked again until it does.
+        // screen (mapped and WM_STATE Normal: fluxbox leaves WM_STATE on a window it withdrew, so the
+        // property alone says nothing), asked again until it does.
         const xcb_window_t probe = xcb_generate_id(connection());
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
         xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         const bool managing = waitForServer([probe] {
-            if (wmState(probe) == WmState::Normal && viewable(probe))
+            // On screen, and in a frame of its full size: kwin_x11 maps a window in a frame of 1x1
+            // before it has laid the frame out.
+            if (onScreen(probe) && rootGeometry(topAncestor(probe)).contains(rootGeometry(probe)))
                 return true;
             if (topAncestor(probe) != probe)
                 return false;  // taken in hand
