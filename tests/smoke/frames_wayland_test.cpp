@@ -195,7 +195,10 @@ TEST_P(FramesOnWayland, EveryWindowShowsItsTitleWholeInItsFrame)
 {
     smoke::EitherProgram running(GetParam().program);
     ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
-    for (const auto& [name, show] : GetParam().windows) {
+    // Not a structured binding: clang 14 takes none into a lambda.
+    for (const auto& entry : GetParam().windows) {
+        const auto& name = entry.first;
+        const auto& show = entry.second;
         SCOPED_TRACE(name);
         show(running, [&](QWidget& shown) {
             const TitleWidths widths = titleWidths(shown);

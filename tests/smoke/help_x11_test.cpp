@@ -3,6 +3,10 @@
 // when the owner is made active, goes with it when the owner is minimised, and opens over it.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QThread>
+
 #include "counter/frmMain.h"
 #include "menus/frmMenu.h"
 #include "either_program.h"
@@ -108,11 +112,23 @@ TEST_P(HelpOnX, TheHelpButtonBringsBackAHelpWindowTheUserMadeAnIcon)
 
     // The user minimises the help with its frame's button; the help button is in front again. Some
     // managers make the owner an icon with it (openbox): there the help button is not to be clicked
-    // while the help is an icon.
+    // while the help is an icon, and the test is skipped. Which kind the manager is, is read from the
+    // server with Qt's loop held, so that the face cannot put the owner back before it is seen: the
+    // help's WM_STATE goes Iconic, and the owner's with it or not.
+    xcb_flush(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
     x11::askManager(helpX, x11::ShownState::Minimised);
-    if (!x11::waitFor([&] { return x11::wmState(helpX) == x11::WmState::Iconic && x11::viewable(ownerX); }) ||
-        !x11::waitFor([&] { return xinput::reaches(*button); }))
-        GTEST_SKIP() << x11::managerName() << " does not leave the help an icon with its owner in front";
+    const auto heldUntil = [](const std::function<bool()>& done, int ms) {
+        for (const QDeadlineTimer deadline(ms); !done() && !deadline.hasExpired();)
+            QThread::msleep(1);
+        return done();
+    };
+    ASSERT_TRUE(heldUntil([&] { return x11::wmState(helpX) == x11::WmState::Iconic; }, 5000))
+        << "the manager did not make the help an icon (WM_STATE " << int(x11::wmState(helpX)) << ")";
+    if (heldUntil([&] { return x11::wmState(ownerX) == x11::WmState::Iconic; }, 300))
+        GTEST_SKIP() << x11::managerName() << " makes the help's owner an icon with the help";
+    ASSERT_TRUE(x11::waitFor([&] { return xinput::reaches(*button); }))
+        << "the help is an icon and its owner not (WM_STATE " << int(x11::wmState(ownerX))
+        << "), but the help button is not in front on the screen";
 
     // The help button brings it back, in front, with the keyboard, as it opened the first time.
     EXPECT_EQ(clickHelpButton(), help) << "the help stays an icon";

@@ -51,7 +51,7 @@ public:
     {
         cmdOk.onClick = [this] {
             if (disableMain)
-                program().win<frmMain>().setEnabled(false);
+                program().template win<frmMain>().setEnabled(false);
             Unload();
         };
     }

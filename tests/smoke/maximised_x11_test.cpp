@@ -48,7 +48,7 @@ TEST(MaximisedOnX, APracticeWindowMapsMaximisedEveryTime)
                           << x11::text(x11::rootGeometry(window));
         }
         program.run([&] { practice->Unload(); });
-        ASSERT_TRUE(x11::waitFor([&] { return x11::wmState(window) == x11::WmState::Withdrawn && !x11::viewable(window); }))
+        ASSERT_TRUE(x11::waitFor([&] { return x11::withdrawn(window); }))
             << practice->name() << " stays on screen after its unload";
     }
     std::printf("%d practice windows opened, %d not maximised\n", cycles(), notMaximised);

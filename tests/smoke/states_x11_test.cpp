@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -90,6 +91,72 @@ std::string keyboardIn(tk::qt::QtFace& face, tk::Window* front)
     return out;
 }
 
+// How long the manager took to act on the requests of a test, the longest, and the requests it refused
+// as it said it would: told at the test's end.
+int slowestAct = 0;
+std::vector<std::string> refusedAsOffered;
+
+// Whether the window manager says it offers `state` for the window (EWMH _NET_WM_ALLOWED_ACTIONS).
+bool offered(xcb_window_t x, x11::ShownState state)
+{
+    const std::vector<std::uint32_t> actions = x11::property(x, "_NET_WM_ALLOWED_ACTIONS");
+    const auto has = [&](const char* name) {
+        return std::find(actions.begin(), actions.end(), x11::atom(name)) != actions.end();
+    };
+    return state == x11::ShownState::Minimised
+               ? has("_NET_WM_ACTION_MINIMIZE")
+               : has("_NET_WM_ACTION_MAXIMIZE_HORZ") && has("_NET_WM_ACTION_MAXIMIZE_VERT");
+}
+
+// What became of a request to the manager: carried out (the round tests the face's answer), refused
+// as the manager says it refuses it (the window offers no such action in its allowed actions: nothing
+// to put back, and nothing tested), or left without an answer it had offered (a failure).
+enum class Act { Acted, RefusedAsOffered, Ignored };
+
+// Asks the window manager for `asked` of window `x`, as a task bar does, and waits for the manager's own
+// sign that it acted: the server shows the window in the state asked. Qt's loop is held meanwhile, so
+// that the face, which puts the window back, cannot do it before it is seen; what Qt asked before is
+// sent first. Five seconds at most.
+Act managerActs(xcb_window_t x, x11::ShownState asked)
+{
+    xcb_flush(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
+    QElapsedTimer took;
+    took.start();
+    x11::askManager(x, asked);
+    const QDeadlineTimer deadline(5000);
+    while (x11::shownState(x) != asked && !deadline.hasExpired())
+        QThread::msleep(1);
+    if (x11::shownState(x) == asked) {
+        slowestAct = std::max(slowestAct, int(took.elapsed()));
+        return Act::Acted;
+    }
+    return offered(x, asked) ? Act::Ignored : Act::RefusedAsOffered;
+}
+
+const char* nameOf(x11::ShownState state)
+{
+    return state == x11::ShownState::Minimised ? "minimised" : state == x11::ShownState::Maximised ? "maximised" : "normal";
+}
+
+// Answers the message box in front with Enter on the server's keyboard, once the box has the keyboard
+// there: where the manager made it an icon with the window it stands over, the user first brings it
+// back from the task bar. Else the failure is told and the box answered all the same.
+void answerWithEnter(QMessageBox* box, const std::string& round)
+{
+    const xcb_window_t x = x11::windowOf(*box);
+    const auto hasKeyboard = [&] { return x11::onScreen(x) && x11::inputFocus() == x; };
+    if (x11::wmState(x) == x11::WmState::Iconic || !x11::waitFor(hasKeyboard, 2000)) {
+        x11::askToActivate(x);
+        if (!x11::waitFor(hasKeyboard)) {
+            ADD_FAILURE() << round << ": the box does not have the keyboard on the server (WM_STATE "
+                          << int(x11::wmState(x)) << ", the focus on " << x11::inputFocus() << ", the box " << x << ")";
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+    }
+    xinput::key(Qt::Key_Return);
+}
+
 // Asks the manager for each refused state of `window` in turn, many times; gives how often the
 // program's windows stayed other than the program keeps them (normal) on the server, or the keyboard
 // was not given back to the window in front, `front`.
@@ -103,14 +170,35 @@ int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, c
     const auto putBack = [&] { return allNormal(program, face) + keyboardIn(face, front); };
     if (!x11::waitFor([&] { return putBack().empty(); }))
         return -1;
-    int failures = 0;
-    for (int round = 0; round < cycles(); ++round)
-        for (const Case& c : asked) {
-            x11::askManager(x, c.asked);
-            // Long enough for the manager to act and for the face to answer it.
-            QDeadlineTimer settle(150);
-            while (!settle.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    int failures = 0, tested = 0;
+    std::vector<const Case*> left;
+    for (const Case& c : asked)
+        left.push_back(&c);
+    for (int round = 0; round < cycles() && !left.empty(); ++round)
+        for (auto it = left.begin(); it != left.end();) {
+            const Case& c = **it;
+            const Act act = managerActs(x, c.asked);
+            if (act == Act::RefusedAsOffered) {
+                // The manager offers no such action for the window and takes none: there is nothing
+                // to put back, and no round of this kind tests anything; it is not asked again.
+                refusedAsOffered.push_back(std::string(c.what) + " of " + window.name() + " (" + why + ")");
+                if (!allNormal(program, face).empty()) {
+                    ++failures;
+                    ADD_FAILURE() << "a " << c.what << " of " << window.name() << " (" << why
+                                  << ") the manager refused left:" << allNormal(program, face);
+                }
+                it = left.erase(it);
+                continue;
+            }
+            ++it;
+            if (act == Act::Ignored) {
+                ++failures;
+                ADD_FAILURE() << "a " << c.what << " of " << window.name() << " (" << why << ", round " << round + 1
+                              << "): the manager, which offers it, did not act on it, the window is "
+                              << nameOf(x11::shownState(x)) << " on the server: nothing was tested";
+                continue;
+            }
+            ++tested;
             if (!x11::waitFor([&] { return putBack().empty(); })) {
                 ++failures;
                 ADD_FAILURE() << "a " << c.what << " of " << window.name() << " (" << why << ", round " << round + 1
@@ -121,6 +209,11 @@ int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, c
                 x11::waitFor([&] { return putBack().empty(); });
             }
         }
+    if (tested == 0) {
+        ++failures;
+        ADD_FAILURE() << "the manager carried out none of the requests of " << window.name() << " (" << why
+                      << "): nothing was tested";
+    }
     return failures;
 }
 
@@ -129,7 +222,7 @@ int notPutBack(tk::Program& program, tk::qt::QtFace& face, tk::Window& window, c
 QMessageBox* boxOnScreen()
 {
     QMessageBox* box = smoke::openMessageBox();
-    if (box && x11::waitFor([&] { return x11::wmState(x11::windowOf(*box)) == x11::WmState::Normal; }))
+    if (box && x11::waitFor([&] { return x11::onScreen(x11::windowOf(*box)); }))
         return box;
     ADD_FAILURE() << "the box did not come on screen";
     if (box)
@@ -139,6 +232,19 @@ QMessageBox* boxOnScreen()
 
 class StatesOnX : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        slowestAct = 0;
+        refusedAsOffered.clear();
+    }
+    void TearDown() override
+    {
+        if (slowestAct > 0)
+            std::printf("%s carried out each request it took within %d ms\n", x11::managerName().c_str(), slowestAct);
+        for (const std::string& refused : refusedAsOffered)
+            std::printf("%s offers and takes no %s: not tested under it\n", x11::managerName().c_str(), refused.c_str());
+    }
+
     QApplication& app = smoke::app();
     tk::Program program{"States"};
     tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
@@ -254,11 +360,17 @@ TEST_F(StatesOnX, WindowsMinimisedWhileABoxIsOpenComeBackOnceItIsAnswered)
                 QMessageBox* box = boxOnScreen();
                 if (!box)
                     return;
-                x11::askManager(x11::windowOf(*face.widgetFor(round % 2 ? static_cast<tk::Window&>(modal) : sizable)), x11::ShownState::Minimised);
-                QDeadlineTimer settle(150);
-                while (!settle.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                box->button(QMessageBox::Ok)->click();
+                tk::Window& minimised = round % 2 ? static_cast<tk::Window&>(modal) : sizable;
+                const Act act = managerActs(x11::windowOf(*face.widgetFor(minimised)), x11::ShownState::Minimised);
+                if (act == Act::RefusedAsOffered)
+                    refusedAsOffered.push_back("minimise of " + minimised.name() + " while a box is open, round " +
+                                               std::to_string(round + 1));
+                else if (act == Act::Ignored) {
+                    ++failures;
+                    ADD_FAILURE() << "round " << round + 1 << ": the manager, which offers it, did not minimise "
+                                  << minimised.name() << ": nothing was tested";
+                }
+                answerWithEnter(box, "round " + std::to_string(round + 1));
             });
             program.run([&] { program.MsgBox("Well done!", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "States"); });
             if (!x11::waitFor([&] { return allNormal(program, face).empty(); })) {
@@ -296,11 +408,11 @@ TEST_F(StatesOnX, AWindowResizedAndMinimisedWhileABoxIsOpenKeepsTheUsersSize)
                 const xcb_window_t x = x11::windowOf(*face.widgetFor(sizable));
                 x11::askToResize(x, asked);
                 x11::waitFor([&] { return x11::rootGeometry(x).size() == asked; });
-                x11::askManager(x, x11::ShownState::Minimised);
-                QDeadlineTimer settle(150);
-                while (!settle.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                box->button(QMessageBox::Ok)->click();
+                if (managerActs(x, x11::ShownState::Minimised) != Act::Acted) {
+                    ++failures;
+                    ADD_FAILURE() << "round " << round + 1 << ": the manager did not minimise the window: nothing was tested";
+                }
+                answerWithEnter(box, "round " + std::to_string(round + 1));
             });
             program.run([&] { program.MsgBox("Well done!", tk::MsgButtons::OkOnly, tk::MsgIcon::Exclamation, "States"); });
             const auto sizes = [&] {
@@ -417,8 +529,7 @@ TEST_F(StatesOnX, AWindowShownAndHiddenWhileTheManagerIsBusyEndsAsTheProgramHasI
             if (!widget)
                 return !shown;  // never shown
             const xcb_window_t x = x11::windowOf(*widget);
-            return shown ? x11::viewable(x) && x11::wmState(x) == x11::WmState::Normal
-                         : !x11::viewable(x) && x11::wmState(x) == x11::WmState::Withdrawn;
+            return shown ? x11::onScreen(x) : x11::withdrawn(x);
         };
         ASSERT_TRUE(x11::waitFor([&] { return onServer(c.shownBefore); })) << c.what;
         x11::holdManager(true);
@@ -483,7 +594,7 @@ TEST_F(StatesOnX, AWindowShownMaximisedIsMaximisedAndTheUsersRestoreReachesThePr
                     << int(sizable.windowState());
             }
             program.run([&] { sizable.Hide(); });
-            ASSERT_TRUE(x11::waitFor([&] { return !x11::viewable(x) && x11::wmState(x) == x11::WmState::Withdrawn; }));
+            ASSERT_TRUE(x11::waitFor([&] { return x11::withdrawn(x); }));
         }
     }
 }
@@ -513,7 +624,7 @@ TEST_F(StatesOnX, AMaximisedWindowHiddenAndShownAgainComesBackMaximised)
             QDeadlineTimer after(QDeadlineTimer::Forever);
             for (const QDeadlineTimer limit(5000); !after.hasExpired() && !limit.hasExpired();) {
                 other.Refresh();
-                if (after.isForever() && x11::wmState(x) == x11::WmState::Withdrawn && !x11::viewable(x))
+                if (after.isForever() && x11::withdrawn(x))
                     after.setRemainingTime(200);
             }
             sizable.Show();

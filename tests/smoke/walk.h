@@ -645,11 +645,27 @@ private:
         }
         if (auto* saveAs = qobject_cast<QFileDialog*>(dialog)) {
             // Only ever into the walk's folder; a few names, so that some replace a file saved before.
+            // Typed whole into the dialog's file name box, over what it proposes, and Enter, as the
+            // user does: where the box's list of names that fit comes up meanwhile, the Enter closes
+            // it, and the dialog waits for the walk's next answer.
+            auto* nameBox = saveAs->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nameBox || !nameBox->isVisible() || !nameBox->isEnabled()) {
+                note("Save As shows no file name box");
+                clickButtonOf(dialog);
+                return;
+            }
+            if (keyboardWindow() != dialog->windowHandle()) {
+                activateSomething();
+                return;
+            }
             static const char* names[] = {"one", "two", "three"};
             const fs::path file = folder_ / (std::string(names[pick(3)]) + ".out");
             note("Save As " + file.string());
-            saveAs->selectFile(QString::fromStdString(file.string()));
-            static_cast<QDialog*>(saveAs)->accept();
+            if (nameBox->window()->focusWidget() != nameBox)
+                click(nameBox, "the file name box");
+            key(Qt::Key_A, Qt::ControlModifier);
+            type(file.string());
+            key(Qt::Key_Return);
         } else if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
             if (chance(70) && keyboardWindow() == input->windowHandle()) {
                 static const char* answers[] = {"12", "0", "-4", "abc", "3.5", ""};

@@ -99,10 +99,14 @@ public:
 
 protected:
     // A modal window's owner is the window it is opened over: the nearest window still shown below it
-    // among the modal windows, else the main window. Taken when the modal window comes on screen.
+    // among the modal windows, else the main window. Taken when the modal window comes on screen as the
+    // program shows it; not when the window manager brings it back from an icon, where Qt sends a
+    // spontaneous show to each window of a chain the manager made icons with their owner (openbox), in
+    // the order the manager maps them: no opening, and the owners stay as they were.
     bool eventFilter(QObject* target, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || !target->isWidgetType() || !static_cast<QWidget*>(target)->isWindow())
+        if (event->type() != QEvent::Show || event->spontaneous() || !target->isWidgetType() ||
+            !static_cast<QWidget*>(target)->isWindow())
             return false;
         auto* widget = dynamic_cast<tk::qt::WindowWidget*>(target);
         if (!widget || !widget->window().isModal())
@@ -185,8 +189,10 @@ private:
     }
 
     // Whether a window's widget is on screen: on an X server, whether the window manager shows it (as a
-    // window, or as an icon it still manages), whatever Qt believes. A manager may leave the icon state
-    // on a window the program withdrew while it was minimised, and drop the window all the same.
+    // window, or as an icon it still manages), whatever Qt believes. A manager may leave WM_STATE on a
+    // window the program withdrew (the icon state where it was minimised; fluxbox the normal state
+    // too), and drop the window all the same: one that is unmapped and out of the manager's client
+    // list is gone.
     bool onScreen(const tk::Window& w) const
     {
         QWidget* widget = face_.widgetFor(w);
@@ -195,8 +201,10 @@ private:
         const auto native = xcb_window_t(widget->internalWinId());
         if (!native)
             return false;
+        if (x11::withdrawn(native))
+            return false;
         const x11::WmState state = x11::wmState(native);
-        return state == x11::WmState::Normal || (state == x11::WmState::Iconic && x11::managed(native));
+        return state == x11::WmState::Normal || state == x11::WmState::Iconic;
     }
 
     // Each window's visibility, state and client size.

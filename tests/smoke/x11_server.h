@@ -4,7 +4,9 @@
 // was told, not what Qt believes.
 //
 // The window manager is the one CLASSROOM_WM names: openbox (the default), xfwm4 (Xfce's) or marco
-// (MATE's), each with its default theme and settings. ctest runs every X test once under each.
+// (MATE's), which ctest runs every X test under, or by hand kwin_x11 (KDE's), metacity (GNOME
+// Flashback's), icewm or fluxbox; each with its default theme and settings, without a compositor or a
+// session manager.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -107,6 +109,26 @@ inline bool managed(xcb_window_t window)
 {
     const std::vector<std::uint32_t> clients = property(root(), "_NET_CLIENT_LIST");
     return std::find(clients.begin(), clients.end(), window) != clients.end();
+}
+
+inline bool viewable(xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr);
+    const bool on = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return on;
+}
+
+// Whether the window manager shows the window: mapped, and held as a normal window. WM_STATE alone does
+// not say it: a manager may leave it on a window it has withdrawn (fluxbox does).
+inline bool onScreen(xcb_window_t window) { return viewable(window) && wmState(window) == WmState::Normal; }
+
+// Whether the window manager has let the window go: it is unmapped, and WM_STATE says Withdrawn or the
+// manager has dropped it from its client list (where it left a stale WM_STATE on it).
+inline bool withdrawn(xcb_window_t window)
+{
+    return !viewable(window) && (wmState(window) == WmState::Withdrawn || !managed(window));
 }
 
 // Whether _NET_WM_STATE holds the state named, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
@@ -218,15 +240,6 @@ inline std::optional<Extents> frameExtents(xcb_window_t window)
     if (e.size() < 4)
         return std::nullopt;
     return Extents{int(e[0]), int(e[1]), int(e[2]), int(e[3])};
-}
-
-inline bool viewable(xcb_window_t window)
-{
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr);
-    const bool on = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(reply);
-    return on;
 }
 
 // The window's inside (without the window manager's frame) in root coordinates; empty when the
@@ -416,28 +429,38 @@ private:
         home_ = std::filesystem::temp_directory_path() / ("classroom-wm-" + std::to_string(getpid()));
         std::filesystem::create_directories(home_);
         std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home_.string(), "NO_AT_BRIDGE=1"};
+        // No session manager for any of them: the test's own environment may name the desktop's.
+        env.push_back("SESSION_MANAGER");
         std::vector<std::string> command;
         if (name == "openbox") {
             command = {"openbox", "--sm-disable"};
-        } else if (name == "fluxbox") {
+        } else if (name == "xfwm4" || name == "marco" || name == "metacity" || name == "kwin_x11") {
+            // They read their settings over a session bus (xfconf, GSettings, KConfig's watchers);
+            // this one lives as long as the test program.
+            env.push_back("DBUS_SESSION_BUS_ADDRESS=" + startBus(env, name));
+            if (name == "xfwm4") {
+                command = {"xfwm4", "--compositor=off", "--sm-client-disable"};
+            } else if (name == "marco" || name == "metacity") {
+                command = {name, "--no-composite", "--sm-disable"};
+            } else {
+                // KWin's data, caches and runtime files in the home of its own too; KWIN_COMPOSE=N: no
+                // compositor; a Qt program itself, on the server's X, not on the tests' platform.
+                for (const char* folder : {"data", "cache", "runtime"})
+                    std::filesystem::create_directories(home_ / folder);
+                std::filesystem::permissions(home_ / "runtime", std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::replace);
+                env.insert(env.end(), {"HOME=" + home_.string(), "XDG_DATA_HOME=" + (home_ / "data").string(),
+                                       "XDG_CACHE_HOME=" + (home_ / "cache").string(),
+                                       "XDG_RUNTIME_DIR=" + (home_ / "runtime").string(), "KWIN_COMPOSE=N",
+                                       "QT_QPA_PLATFORM=xcb", "KDE_FULL_SESSION", "KDE_SESSION_VERSION"});
+                command = {"kwin_x11", "--replace"};
+            }
+        } else if (name == "icewm" || name == "fluxbox") {
+            // Each keeps its settings under the home folder (~/.icewm, ~/.fluxbox), and fluxbox writes
+            // its defaults there at start: a home of their own. icewm's own task bar is part of it, and
+            // neither has a compositor.
             env.push_back("HOME=" + home_.string());
-            command = {"fluxbox"};
-        } else if (name == "xfwm4" || name == "marco") {
-            // Both read their settings over a session bus (xfconf, GSettings); this one lives as long
-            // as the test program.
-            int pipeFds[2];
-            if (pipe(pipeFds) != 0)
-                fatal("no pipe");
-            bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(pipeFds[1])}, env,
-                         pipeFds[1]);
-            close(pipeFds[1]);
-            const std::string address = readLine(pipeFds[0], 10000);
-            close(pipeFds[0]);
-            if (address.empty())
-                fatal("the session bus for " + name + " did not start");
-            env.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
-            command = name == "xfwm4" ? std::vector<std::string>{"xfwm4", "--compositor=off", "--sm-client-disable"}
-                                      : std::vector<std::string>{"marco", "--no-composite", "--sm-disable"};
+            command = {name};
         } else {
             fatal("CLASSROOM_WM names no window manager the tests know: " + name);
         }
@@ -456,13 +479,16 @@ private:
             fatal(name + " did not take the screen");
         // A manager names itself before it handles windows, and openbox drops the requests to map a
         // window that come meanwhile: it is ready once it has put a window of the harness's own on
-        // screen, asked again until it does.
+        // screen (mapped and WM_STATE Normal: fluxbox leaves WM_STATE on a window it withdrew, so the
+        // property alone says nothing), asked again until it does.
         const xcb_window_t probe = xcb_generate_id(connection());
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
         xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         const bool managing = waitForServer([probe] {
-            if (wmState(probe) == WmState::Normal && viewable(probe))
+            // On screen, and in a frame of its full size: kwin_x11 maps a window in a frame of 1x1
+            // before it has laid the frame out.
+            if (onScreen(probe) && rootGeometry(topAncestor(probe)).contains(rootGeometry(probe)))
                 return true;
             if (topAncestor(probe) != probe)
                 return false;  // taken in hand
@@ -476,6 +502,22 @@ private:
         xcb_flush(connection());
         if (!managing)
             fatal(name + " puts no window on screen");
+    }
+
+    // A session bus for the manager, with the manager's environment: gives its address.
+    std::string startBus(const std::vector<std::string>& env, const std::string& name)
+    {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            fatal("no pipe");
+        bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(pipeFds[1])}, env,
+                     pipeFds[1]);
+        close(pipeFds[1]);
+        const std::string address = readLine(pipeFds[0], 10000);
+        close(pipeFds[0]);
+        if (address.empty())
+            fatal("the session bus for " + name + " did not start");
+        return address;
     }
 
     // A server that cannot be had fails the test program: its tests are not skipped.

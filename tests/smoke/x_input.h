@@ -99,8 +99,8 @@ inline KeyOnKeyboard keyFor(std::uint32_t keysym)
     return found;
 }
 
-constexpr std::uint32_t Return = 0xff0d, Escape = 0xff1b, Tab = 0xff09, Space = 0x20, ShiftKey = 0xffe1, Up = 0xff52,
-                        Down = 0xff54, End = 0xff57;
+constexpr std::uint32_t Return = 0xff0d, Escape = 0xff1b, Tab = 0xff09, Space = 0x20, ShiftKey = 0xffe1,
+                        ControlKey = 0xffe3, Up = 0xff52, Down = 0xff54, End = 0xff57;
 
 // The keysym of a key Qt names; 0 for one the tests do not press.
 inline std::uint32_t keysymOf(Qt::Key key)
@@ -131,25 +131,30 @@ inline std::uint32_t keysymOf(Qt::Key key)
     }
 }
 
-// A key pressed and let go, with Shift held about it where `shift` says or the keysym needs it: the
-// server gives it to its focus window.
-inline void key(std::uint32_t keysym, bool shift = false)
+// A key pressed and let go, with Shift held about it where `shift` says or the keysym needs it, and
+// Control where `control` says: the server gives it to its focus window.
+inline void key(std::uint32_t keysym, bool shift = false, bool control = false)
 {
     const KeyOnKeyboard pressed = keyFor(keysym);
-    const std::uint8_t shiftCode = keyFor(ShiftKey).code;
+    const std::uint8_t shiftCode = keyFor(ShiftKey).code, controlCode = keyFor(ControlKey).code;
     shift = shift || pressed.shifted;
+    if (control)
+        fake(XCB_KEY_PRESS, controlCode);
     if (shift)
         fake(XCB_KEY_PRESS, shiftCode);
     fake(XCB_KEY_PRESS, pressed.code);
     fake(XCB_KEY_RELEASE, pressed.code);
     if (shift)
         fake(XCB_KEY_RELEASE, shiftCode);
+    if (control)
+        fake(XCB_KEY_RELEASE, controlCode);
 }
 
-// A key Qt names; Shift+Tab for Qt's Backtab.
+// A key Qt names, with Shift and Control as `modifiers` says; Shift+Tab for Qt's Backtab.
 inline void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    key(keysymOf(which), (modifiers & Qt::ShiftModifier) || which == Qt::Key_Backtab);
+    key(keysymOf(which), (modifiers & Qt::ShiftModifier) || which == Qt::Key_Backtab,
+        bool(modifiers & Qt::ControlModifier));
 }
 
 // Text typed character by character on the server's keyboard.
