@@ -171,7 +171,8 @@ void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner
         help_ = std::make_unique<QTextBrowser>();
         help_->setOpenExternalLinks(true);
         help_->resize(720, 560);
-        helpManaged_ = std::make_unique<ManagedWindow>(*help_, *windowManager_, [](Qt::WindowStates) {});
+        helpManaged_ = std::make_unique<ManagedWindow>(*help_, *windowManager_,
+                                                       [this](Qt::WindowStates) { helpToFront(); });
     }
     // While a modal window is up, the help window stands with it so that it can still be read.
     const tk::Window* ownerWindow = program_.topModal() ? program_.topModal() : owner;
@@ -186,22 +187,26 @@ void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner
     help_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     const QString title = help_->documentTitle();
     help_->setWindowTitle(title.isEmpty() ? QString::fromStdString(file.stem().string()) : title);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        help_->show();
+        return;
+    }
+    // Shown now, or brought back from an icon the user made it (an icon stays unmapped, and is given no
+    // keyboard, until it is back), the help comes to the front once it is on screen.
     if (help_->isHidden()) {
         help_->show();
         helpManaged_->shown();
+    } else if (windowManager_->standing(*help_) == XWindowManager::Standing::Icon) {
+        helpManaged_->restoreFromIcon([this] { helpToFront(); });
+    } else {
+        helpToFront();
     }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
-    const auto toFront = [this] {
-        help_->raise();
-        bringForward(*help_);
-    };
-    // A help the user made an icon comes back first: an icon stays unmapped, and is given no keyboard,
-    // until it is brought back.
-    if (windowManager_->standing(*help_) == XWindowManager::Standing::Icon)
-        helpManaged_->restoreFromIcon(toFront);
-    else
-        toFront();
+}
+
+void QtFace::helpToFront()
+{
+    help_->raise();
+    bringForward(*help_);
 }
 
 }  // namespace tk::qt

@@ -67,10 +67,10 @@ QtFace::QtFace(tk::Program& program, std::filesystem::path assetsFolder)
             if (help_ && (changed == 0 || help_->internalWinId() == changed))
                 helpManaged_->managerChanged();
         },
-        [this](QWidget* holding) { return keyboardWindow(holding); });
+        [this](QWidget* holding, QWidget* broughtForward) { return keyboardWindow(holding, broughtForward); });
 }
 
-QWidget* QtFace::keyboardWindow(QWidget* holding)
+QWidget* QtFace::keyboardWindow(QWidget* holding, QWidget* broughtForward) const
 {
     // A window behind a modal one takes no keys: the keyboard goes on to the modal window in front (a
     // box or dialog of the face's own, or the program's), unless it is in a window that stands over
@@ -89,12 +89,8 @@ QWidget* QtFace::keyboardWindow(QWidget* holding)
         const tk::Window* window = windowOf(w);
         return !window || program_.takesInput(*window);
     };
-    // A window brought forward keeps asking for the keyboard until it has had it, or was asked for it
-    // on screen once: the user may move it on from there.
-    if (broughtForward_ && (broughtForward_ == holding || !broughtForward_->isVisible()))
-        broughtForward_ = nullptr;
-    QWidget* forward = broughtForward_ && takesInput(broughtForward_) ? broughtForward_.data() : nullptr;
-    QWidget* to = tk::keyboardWindow(tk::KeyboardFacts<QWidget>{
+    QWidget* forward = broughtForward && broughtForward != holding && takesInput(broughtForward) ? broughtForward : nullptr;
+    return tk::keyboardWindow(tk::KeyboardFacts<QWidget>{
         .modalInFront = modal,
         .holding = holding,
         .holdingTakesInput = takesInput(holding),
@@ -103,16 +99,9 @@ QWidget* QtFace::keyboardWindow(QWidget* holding)
         .broughtForwardStandsOverModal = standsOverModal(forward),
         .front = frontWindow(),
     });
-    if (to && to == forward && forward->windowHandle() && forward->windowHandle()->isExposed())
-        broughtForward_ = nullptr;
-    return to;
 }
 
-void QtFace::bringForward(QWidget& window)
-{
-    broughtForward_ = &window;
-    windowManager_->placeKeyboard();
-}
+void QtFace::bringForward(QWidget& window) { windowManager_->placeKeyboard(&window); }
 
 QtFace::~QtFace()
 {

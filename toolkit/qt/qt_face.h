@@ -137,7 +137,8 @@ public:
     bool holdsInput() const;
     // The window manager, where the window system is X11 (qt_x11.h).
     XWindowManager& windowManager() const { return *windowManager_; }
-    // A window put on screen or asked to the front just now asks for the keyboard (keyboardWindow).
+    // A window on screen that the program put there or asked to the front just now asks for the
+    // keyboard, once (keyboardWindow).
     void bringForward(QWidget& window);
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }
@@ -158,14 +159,16 @@ private:
     // Handles the window system's events until `over` holds or the program ends, with the user's input
     // held by the gate and none of the program's handlers run.
     void processWithoutHandlers(const std::function<bool()>& over);
+    // The help, on screen, comes in front with the keyboard.
+    void helpToFront();
     // Runs a dialog of the face's own (message box, input box) modally; the program's end closes it.
     int runDialog(QDialog& dialog);
     // The modal window in front, else the window the user acts in, else the first that takes input;
     // never the help window, nor a window just hidden.
     QWidget* frontWindow() const;
-    // The window the keyboard belongs to while `holding` has it (XWindowManager::placeKeyboard), by the
-    // rule of toolkit/keyboard.h.
-    QWidget* keyboardWindow(QWidget* holding);
+    // The window the keyboard belongs to while `holding` has it and `broughtForward` was put on screen or
+    // asked to the front just now (XWindowManager::placeKeyboard), by the rule of toolkit/keyboard.h.
+    QWidget* keyboardWindow(QWidget* holding, QWidget* broughtForward) const;
 
     tk::Program& program_;
     std::filesystem::path assetsFolder_;
@@ -186,7 +189,6 @@ private:
     std::unique_ptr<XWindowManager> windowManager_;
     std::unique_ptr<QTextBrowser> help_;
     std::unique_ptr<ManagedWindow> helpManaged_;
-    QPointer<QWidget> broughtForward_;
     int syncing_ = 0;
     int busy_ = 0;
     std::vector<const tk::Window*> acting_;  // the windows of the user actions being run, innermost last

@@ -266,7 +266,7 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
     }
 
     // The rule (see XWindowManager::placeKeyboard), on the X server.
-    void place(const KeyboardWindow& keyboardWindow) const
+    void place(const KeyboardWindow& keyboardWindow, QWidget* broughtForward) const
     {
         const std::optional<xcb_window_t> holder = keyboard();
         if (!holder)
@@ -275,7 +275,7 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top->internalWinId() && holdsWithin(*holder, xcb_window_t(top->internalWinId())))
                 holding = top;
-        QWidget* to = keyboardWindow(holding);
+        QWidget* to = keyboardWindow(holding, broughtForward);
         if (to && to != holding) {
             const auto window = xcb_window_t(to->internalWinId());
             // A window on its way back from an icon gets it once the manager has mapped it.
@@ -464,16 +464,16 @@ std::optional<Qt::WindowState> XWindowManager::stateOnServer(const QWidget& widg
 #endif
 }
 
-void XWindowManager::placeKeyboard()
+void XWindowManager::placeKeyboard(QWidget* broughtForward)
 {
 #ifdef CLASSROOM_WITH_XCB
     if (server_) {
-        server_->place(keyboardWindow_);
+        server_->place(keyboardWindow_, broughtForward);
         return;
     }
 #endif
     QWidget* holding = QApplication::activeWindow();
-    QWidget* to = keyboardWindow_(holding);
+    QWidget* to = keyboardWindow_(holding, broughtForward);
     if (to && to != holding && to->isVisible() && !to->isMinimized())
         to->activateWindow();
 }

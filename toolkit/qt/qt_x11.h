@@ -24,9 +24,9 @@ namespace tk::qt {
 class XWindowManager {
 public:
     // The window the keyboard belongs to, as the program has it, given the top-level window that has
-    // it now (nullptr: none of the program's shown windows); nullptr where no window of the program's
-    // should take it.
-    using KeyboardWindow = std::function<QWidget*(QWidget* holding)>;
+    // it now (nullptr: none of the program's shown windows) and the window put on screen or asked to
+    // the front just now, if any; nullptr where no window of the program's should take it.
+    using KeyboardWindow = std::function<QWidget*(QWidget* holding, QWidget* broughtForward)>;
     // From now on, as long as this lives: `stateChanged` is called, from the event loop, with each
     // native window the window manager maps, unmaps or changes the state of (WM_STATE, _NET_WM_STATE),
     // and with 0 when its list of the windows it manages changes (any of them may have left it): Qt
@@ -80,8 +80,9 @@ public:
     // activation they take for one stolen. Never from another program's window. Where the keyboard
     // stays, Qt takes the window that has it on the server for its active one, with the focus mark:
     // Qt takes a window given the keyboard back for active only when it had taken another for its
-    // focus window in between.
-    void placeKeyboard();
+    // focus window in between. `broughtForward`: a window on screen that the program put there or asked
+    // to the front just now, once.
+    void placeKeyboard(QWidget* broughtForward = nullptr);
 
 private:
     struct Server;
