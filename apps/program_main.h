@@ -22,7 +22,7 @@ int programMain(int argc, char** argv)
     Program program;
     QApplication::setApplicationName(QString::fromStdString(program.productName()));
     tk::qt::QtFace face(program, assetsFolder());
-    program.setPrinter(std::make_unique<tk::qt::QtPrinter>());
+    program.setPrinter(std::make_unique<tk::qt::QtPrinter>(face));
     program.setFileDialog(std::make_unique<tk::qt::QtFileDialog>(face));
     program.setColourDialog(std::make_unique<tk::qt::QtColourDialog>(face));
     program.run([&] { program.template win<FirstWindow>(); });

@@ -1,5 +1,6 @@
 // Start-up benchmark for pelorin, run by hand (see bench/README.md): how much processor the title
-// wait uses, how long the start-up takes beyond its two-second wait, and the peak memory.
+// wait uses, how long the start-up takes beyond its two-second wait, the peak memory and the shared
+// libraries loaded, with the printer attached as the program attaches it.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "bench/process_figures.h"
 #include "menus/frmMenu.h"
 #include "toolkit/qt/qt_face.h"
+#include "toolkit/qt/qt_printer.h"
 
 int main(int argc, char** argv)
 {
@@ -18,6 +20,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     pelorin::Pelorin program;
     tk::qt::QtFace face(program, assetsFolder());
+    program.setPrinter(std::make_unique<tk::qt::QtPrinter>(face));
 
     // Samples of the processor time taken inside the title wait, between 0.2 s and 1.9 s into it
     // (the wait lets timers run but no handler of the program).
@@ -45,5 +48,7 @@ int main(int argc, char** argv)
     std::printf("process start to main menu shown: %.3f s, %.0f ms beyond the 2 s wait (target under 150 ms)\n",
                 sinceStart, 1000.0 * (sinceStart - 2.0));
     std::printf("peak memory: %.1f MB (target under 80 MB)\n", peakMegabytes);
+    std::printf("shared libraries loaded: %d (the print system's load only at the first print)\n",
+                bench::sharedLibraries());
     return 0;
 }

@@ -43,7 +43,7 @@ class GraphSmoke : public ::testing::Test {
 protected:
     GraphSmoke() : face((smoke::app(), p), CLASSROOM_ASSETS_DIR)
     {
-        auto printer = std::make_unique<tk::qt::QtPrinter>();
+        auto printer = std::make_unique<tk::qt::QtPrinter>(face);
         qtPrinter = printer.get();
         p.setPrinter(std::move(printer));
     }

@@ -85,7 +85,7 @@ class PrintsOn : public ::testing::Test {
 protected:
     PrintsOn() : face((smoke::app(), p), CLASSROOM_ASSETS_DIR)
     {
-        p.setPrinter(std::make_unique<tk::qt::QtPrinter>());
+        p.setPrinter(std::make_unique<tk::qt::QtPrinter>(face));
     }
     void SetUp() override
     {

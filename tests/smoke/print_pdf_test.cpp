@@ -48,7 +48,7 @@ class PrintPdf : public ::testing::Test {
 protected:
     PrintPdf() : face((smoke::app(), p), CLASSROOM_ASSETS_DIR)
     {
-        auto printer = std::make_unique<tk::qt::QtPrinter>();
+        auto printer = std::make_unique<tk::qt::QtPrinter>(face);
         qtPrinter = printer.get();
         p.setPrinter(std::move(printer));
         p.pupil.firstName = "Anna";

@@ -87,6 +87,9 @@ public:
     // Empty once the server runs with its queue; else what went wrong.
     const std::string& failure() const { return failure_; }
     fs::path socket() const { return folder_ / "cups.sock"; }
+    fs::path folder() const { return folder_; }
+    // The scheduler's process, for a test that stops or kills it.
+    pid_t pid() const { return pid_; }
 
     // Runs a command of CUPS's (lpadmin, cupsreject, ...) on this server; gives whether it succeeded.
     static bool admin(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }

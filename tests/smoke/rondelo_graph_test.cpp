@@ -28,7 +28,7 @@ class RondeloGraph : public ::testing::Test {
 protected:
     RondeloGraph() : face((smoke::app(), p), CLASSROOM_ASSETS_DIR)
     {
-        auto printer = std::make_unique<tk::qt::QtPrinter>();
+        auto printer = std::make_unique<tk::qt::QtPrinter>(face);
         qtPrinter = printer.get();
         p.setPrinter(std::move(printer));
         p.setFileDialog(std::make_unique<tk::qt::QtFileDialog>(face));

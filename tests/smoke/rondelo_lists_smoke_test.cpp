@@ -226,7 +226,7 @@ TEST_F(RondeloOnScreen, ALongListShowsInItsWindowAndAListPrintsToPdf)
 
     // A shorter two-counter list, printed into a PDF file and read back.
     s.countsMade = 80;
-    auto printer = std::make_unique<tk::qt::QtPrinter>();
+    auto printer = std::make_unique<tk::qt::QtPrinter>(face);
     const std::filesystem::path pdf = std::filesystem::path(SMOKE_OUTPUT_DIR) / "rondelo-number-list.pdf";
     std::filesystem::remove(pdf);
     printer->setPdfFile(pdf);

@@ -926,7 +926,7 @@ void walkProgram(unsigned seed, int defaultSteps, const char* name)
     Walk walk(program, face, program.template instance<Main>(), walkPlan, name);
     program.setProgramFolder(walk.folder());
     if (walkPlan.seed % 3 != 0) {
-        auto printer = std::make_unique<tk::qt::QtPrinter>();
+        auto printer = std::make_unique<tk::qt::QtPrinter>(face);
         printer->setPdfFile(walk.folder() / "printout.pdf");
         program.setPrinter(std::move(printer));
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -372,9 +373,14 @@ void QtFace::idle(bool processEvents, double secondsLeft)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         --busy_;
     } else {
-        processWithoutHandlers([&due] { return due; });
+        processWithoutHandlers([this, &due] { return due || std::exchange(waitWoken_, false); });
     }
     syncAll();
+}
+
+void QtFace::wakeWait()
+{
+    QMetaObject::invokeMethod(context_.get(), [this] { waitWoken_ = true; }, Qt::QueuedConnection);
 }
 
 void QtFace::processWithoutHandlers(const std::function<bool()>& over)

@@ -81,6 +81,9 @@ public:
     std::optional<std::string> inputBox(const tk::InputBoxRequest& request) override;
     void idle(bool processEvents, double secondsLeft) override;
     bool answerCloseRequests() override;
+    // Ends the running pass of a wait early, from any thread: the wait tests at once whether it is
+    // over, so one that waits for work on another thread ends as that work ends.
+    void wakeWait();
     void waitOver() override;
     void doEvents() override;
     void openHelp(const std::filesystem::path& file, const tk::Window* owner) override;
@@ -190,6 +193,7 @@ private:
     std::unique_ptr<QTextBrowser> help_;
     std::unique_ptr<ManagedWindow> helpManaged_;
     int syncing_ = 0;
+    bool waitWoken_ = false;  // wakeWait came: the running pass ends
     int busy_ = 0;
     std::vector<const tk::Window*> acting_;  // the windows of the user actions being run, innermost last
 };

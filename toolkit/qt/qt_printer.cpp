@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QSvgRenderer>
 
 #include "toolkit/graph.h"
@@ -152,30 +155,36 @@ QImage renderWindow(const tk::Window& window, double dotsPerInch)
     return image;
 }
 
-QtPrinter::QtPrinter() = default;
-QtPrinter::~QtPrinter()
-{
-    // A document never ended is dropped, not sent.
-    if (painter_ && painter_->isActive() && job_.printer)
-        job_.printer->abort();
-}
+QtPrinter::QtPrinter(QtFace& face) : printSystem_(face) {}
+QtPrinter::~QtPrinter() = default;
 
-QtPrinter::Job QtPrinter::newJob() const
+QtPrinter::Job QtPrinter::newJob()
 {
     Job job;
     if (pdfFile_) {
-        job.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        job.printer->setOutputFormat(QPrinter::PdfFormat);
-        job.printer->setOutputFileName(QString::fromStdString(pdfFile_->string()));
+        auto file = std::make_unique<QFile>(QString::fromStdString(pdfFile_->string()));
+        if (!file->open(QIODevice::WriteOnly))
+            throw tk::PrinterError("the PDF file cannot be written");
+        job.output = std::move(file);
+        job.pdf = std::make_unique<QPdfWriter>(job.output.get());
         return job;
     }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw tk::PrinterError("there is no default printer");
-    job.queue.emplace(info.printerName().toStdString());
-    job.queue->checkAccepting();
-    job.queue->noteNewestJob();
-    job.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    const tk::cups::DefaultPrinter printer = printSystem_.defaultPrinter();
+    job.printer = printer.name;
+    job.output = std::make_unique<QBuffer>();
+    job.output->open(QIODevice::WriteOnly);
+    job.pdf = std::make_unique<QPdfWriter>(job.output.get());
+    job.pdf->setTitle(QCoreApplication::applicationName());
+    if (const auto& paper = printer.paper) {
+        // The printer's paper, with margins as wide as the PDF's own (which a file gets too), or as the
+        // printer's where it cannot print so near the edge.
+        const QMarginsF own = job.pdf->pageLayout().margins(QPageLayout::Millimeter);
+        const QMarginsF margins(std::max(own.left(), paper->left), std::max(own.top(), paper->top),
+                                std::max(own.right(), paper->right), std::max(own.bottom(), paper->bottom));
+        job.pdf->setPageLayout(QPageLayout(
+            QPageSize(QSizeF(paper->width, paper->height), QPageSize::Millimeter, {}, QPageSize::FuzzyMatch),
+            QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+    }
     return job;
 }
 
@@ -183,30 +192,43 @@ void QtPrinter::send(QPainter& painter, const Job& job, const char* failure)
 {
     if (!painter.end())
         throw tk::PrinterError(failure);
-    if (job.queue)
-        job.queue->checkTaken();
+    if (job.printer)
+        printSystem_.print(*job.printer, QCoreApplication::applicationName().toStdString(),
+                           static_cast<const QBuffer&>(*job.output).data());
+}
+
+void QtPrinter::startDoc()
+{
+    Job job = newJob();
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(job.pdf.get()))
+        throw tk::PrinterError("the printer did not take the document");
+    job_ = std::move(job);
+    painter_ = std::move(painter);
+    y_ = 0;
 }
 
 void QtPrinter::newPage()
 {
-    if (!job_.printer->newPage())
+    if (!job_.pdf->newPage())
         throw tk::PrinterError("the printer could not start a new page");
     y_ = 0;
 }
 
 void QtPrinter::print(const std::string& text)
 {
+    if (startFailure_)
+        throw *startFailure_;
     if (!painter_) {
-        Job job = newJob();
-        auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(job.printer.get()))
-            throw tk::PrinterError("the printer did not take the document");
-        job_ = std::move(job);
-        painter_ = std::move(painter);
-        y_ = 0;
+        try {
+            startDoc();
+        } catch (const tk::PrinterError& failure) {
+            startFailure_ = failure;
+            throw;
+        }
     }
-    const QFontMetrics metrics(painter_->font(), job_.printer.get());
-    const int pageHeight = job_.printer->height();
+    const QFontMetrics metrics(painter_->font(), job_.pdf.get());
+    const int pageHeight = job_.pdf->height();
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n", start);
@@ -225,7 +247,7 @@ void QtPrinter::print(const std::string& text)
 void QtPrinter::drawLine(const QFontMetrics& metrics, const std::string& line)
 {
     // Each tab moves the text on to the next tab stop; stops are in twips from the left margin.
-    const double pixelsPerTwip = job_.printer->resolution() / tk::twipsPerInch;
+    const double pixelsPerTwip = job_.pdf->resolution() / tk::twipsPerInch;
     const double baseline = y_ + metrics.ascent();
     double x = 0;
     std::size_t start = 0;
@@ -247,9 +269,13 @@ void QtPrinter::endDoc()
 {
     if (!painter_) {
         // Nothing printed, nothing to send; but with no printer at all, or one that refuses jobs, the
-        // call fails like the others.
-        if (!pdfFile_)
-            newJob();
+        // call fails like the others: as the document's start did, when it was tried.
+        const std::optional<tk::PrinterError> failure = std::exchange(startFailure_, std::nullopt);
+        if (pdfFile_)
+            return;
+        if (failure)
+            throw *failure;
+        printSystem_.defaultPrinter();
         return;
     }
     std::unique_ptr<QPainter> painter = std::move(painter_);
@@ -265,7 +291,7 @@ void QtPrinter::printGraph(const tk::Graph& graph)
                          std::max(1, twipsToPixels(graph.Height, twipsPerPixel)));
     const Job job = newJob();
     QPainter painter;
-    if (!painter.begin(job.printer.get()))
+    if (!painter.begin(job.pdf.get()))
         throw tk::PrinterError("the printer did not take the page");
     // The graph is laid out as the screen shows it and drawn scaled to the page, as lines and text.
     const QRectF area = painter.viewport();
@@ -278,10 +304,10 @@ void QtPrinter::printGraph(const tk::Graph& graph)
 
 void QtPrinter::killDoc()
 {
-    if (painter_ && painter_->isActive())
-        job_.printer->abort();
+    // The document drawn so far is dropped unsent.
     painter_.reset();
     job_ = Job{};
+    startFailure_.reset();
 }
 
 void QtPrinter::printForm(const tk::Window& window)
@@ -289,7 +315,7 @@ void QtPrinter::printForm(const tk::Window& window)
     const QImage image = renderWindow(window, formDotsPerInch);
     const Job job = newJob();
     QPainter painter;
-    if (!painter.begin(job.printer.get()))
+    if (!painter.begin(job.pdf.get()))
         throw tk::PrinterError("the printer did not take the page");
     // The page fills the printable area as far as its shape allows, centred across the paper.
     const QRect area = painter.viewport();
