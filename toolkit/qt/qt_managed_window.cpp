@@ -107,6 +107,12 @@ void ManagedWindow::managerChanged()
             begin(Step::Map, mapTime);
             return;
         }
+        // A window the program hides that the manager put on screen (a map it took after the
+        // withdrawal, which some managers, xfwm4, then leave as it is) is withdrawn again.
+        if (!widget_.isVisible() && standing_ == Standing::OnScreen) {
+            manager_.withdraw(widget_);
+            return;
+        }
         followStateOnServer();
         return;
     case Step::Map:
