@@ -83,7 +83,7 @@ bool ManagedWindow::stepDone() const
         // of its state on the way (marco says it is normal first).
         return standing_ == Standing::Icon ||
                (standing_ == Standing::OnScreen &&
-                (kind(shownWith_) != Qt::WindowMaximized || manager_.stateOnServer(widget_) == Qt::WindowMaximized));
+                (kind(shownWith_) != Qt::WindowMaximized || manager_.maximised(widget_)));
     case Step::RestoreAsked:
     case Step::RestoreMapped:
         return standing_ == Standing::OnScreen;

@@ -397,6 +397,17 @@ XWindowManager::Standing XWindowManager::standing(const QWidget& widget) const
 #endif
 }
 
+bool XWindowManager::maximised(const QWidget& widget) const
+{
+#ifdef CLASSROOM_WITH_XCB
+    const auto window = xcb_window_t(widget.internalWinId());
+    return !server_ || !window || server_->maximised(window);
+#else
+    (void)widget;
+    return true;
+#endif
+}
+
 void XWindowManager::askToMap(const QWidget& widget)
 {
 #ifdef CLASSROOM_WITH_XCB

@@ -56,6 +56,9 @@ public:
     // window is on screen.
     enum class Standing { OnScreen, Icon, Gone };
     Standing standing(const QWidget& widget) const;
+    // Whether the manager holds the window maximised (_NET_WM_STATE); where there is no manager to ask,
+    // it does.
+    bool maximised(const QWidget& widget) const;
 
     // Asks the manager to put the window on screen (ICCCM: a map request), as Qt does when it shows
     // it; a window that is mapped already is left as it is. Brings back an icon too.
