@@ -6,8 +6,6 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
-#include "toolkit/qt/qt_x11.h"
-
 namespace tk::qt {
 
 namespace {

@@ -1,8 +1,9 @@
 // A top-level window as the window manager holds it: the manager's steps on it (putting it on screen,
 // bringing it back from an icon) followed as the X server reports them, never waited for. The window is
 // shown and hidden when the program shows and hides it; each step ends on the manager's word, or on a
-// deadline where the word does not come (a manager that is late, or keeps a stale state), and a window
-// the program shows that the manager has let go is asked for again.
+// deadline where the word does not come (a manager that is late, or keeps a stale state). A window the
+// program shows that the manager has let go is asked for again, and one the program hides that the
+// manager put on screen is withdrawn again.
 #pragma once
 
 #include <functional>
@@ -43,7 +44,7 @@ private:
     enum class Step {
         None,
         Map,            // shown: until the manager has put the window on screen
-        RestoreAsked,   // an icon asked back: until it is no icon
+        RestoreAsked,   // an icon asked back: until it is on screen
         RestoreAnew,    // a manager that does not bring it back so: withdrawn, to be mapped anew
         RestoreMapped,  // mapped anew: until it is on screen
     };
