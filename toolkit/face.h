@@ -34,8 +34,8 @@ public:
     // Between two passes of a wait that takes no events: answers the close requests that came (each
     // through Program::userClose) while the user's other input stays held. Returns whether there was any.
     virtual bool answerCloseRequests() = 0;
-    // A wait that takes no events is over: what the window system changed meanwhile (a window's size
-    // or state) may reach the program now, before it draws again.
+    // A wait is over: what the window system changed meanwhile (a window's size or state) reaches the
+    // program now, before it draws again, whether the wait took events or not.
     virtual void waitOver() {}
     virtual void doEvents() = 0;
     // Shows a help page in a window that `owner` owns (none: a window of its own).

@@ -92,8 +92,7 @@ void Program::wait(const std::function<double()>& seconds, bool processEvents)
         const double ticks = double(clock_->milliseconds() - start);
         const double lastTick = std::floor(seconds() * 1000);
         if (ticks > lastTick) {
-            if (!processEvents)
-                face_->waitOver();
+            face_->waitOver();
             return;
         }
         const double left = (lastTick + 1 - ticks) / 1000;

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,20 @@ QString textOf(QWidget* label) { return qobject_cast<QLabel*>(label)->text(); }
 
 // --- rondelo ---
 
+// Calls `seen` at each paint of the widgets it watches, before they paint.
+class PaintWatch : public QObject {
+public:
+    std::function<void()> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && seen)
+            seen();
+        return false;
+    }
+};
+
 // rondelo with its main window on screen.
 class Lesson {
 public:
@@ -205,6 +220,7 @@ public:
         // The second counter counts in twos beside the first in ones.
         program.settings.firstStep2 = 2;
         mainX = x11::windowOf(*shown());
+        widget(main.lblCounter1)->installEventFilter(&counterPainted);
         pause = counters == 2 ? static_cast<rondelo::PauseDialog*>(&program.instance<rondelo::frmPaused2>())
                               : &program.instance<rondelo::frmPaused>();
     }
@@ -215,12 +231,17 @@ public:
     Steps steps{program, [this] { return state(); }};
     rondelo::PauseDialog* pause = nullptr;
     xcb_window_t mainX = 0;
+    // Each paint of the first counter: a count is on screen as it is painted.
+    PaintWatch counterPainted;
 
     QWidget* shown() { return face.widgetFor(main); }
     QWidget* widget(const tk::Control& c) { return face.widgetFor(c); }
     QWidget* pauseWidget() { return pause->loaded() ? face.widgetFor(*pause) : nullptr; }
     bool running() { return !program.ended() && !widget(main.cmdStart)->isEnabled(); }
     bool idle() { return !program.ended() && widget(main.cmdStart)->isEnabled() && !program.topModal(); }
+    // The run is inside a wait: with two counters the waits take no input, and between two the run
+    // takes what came (DoEvents); with one, the test's steps run only inside the waits.
+    bool inAWait() { return program.settings.numberOfCounters == 1 || face.inputBlocked(); }
     int counts() { return program.session.countsMade; }
 
     // The pause dialog on screen with the keyboard, or gone from it.
@@ -340,20 +361,34 @@ void closeBoxAnsweredNo(Lesson& l, float speed, int afterMs)
            nothing, noCount ? 1500 : int(speed * 1000) + 1500, noCount ? 1000 : 0});
 }
 
-// The window changed by the window manager or the user in a wait: the counters stand across it by the
-// count that ends the wait.
+// The window changed by the window manager or the user in a wait, `afterMs` after the step before: the
+// count that ends the wait in which the server has the change is painted with the counters across the
+// window as the server has it. The test sees the change on the server inside a wait (a round trip of
+// its own); the first count painted after that ends a wait the server had it in.
 void changeInAWait(Lesson& l, float speed, const std::string& what, std::function<void()> change,
-                   std::function<bool()> onServer)
+                   std::function<bool()> onServer, int afterMs = 200)
 {
-    auto seen = std::make_shared<int>(0);
-    l.add({what, now, [&l, seen, change = std::move(change)] {
-               *seen = l.counts();
-               change();
+    auto countsSeen = std::make_shared<int>(0);
+    // What the server and the program showed as that count was painted, where the counters did not fit.
+    auto painted = std::make_shared<std::optional<std::string>>();
+    l.add({what, now, std::move(change), 0, afterMs});
+    l.add({what + " on the server", [&l, onServer = std::move(onServer)] { return l.inAWait() && onServer(); },
+           [&l, countsSeen, painted] {
+               *countsSeen = l.counts();
+               l.counterPainted.seen = [&l, countsSeen, painted] {
+                   if (!*painted && l.counts() > *countsSeen)
+                       *painted = l.countersFit() ? std::string() : l.state();
+               };
            },
-           0, 200});
-    l.add({what + " on the server, the counters across the window by the next count",
-           [&l, seen, onServer = std::move(onServer)] { return onServer() && l.counts() > *seen && l.countersFit(); },
-           nothing, int(speed * 1000) + 1500});
+           int(speed * 1000) + 1500});
+    l.add({"the count that ends that wait painted", [painted] { return painted->has_value(); },
+           [&l, what, painted] {
+               l.counterPainted.seen = nullptr;
+               EXPECT_TRUE((*painted)->empty()) << "the count that ended the wait the window was " << what
+                                                << " in was painted with the counters of its old size; "
+                                                << **painted;
+           },
+           int(speed * 1000) + 1500});
 }
 
 // A guess the class makes in Predict: the next number on a counter, the number it shows now (wrong), or
@@ -488,6 +523,44 @@ void lesson(int counters)
            [&l] { return l.program.ended() && !x11::viewable(l.mainX); }, nothing});
 
     EXPECT_TRUE(l.take(50000));
+}
+
+// The window resized through the window manager, as the user drags its frame, at points across a wait
+// from its start to its last hundredth of a second, a larger size each time: the count that ends the
+// wait the server has a size in paints the counters across it. With one counter the waits take the
+// user's input; with two they take none.
+void resizesAcrossAWait(int counters)
+{
+    Lesson l(counters, 1);
+    start(l, 1);
+    auto before = std::make_shared<QSize>();
+    l.add({"the window's size", now, [&l, before] { *before = x11::rootGeometry(l.mainX).size(); }, 0});
+    const int intoTheWaitMs[] = {0, 250, 500, 750, 850, 900, 950, 970, 980, 990};
+    int larger = 0;
+    for (const int afterMs : intoTheWaitMs) {
+        larger += 16;
+        auto size = [before, larger] { return *before + QSize(larger, larger / 2); };
+        afterTheNextCount(l, 1, "a wait of the run", nothing);
+        changeInAWait(
+            l, 1, "resized " + std::to_string(afterMs) + " ms after its count",
+            [&l, size] { x11::askToResize(l.mainX, size()); },
+            [&l, size] { return x11::rootGeometry(l.mainX).size() == size(); }, afterMs);
+    }
+    pauseAfterTheNextCount(l, 1, clickOn(l.face, l.pause->cmdStopit));
+    stopped(l);
+    EXPECT_TRUE(l.take(60000));
+}
+
+TEST(RondeloLessonX11, AResizeAnywhereInAWaitOfOneCounterFitsTheCountThatEndsIt)
+{
+    smoke::app();
+    resizesAcrossAWait(1);
+}
+
+TEST(RondeloLessonX11, AResizeAnywhereInAWaitOfTwoCountersFitsTheCountThatEndsIt)
+{
+    smoke::app();
+    resizesAcrossAWait(2);
 }
 
 TEST(RondeloLessonX11, ALessonWithOneCounter)

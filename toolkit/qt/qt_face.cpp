@@ -410,11 +410,29 @@ bool QtFace::answerCloseRequests()
 
 void QtFace::waitOver()
 {
+    // What the window system sent until the wait's end comes in now, the user's input held: the last
+    // pass ends on its deadline, and may leave events unread, or a resize whose size waits to be passed
+    // on. No timer runs meanwhile: what one does belongs after the wait.
+    {
+        InputGate::Scope waiting(*gate_, GateMode::Waiting);
+        const auto native = std::find_if(widgets_.begin(), widgets_.end(),
+                                         [](const auto& entry) { return entry.second->internalWinId() != 0; });
+        takeInWindowSystemEvents(native == widgets_.end() ? 0 : native->second->internalWinId());
+    }
     // Input held in the wait goes at the next event processing; the window's new size or state, shown
-    // already, reaches the program now, so that what it draws next fits the window as it is.
+    // already, reaches the program now, so that what it draws next fits the window as it is: the
+    // changes held first, then the sizes still waiting (a window's new state passes its size on only
+    // once it is taken).
     gate_->releaseWindowChanges();
+    tellWaitingSizes();
     syncAll();
     gate_->releaseSoon();
+}
+
+void QtFace::tellWaitingSizes()
+{
+    for (auto& [window, widget] : widgets_)
+        widget->tellWaitingSize();
 }
 
 void QtFace::doEvents()
@@ -424,6 +442,8 @@ void QtFace::doEvents()
     ++busy_;
     gate_->release();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // A resize handled just now reaches the program before it goes on to draw.
+    tellWaitingSizes();
     --busy_;
     syncAll();
 }

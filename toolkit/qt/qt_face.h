@@ -157,6 +157,8 @@ private:
     bool anyShown() const;
     void checkAnyShown();
     void quitEndedModalLoops();
+    // The sizes the window widgets wait to pass on (WindowWidget::tellWaitingSize) reach the program.
+    void tellWaitingSizes();
     // Lets the window system paint what was shown, without running any of the program's handlers.
     void processPaintOnly();
     // Handles the window system's events until `over` holds or the program ends, with the user's input

@@ -536,11 +536,13 @@ void WindowWidget::tellSizeSoon()
     if (sizeToTell_)
         return;
     sizeToTell_ = true;
-    QTimer::singleShot(0, this, [this] {
-        sizeToTell_ = false;
-        if (face_.gate().admits(*this, Arrival::Resize))
-            tellSize();
-    });
+    QTimer::singleShot(0, this, [this] { tellWaitingSize(); });
+}
+
+void WindowWidget::tellWaitingSize()
+{
+    if (std::exchange(sizeToTell_, false) && face_.gate().admits(*this, Arrival::Resize))
+        tellSize();
 }
 
 void WindowWidget::tellSize()

@@ -46,6 +46,10 @@ public:
     // Tells the program of a change the window system made to the window (its place, size or state)
     // that the gate held: what the widget shows now.
     void tell(Arrival change);
+    // Passes on now the size that waits to be passed on once the window system's events that came
+    // with it are handled (tellSizeSoon): at the end of a wait or of DoEvents, whose last pass may have
+    // handled them just as it ended, so that the program hears of it before it draws again.
+    void tellWaitingSize();
     // Whether the window shows a state its frame does not offer (a window manager may minimise or
     // maximise any window): one the program refuses whatever it is doing.
     bool showsStateItsFrameLacks() const;

@@ -1,6 +1,9 @@
 #include "toolkit/qt/qt_x11.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -487,6 +490,82 @@ void XWindowManager::placeKeyboard(QWidget* broughtForward)
     QWidget* to = keyboardWindow_(holding, broughtForward);
     if (to && to != holding && to->isVisible() && !to->isMinimized())
         to->activateWindow();
+}
+
+#ifdef CLASSROOM_WITH_XCB
+namespace {
+// Takes the program's message to itself out of the events, noting that it came.
+struct RoundTrip : QAbstractNativeEventFilter {
+    xcb_window_t window;
+    xcb_atom_t type;
+    bool back = false;
+
+    RoundTrip(xcb_window_t w, xcb_atom_t t) : window(w), type(t) {}
+
+    bool nativeEventFilter(const QByteArray& kind, void* message, qintptr*) override
+    {
+        if (kind != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_client_message_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE || event->window != window || event->type != type)
+            return false;
+        back = true;
+        return true;
+    }
+};
+
+xcb_atom_t roundTripType(xcb_connection_t* connection)
+{
+    // Looked up once for each connection: the tests start several servers, one after another.
+    static std::pair<xcb_connection_t*, xcb_atom_t> known{nullptr, XCB_ATOM_NONE};
+    if (known.first != connection) {
+        static constexpr char name[] = "_CLASSROOM_ROUND_TRIP";
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        known = {connection, reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE)};
+        std::free(reply);
+    }
+    return known.second;
+}
+}  // namespace
+#endif
+
+void takeInWindowSystemEvents(WId window)
+{
+    constexpr QEventLoop::ProcessEventsFlags withoutTimers = QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers;
+#ifdef CLASSROOM_WITH_XCB
+    xcb_connection_t* connection = x11Connection();
+    const xcb_atom_t type = connection ? roundTripType(connection) : xcb_atom_t(XCB_ATOM_NONE);
+    if (window && type != XCB_ATOM_NONE) {
+        RoundTrip trip(xcb_window_t(window), type);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = trip.window;
+        message.type = type;
+        // Checked, so that a message the server refuses is not waited for.
+        xcb_generic_error_t* refused = xcb_request_check(
+            connection, xcb_send_event_checked(connection, 0, trip.window, XCB_EVENT_MASK_NO_EVENT,
+                                               reinterpret_cast<const char*>(&message)));
+        if (!refused) {
+            // The server sends it back at once; a bound all the same, should it never come (the window
+            // gone meanwhile).
+            const QDeadlineTimer bound(500);
+            QCoreApplication::instance()->installNativeEventFilter(&trip);
+            while (!trip.back && !bound.hasExpired()) {
+                QCoreApplication::processEvents(withoutTimers);
+                if (!trip.back)
+                    QThread::usleep(100);
+            }
+            QCoreApplication::instance()->removeNativeEventFilter(&trip);
+            return;
+        }
+        std::free(refused);
+    }
+#else
+    (void)window;
+#endif
+    QCoreApplication::processEvents(withoutTimers);
 }
 
 }  // namespace tk::qt

@@ -21,6 +21,13 @@ class QWidget;
 
 namespace tk::qt {
 
+// Handles what the window system has sent the program until now, running no timer. On X that is every
+// event the server sent before the call: Qt reads the server on a thread of its own, and a pass of the
+// event loop handles only what that thread has read, so a message the program sends itself through the
+// server, to its own native window `window`, is waited for (half a second at most); all that came
+// before it has been handled when it comes. Elsewhere, or with no native window, what is pending.
+void takeInWindowSystemEvents(WId window);
+
 class XWindowManager {
 public:
     // The window the keyboard belongs to, as the program has it, given the top-level window that has
