@@ -171,8 +171,7 @@ void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner
         help_ = std::make_unique<QTextBrowser>();
         help_->setOpenExternalLinks(true);
         help_->resize(720, 560);
-        helpManaged_ = std::make_unique<ManagedWindow>(*help_, *windowManager_,
-                                                       [this](Qt::WindowStates) { helpToFront(); });
+        helpManaged_ = std::make_unique<ManagedWindow>(*help_, *windowManager_, [](Qt::WindowStates) {});
     }
     // While a modal window is up, the help window stands with it so that it can still be read.
     const tk::Window* ownerWindow = program_.topModal() ? program_.topModal() : owner;
@@ -192,10 +191,11 @@ void QtFace::openHelp(const std::filesystem::path& file, const tk::Window* owner
         return;
     }
     // Shown now, or brought back from an icon the user made it (an icon stays unmapped, and is given no
-    // keyboard, until it is back), the help comes to the front once it is on screen.
+    // keyboard, until it is back), the help comes to the front.
     if (help_->isHidden()) {
         help_->show();
         helpManaged_->shown();
+        helpToFront();
     } else if (windowManager_->standing(*help_) == XWindowManager::Standing::Icon) {
         helpManaged_->restoreFromIcon([this] { helpToFront(); });
     } else {

@@ -281,8 +281,17 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         QWidget* to = keyboardWindow(holding, broughtForward);
         if (to && to != holding) {
             const auto window = xcb_window_t(to->internalWinId());
+            if (!window || !to->isVisible() || to->isMinimized() || !mayTakeKeyboardFrom(*holder))
+                return;
+            // A window brought forward is the manager's to activate, as it is put on screen: Qt asks
+            // the manager once it has mapped the window, in the same pass, so that the request comes
+            // before anything the user does to the windows after they are on screen.
+            if (to == broughtForward) {
+                to->activateWindow();
+                return;
+            }
             // A window on its way back from an icon gets it once the manager has mapped it.
-            if (window && to->isVisible() && !to->isMinimized() && viewable(window) && mayTakeKeyboardFrom(*holder)) {
+            if (viewable(window)) {
                 to->activateWindow();
                 xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
                 xcb_flush(connection);
