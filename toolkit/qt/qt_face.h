@@ -140,8 +140,8 @@ public:
     bool holdsInput() const;
     // The window manager, where the window system is X11 (qt_x11.h).
     XWindowManager& windowManager() const { return *windowManager_; }
-    // A window on screen that the program put there or asked to the front just now asks for the
-    // keyboard, once (keyboardWindow).
+    // A window the program puts on screen or asks to the front just now asks for the keyboard, once
+    // (keyboardWindow).
     void bringForward(QWidget& window);
     // True while the face itself is changing widgets: their signals are not the user's.
     bool syncing() const { return syncing_ > 0; }

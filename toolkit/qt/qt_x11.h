@@ -90,8 +90,9 @@ public:
     // activation they take for one stolen. Never from another program's window. Where the keyboard
     // stays, Qt takes the window that has it on the server for its active one, with the focus mark:
     // Qt takes a window given the keyboard back for active only when it had taken another for its
-    // focus window in between. `broughtForward`: a window on screen that the program put there or asked
-    // to the front just now, once.
+    // focus window in between. `broughtForward`: a window the program puts on screen or asks to the
+    // front just now; where the rule gives it the keyboard, the manager is asked to activate it (Qt asks
+    // once it has mapped it), and the keyboard is not moved under the manager.
     void placeKeyboard(QWidget* broughtForward = nullptr);
 
 private:
