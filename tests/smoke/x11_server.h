@@ -10,6 +10,7 @@
 #pragma once
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <array>
@@ -375,9 +376,41 @@ inline pid_t& managerSlot()
     return manager;
 }
 
+// Whether the server answers the tests' connection within `ms`: not while a client that grabbed it
+// (a window manager in the middle of its work) is held still. The answer is taken in either way.
+inline bool serverAnswersWithin(int ms)
+{
+    const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(connection());
+    xcb_flush(connection());
+    const QDeadlineTimer deadline(ms);
+    void* reply = nullptr;
+    while (!xcb_poll_for_reply(connection(), cookie.sequence, &reply, nullptr)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::usleep(500);
+    }
+    std::free(reply);
+    return true;
+}
+
 // Holds the window manager still (SIGSTOP), as a manager busy elsewhere is, or lets it go on (SIGCONT):
-// what is asked of it meanwhile waits on the server.
-inline void holdManager(bool held) { kill(managerSlot(), held ? SIGSTOP : SIGCONT); }
+// what is asked of it meanwhile waits on the server. Never while it has the server grabbed (xfwm4 grabs
+// it to manage a window): held then, it would hold every client, the tests too; it goes on a moment and
+// is held again.
+inline void holdManager(bool held)
+{
+    if (!held) {
+        kill(managerSlot(), SIGCONT);
+        return;
+    }
+    for (;;) {
+        kill(managerSlot(), SIGSTOP);
+        if (serverAnswersWithin(200))
+            return;
+        kill(managerSlot(), SIGCONT);
+        std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+    }
+}
 
 class Server : public ::testing::Environment {
 public:
