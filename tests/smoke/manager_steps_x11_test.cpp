@@ -46,19 +46,9 @@ protected:
     }
 };
 
-// On the screen as the server has it: mapped with its frame, and held as a normal window.
-bool onScreen(const QWidget& widget)
-{
-    const xcb_window_t x = x11::windowOf(widget);
-    return x11::viewable(x) && x11::wmState(x) == x11::WmState::Normal;
-}
-
-// Taken off the screen by the manager: unmapped, and out of its list of clients.
-bool gone(const QWidget& widget)
-{
-    const xcb_window_t x = x11::windowOf(widget);
-    return !x11::viewable(x) && !x11::managed(x);
-}
+// On the screen, and let go by the manager, as the server has it.
+bool onScreen(const QWidget& widget) { return x11::onScreen(x11::windowOf(widget)); }
+bool gone(const QWidget& widget) { return x11::withdrawn(x11::windowOf(widget)); }
 
 class ManagerStepsOnX : public ::testing::Test {
 protected:
