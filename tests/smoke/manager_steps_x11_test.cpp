@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "child_process.h"
 #include "replacing_dialog.h"
 #include "smoke_util.h"
 #include "x11_server.h"
@@ -110,6 +111,60 @@ TEST_F(ManagerStepsOnX, AModalWindowThatReplacesItselfIsOnScreenWithinASecondAnd
         });
     };
     smoke::when([&] { return button() && xinput::reaches(*button()); }, [&] { round(1); });
+    QTimer* rescue = smoke::guard(60000, [&] {
+        ADD_FAILURE() << "the modal window was not unloaded";
+        program.run([&] { again.Unload(); });
+    });
+    program.run([&] { again.ShowModal(); });
+    delete rescue;
+    EXPECT_EQ(again.clicks, rounds);
+    EXPECT_EQ(behind.clicks, 0);
+}
+
+// Each round the task bar makes the modal window an icon, and the program replaces it before it has
+// heard of that (its events unread), as a window that goes and comes back on a timer of the program's
+// does: the manager's step is under way, and fluxbox leaves WM_STATE Iconic on the window it withdraws.
+// The new one is on screen within a second, and the window behind it, on screen all the while, takes no
+// click: once a click on Again that came after it is taken, it was refused, not left waiting.
+TEST_F(ManagerStepsOnX, AModalWindowReplacedAsAnIconIsOnScreenWithinASecondAndTheWindowBehindTakesNoClick)
+{
+    frmBehind& behind = program.win<frmBehind>();
+    frmAgain& again = program.win<frmAgain>();
+    program.run([&] { behind.Show(); });
+    const auto button = [&] { return face.widgetFor(again.cmdAgain); };
+    const auto ready = [&] { return onScreen(*button()->window()) && xinput::reaches(*button()); };
+    std::function<void(int)> round;
+    round = [&](int n) {
+        const xcb_window_t dialog = x11::windowOf(*button()->window());
+        x11::askManager(dialog, x11::ShownState::Minimised);
+        // Read from the server without letting the program handle an event.
+        ASSERT_TRUE(child::waitUntil([&] { return x11::wmState(dialog) == x11::WmState::Iconic && !x11::viewable(dialog); }, 5000))
+            << "round " << n << ": the manager did not make the modal window an icon";
+        ASSERT_TRUE(x11::onScreen(x11::windowOf(*face.widgetFor(behind))))
+            << "round " << n << ": the manager took the window behind off the screen with the modal window";
+        smoke::soon([&, n] {
+            EXPECT_TRUE(x11::waitFor([&] { return onScreen(*button()->window()); }, onScreenWithinMs))
+                << "round " << n << ": replaced, the modal window is off the screen for more than a second (WM_STATE "
+                << int(x11::wmState(x11::windowOf(*button()->window()))) << ")";
+            ASSERT_TRUE(x11::waitFor(ready)) << "round " << n << ": the modal window never came back";
+            xinput::click(*face.widgetFor(behind.cmdCount));
+            xinput::click(*button());
+            smoke::when([&, n] { return again.clicks == n; }, [&, n] {
+                EXPECT_EQ(behind.clicks, 0) << "round " << n << ": the window behind the modal one took a click";
+                if (n == rounds) {
+                    program.run([&] { again.Unload(); });
+                    return;
+                }
+                ASSERT_TRUE(x11::waitFor(ready)) << "round " << n << ": the modal window did not come back from Again";
+                round(n + 1);
+            });
+        });
+        program.run([&] {
+            again.Unload();
+            again.ShowModal();
+        });
+    };
+    smoke::when([&] { return button() && ready(); }, [&] { round(1); });
     QTimer* rescue = smoke::guard(60000, [&] {
         ADD_FAILURE() << "the modal window was not unloaded";
         program.run([&] { again.Unload(); });
