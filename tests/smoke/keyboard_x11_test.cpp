@@ -1,6 +1,7 @@
 // Where the keyboard goes on a real X server with a window manager (x11_server.h), read from the
-// server: to the modal window in front when a task bar has the manager bring it back, however late;
-// and, as a dialog closes, to the window that takes input, which Qt has for its focus window too.
+// server: to the modal window in front when a task bar has the manager bring it back, however late,
+// with a key the manager sends to the window behind meanwhile; and, as a dialog closes, to the window
+// that takes input, which Qt has for its focus window too.
 // What the user does is real X input (x_input.h).
 //
 // CLASSROOM_KEYBOARD_CYCLES sets the rounds of each case (CI's default below).
@@ -195,6 +196,55 @@ TEST_F(KeyboardOnX, TheModalWindowInFrontHasTheKeyboardWhenTheManagerBringsItBac
                 if (w->loaded() && w->Visible())
                     x11::askManager(x(*w), x11::ShownState::Normal);
             x11::waitFor([&] { return x11::wmState(x(main)) == x11::WmState::Normal; });
+        }
+}
+
+// A modal window is open over the main window, with the keyboard, when the manager gives the main
+// window the keyboard once more (as xfwm4 does late, after a task bar brought it back) and the user
+// types Enter before anything moved it back: the key reaches the modal window.
+TEST_F(KeyboardOnX, AKeyTheManagerSendsToTheWindowBehindTheModalOneReachesTheModalWindow)
+{
+    frmMain& main = program.win<frmMain>();
+    frmFirst& dialog = program.instance<frmFirst>();
+    program.run([&] { main.Show(); });
+    for (const bool box : {true, false})
+        for (int round = 0; round < cycles(); ++round) {
+            const std::string where =
+                std::string(box ? "a box" : "a dialog") + ", round " + std::to_string(round + 1) + ":";
+            smoke::soon([&] {
+                QWidget* front = nullptr;
+                const auto modal = [&]() -> QWidget* {
+                    return box ? static_cast<QWidget*>(smoke::openMessageBox()) : face.widgetFor(dialog);
+                };
+                if (!x11::waitFor([&] { return (front = modal()) && keyboardIn(*front, "the modal window").empty(); })) {
+                    ADD_FAILURE() << where << " the modal window did not get the keyboard";
+                    if (box && front)
+                        static_cast<QMessageBox*>(front)->reject();
+                    else
+                        program.run([&] { dialog.Unload(); });
+                    return;
+                }
+                // The keyboard moved and the key typed, before the program has read either.
+                xcb_set_input_focus(x11::connection(), XCB_INPUT_FOCUS_PARENT, x(main), XCB_CURRENT_TIME);
+                xinput::key(xinput::Return);
+                if (!box && !x11::waitFor([&] { return !dialog.loaded(); })) {
+                    ADD_FAILURE() << where << " Enter did not reach the dialog";
+                    program.run([&] { dialog.Unload(); });
+                }
+            });
+            if (box) {
+                tk::MsgAnswer answer = tk::MsgAnswer::Cancel;
+                QTimer* rescue = smoke::guard(10000, [] {
+                    if (QMessageBox* open = smoke::openMessageBox())
+                        open->reject();
+                });
+                program.run([&] { answer = program.MsgBox("Well done!", tk::MsgButtons::OkCancel, tk::MsgIcon::None, "Keyboard"); });
+                delete rescue;
+                EXPECT_EQ(answer, tk::MsgAnswer::Ok) << where << " Enter did not reach the box";
+            } else {
+                program.run([&] { dialog.ShowModal(); });
+            }
+            x11::waitFor([&] { return keyboardIn(*face.widgetFor(main), "the main window").empty(); });
         }
 }
 

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
 
 #ifdef CLASSROOM_WITH_XCB
 #include <algorithm>
@@ -123,6 +124,10 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
             placeSoon();
             break;
         }
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE:
+            keyToModalWindow(*static_cast<xcb_key_press_event_t*>(message));
+            break;
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT:
             // Sent because of the pointer alone, with the keyboard elsewhere: no move of the keyboard.
@@ -133,6 +138,24 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
             break;
         }
         return false;
+    }
+
+    // A key the server sends to a window behind a modal one, which Qt drops, goes to the modal window,
+    // as Qt sends the keyboard itself there when such a window gets it: the manager may give the window
+    // behind the keyboard for a moment after the face gave it to the modal window (xfwm4 focuses a
+    // window a task bar brought back once more, late), and a key typed then is the modal window's.
+    static void keyToModalWindow(xcb_key_press_event_t& key)
+    {
+        const QList<QWindow*> ours = QGuiApplication::allWindows();
+        const auto to = std::find_if(ours.begin(), ours.end(), [&](const QWindow* w) {
+            return w->handle() && xcb_window_t(w->winId()) == key.event;
+        });
+        QWindow* modal = nullptr;
+        if (to == ours.end() || !QGuiApplicationPrivate::instance()->isWindowBlocked(*to, &modal) || !modal ||
+            !modal->handle())
+            return;
+        key.event = xcb_window_t(modal->winId());
+        key.child = XCB_WINDOW_NONE;
     }
 
     // Once the events that came together are handled: Qt has taken in what they say.
