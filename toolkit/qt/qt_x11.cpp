@@ -93,6 +93,10 @@ struct XWindowManager::Server : QAbstractNativeEventFilter {
         }
         std::free(attributes);
         QCoreApplication::instance()->installNativeEventFilter(this);
+        // Qt changes its focus window also of its own, with no word of the server's (a box it shows
+        // before the manager has it on screen, one it hides): what it has then is checked against
+        // where the server sends the keys.
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &context, [this] { placeSoon(); });
     }
     ~Server() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
     Server(const Server&) = delete;
