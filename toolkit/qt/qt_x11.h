@@ -41,7 +41,8 @@ public:
     // back in between (made an icon again right after it came back, restored and maximised again).
     // And the keyboard is placed (see placeKeyboard) again whenever the manager changes what it may
     // depend on: a window's state, a window mapped or unmapped, the keyboard moved, another window made
-    // active, Qt's focus window changed. A key the server sends to a window behind a modal one goes to the modal window.
+    // active, Qt's focus window changed. A key the server sends to a window behind a modal one goes to
+    // the modal window.
     XWindowManager(std::function<void(WId)> stateChanged, KeyboardWindow keyboardWindow);
     ~XWindowManager();
     XWindowManager(const XWindowManager&) = delete;
