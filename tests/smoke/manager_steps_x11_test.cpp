@@ -56,6 +56,20 @@ protected:
     QApplication& app = smoke::app();
     tk::Program program{"Steps"};
     tk::qt::QtFace face{program, CLASSROOM_ASSETS_DIR};
+
+    // Shows the dialog modally until the last round unloads it (a guard does, failing, where a round
+    // never ends): each round clicked Again once, and the window behind took no click.
+    void showRounds(frmAgain& again, const frmBehind& behind)
+    {
+        QTimer* rescue = smoke::guard(60000, [&] {
+            ADD_FAILURE() << "the modal window was not unloaded";
+            program.run([&] { again.Unload(); });
+        });
+        program.run([&] { again.ShowModal(); });
+        delete rescue;
+        EXPECT_EQ(again.clicks, rounds);
+        EXPECT_EQ(behind.clicks, 0);
+    }
 };
 
 // Each round has the manager make a window an icon (as a task bar does), the program hide it, and, once
@@ -111,14 +125,7 @@ TEST_F(ManagerStepsOnX, AModalWindowThatReplacesItselfIsOnScreenWithinASecondAnd
         });
     };
     smoke::when([&] { return button() && xinput::reaches(*button()); }, [&] { round(1); });
-    QTimer* rescue = smoke::guard(60000, [&] {
-        ADD_FAILURE() << "the modal window was not unloaded";
-        program.run([&] { again.Unload(); });
-    });
-    program.run([&] { again.ShowModal(); });
-    delete rescue;
-    EXPECT_EQ(again.clicks, rounds);
-    EXPECT_EQ(behind.clicks, 0);
+    showRounds(again, behind);
 }
 
 // Each round the task bar makes the modal window an icon, and the program replaces it before it has
@@ -165,14 +172,7 @@ TEST_F(ManagerStepsOnX, AModalWindowReplacedAsAnIconIsOnScreenWithinASecondAndTh
         });
     };
     smoke::when([&] { return button() && ready(); }, [&] { round(1); });
-    QTimer* rescue = smoke::guard(60000, [&] {
-        ADD_FAILURE() << "the modal window was not unloaded";
-        program.run([&] { again.Unload(); });
-    });
-    program.run([&] { again.ShowModal(); });
-    delete rescue;
-    EXPECT_EQ(again.clicks, rounds);
-    EXPECT_EQ(behind.clicks, 0);
+    showRounds(again, behind);
 }
 
 }  // namespace
